@@ -1,0 +1,58 @@
+#pragma once
+// The tables this program reads and writes, as data: the shop tables that other programs write,
+// and the local tables (configuration and scratch) in local.db. The DDL of both engines, the
+// named index orders of the data sets and the schema checks all come from these definitions.
+
+#include "sql/connection.h"
+
+#include <string>
+#include <vector>
+
+namespace schema {
+
+struct FieldDef {
+    const char *name;
+    sql::ColumnType type;
+    int size = 0;               // characters, for text fields
+    bool autoIncrement = false; // the table's key, assigned by the database
+    bool memo = false;          // text of any length
+};
+
+struct IndexPart {
+    const char *field;
+    bool descending = false;
+};
+
+// A named index: an order of the table's rows that a data set can select by name.
+struct IndexDef {
+    const char *name;
+    std::vector<IndexPart> parts;
+};
+
+struct TableDef {
+    const char *name;
+    std::vector<FieldDef> fields;
+    std::vector<IndexDef> indexes;
+
+    const FieldDef *field(const char *name) const;  // letter case ignored; null when absent
+    const IndexDef *index(const char *name) const;  // letter case ignored; null when absent
+};
+
+// Shop tables, in the order the data module declares their fields.
+const std::vector<TableDef> &shopTables();
+// Local tables of local.db: path, configs and the scratch tables.
+const std::vector<TableDef> &localTables();
+const TableDef *findShopTable(const char *name);
+const TableDef *findLocalTable(const char *name);
+
+// CREATE TABLE text of a table for an engine (types of the storage contract).
+std::string createTableSql(const TableDef &table, sql::Dialect dialect);
+// CREATE INDEX texts of a table's named indexes (index names made unique per database).
+std::vector<std::string> createIndexSql(const TableDef &table, sql::Dialect dialect);
+
+// Creates the shop tables and indexes that are missing; never alters an existing table.
+void createShopSchema(sql::Connection &db);
+// Creates the local tables that are missing in local.db.
+void ensureLocalSchema(sql::Connection &db);
+
+} // namespace schema
