@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Preparação comum a ./run e ./test: instala os pacotes Debian que faltarem e compila.
+#
+# Uso dentro dos scripts:   source scripts/setup.sh; preparar execucao|testes
+# Uso direto:               scripts/setup.sh [execucao|testes]
+#
+# Só chama o apt-get quando falta algum pacote, e só mostra algo quando há o que fazer:
+# a segunda vez é rápida e silenciosa.
+
+# Pacotes para compilar e usar o programa.
+PACOTES_EXECUCAO=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev libvulkan-dev
+  libsqlite3-dev sqlite3 libpq-dev
+  fonts-liberation fonts-dejavu-core
+)
+# Pacotes a mais para os testes: servidor PostgreSQL de teste (pg_virtualenv), leitura de PDF,
+# tela virtual.
+PACOTES_TESTES=(
+  postgresql postgresql-common poppler-utils xvfb xauth
+)
+
+# Raiz do projeto: a pasta acima de scripts/.
+RAIZ_PROJETO="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
+
+falha() {
+  echo "relatorios: ERRO: $*" >&2
+  exit 1
+}
+
+aviso() {
+  echo "relatorios: $*" >&2
+}
+
+pacote_instalado() {
+  local estado
+  estado="$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" || return 1
+  [[ "$estado" == *"install ok installed"* ]]
+}
+
+# instalar_pacotes NOME...: instala os que faltarem, sem perguntar nada.
+instalar_pacotes() {
+  command -v dpkg-query >/dev/null 2>&1 && command -v apt-get >/dev/null 2>&1 ||
+    falha "este sistema não tem dpkg/apt-get (é preciso Debian 12). Instale à mão: $*"
+
+  local faltando=() p
+  for p in "$@"; do
+    pacote_instalado "$p" || faltando+=("$p")
+  done
+  ((${#faltando[@]} == 0)) && return 0
+
+  local sudo=()
+  if [[ "$(id -u)" != 0 ]]; then
+    command -v sudo >/dev/null 2>&1 ||
+      falha "faltam pacotes (${faltando[*]}) e é preciso ser root para instalá-los."
+    sudo=(sudo -n)
+    [[ -t 0 ]] && sudo=(sudo)
+  fi
+
+  aviso "instalando pacotes que faltam: ${faltando[*]}"
+  local registro
+  registro="$(mktemp -t relatorios-apt.XXXXXX)"
+  local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q
+    -o DPkg::Lock::Timeout=600
+    -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold)
+  if ! "${apt[@]}" update </dev/null >"$registro" 2>&1; then
+    tail -n 25 "$registro" >&2
+    rm -f "$registro"
+    falha "não foi possível atualizar a lista de pacotes (apt-get update). Verifique a conexão com o repositório Debian."
+  fi
+  if ! "${apt[@]}" install --no-install-recommends "${faltando[@]}" </dev/null >>"$registro" 2>&1; then
+    tail -n 25 "$registro" >&2
+    rm -f "$registro"
+    falha "não foi possível instalar os pacotes: ${faltando[*]}"
+  fi
+  rm -f "$registro"
+
+  for p in "${faltando[@]}"; do
+    pacote_instalado "$p" || falha "o pacote $p continua não instalado depois do apt-get."
+  done
+  aviso "pacotes instalados."
+}
+
+# compilar: configura build/ (só da primeira vez) e compila o que mudou.
+compilar() {
+  local build="$RAIZ_PROJETO/build"
+  command -v cmake >/dev/null 2>&1 || falha "cmake não encontrado."
+
+  if [[ ! -f "$build/CMakeCache.txt" ]]; then
+    aviso "configurando a compilação em build/ ..."
+    cmake -S "$RAIZ_PROJETO" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ||
+      falha "a configuração do CMake falhou (veja as mensagens acima)."
+  elif [[ ! -f "$build/build.ninja" && ! -f "$build/Makefile" ]]; then
+    # Configuração interrompida: refaz com o gerador já escolhido.
+    cmake -S "$RAIZ_PROJETO" -B "$build" >/dev/null ||
+      falha "a configuração do CMake falhou (veja as mensagens acima)."
+  fi
+
+  # Nada a fazer: fica em silêncio.
+  if [[ -f "$build/build.ninja" ]] && command -v ninja >/dev/null 2>&1; then
+    local plano
+    plano="$(ninja -C "$build" -n 2>/dev/null || true)"
+    [[ "$plano" == *"ninja: no work to do"* ]] && return 0
+  fi
+  aviso "compilando ..."
+  cmake --build "$build" || falha "a compilação falhou (veja as mensagens acima)."
+}
+
+# preparar execucao|testes: pacotes e compilação.
+preparar() {
+  export DEBIAN_FRONTEND=noninteractive
+  case "${1:-execucao}" in
+    execucao) instalar_pacotes "${PACOTES_EXECUCAO[@]}" ;;
+    testes) instalar_pacotes "${PACOTES_EXECUCAO[@]}" "${PACOTES_TESTES[@]}" ;;
+    *) falha "uso: scripts/setup.sh [execucao|testes]" ;;
+  esac
+  compilar
+}
+
+if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then
+  set -euo pipefail
+  preparar "$@"
+fi
