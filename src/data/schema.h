@@ -6,6 +6,7 @@
 #include "sql/connection.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace schema {
@@ -44,6 +45,11 @@ const std::vector<TableDef> &shopTables();
 const std::vector<TableDef> &localTables();
 const TableDef *findShopTable(const char *name);
 const TableDef *findLocalTable(const char *name);
+
+// A table, field or index name as SQL text: quoted with its letter case in SQLite, quoted in lower case in
+// PostgreSQL (where unquoted names fold to lower case, so both spellings name the same column; the quotes
+// let names such as "similar", a reserved word there, stand as columns).
+std::string sqlName(std::string_view name, sql::Dialect dialect);
 
 // CREATE TABLE text of a table for an engine (types of the storage contract).
 std::string createTableSql(const TableDef &table, sql::Dialect dialect);
