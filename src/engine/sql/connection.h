@@ -56,6 +56,8 @@ class Statement {
 public:
     virtual ~Statement() = default;
     virtual int64_t execute(const Params &params) = 0;
+    // The key the database gave the row the last execution inserted (SQLite rowid); 0 when unknown.
+    virtual int64_t lastInsertId() const { return 0; }
 };
 
 class Connection {

@@ -116,6 +116,7 @@ public:
             fail(db_);
         return sqlite3_changes64(db_);
     }
+    int64_t lastInsertId() const override { return sqlite3_last_insert_rowid(db_); }
 
 private:
     sqlite3 *db_;

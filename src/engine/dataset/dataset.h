@@ -1,0 +1,252 @@
+#pragma once
+// The data-set model the report code works with: fields, a current record, first/next/eof, named
+// orders, filters, locate and key search, master/detail binding, lookup and calculated fields,
+// and edit/append/post. Subclasses say where the rows come from (a query, a table, memory).
+
+#include "column.h"
+#include "field.h"
+#include "filter.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace dataset {
+
+struct SortKey {
+    QString field;
+    bool descending = false;
+    bool caseInsensitive = false;
+};
+
+// A named order of the rows (an index of a table, or an order the program defines).
+struct IndexOrder {
+    QString name;
+    std::vector<SortKey> keys;
+};
+
+// Something that shows a data set (a grid): told when the rows or the current record change.
+class DataSetObserver {
+public:
+    enum class Change { Rows, Current };
+    virtual ~DataSetObserver() = default;
+    virtual void dataSetChanged(DataSet &ds, Change change) = 0;
+};
+
+struct LocateOptions {
+    bool caseInsensitive = false;
+    bool partialKey = false; // texts beginning with the value
+};
+
+struct FieldSpec {
+    QString name;
+    sql::ColumnType type;
+    int size = 0;
+};
+
+class DataSet {
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+
+    explicit DataSet(QString name);
+    virtual ~DataSet();
+    DataSet(const DataSet &) = delete;
+    DataSet &operator=(const DataSet &) = delete;
+
+    const QString &name() const { return name_; }
+
+    // ---- Opening -----------------------------------------------------------------------------
+    void open();
+    void close();
+    bool isActive() const { return state_ != State::Inactive; }
+    State state() const { return state_; }
+    // Re-reads the rows, keeping the position on the same record number when it can.
+    void refresh();
+    // Counts how often the set was opened or re-read: a lookup reads its source only if it is current.
+    quint64 generation() const { return generation_; }
+
+    // ---- Fields ------------------------------------------------------------------------------
+    int fieldCount() const { return int(fields_.size()); }
+    Field &field(int i) const { return *fields_[size_t(i)]; }
+    // Letter case ignored. fieldByName throws when the field does not exist; findField gives null.
+    Field &fieldByName(const QString &name) const;
+    Field *findField(const QString &name) const;
+    // Derived fields and display rules, kept across openings (the object's design).
+    void addLookupField(const QString &name, LookupDef def);
+    void addCalculatedField(const QString &name, CalcText calc);
+    void setDisplayRule(const QString &field, DisplayRule rule);
+
+    // ---- Navigation --------------------------------------------------------------------------
+    int recordCount() const;
+    bool isEmpty() const { return recordCount() == 0; }
+    void first();
+    void next();
+    void prior();
+    void last();
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+    int recNo() const { return pos_; } // 0-based position in the current order; -1 when empty
+    void moveTo(int position);
+
+    // The store row of a position of the current order.
+    size_t rowAt(int position) const;
+    // The row the fields read: the current record, or the row set by a RowScope.
+    size_t activeRow() const { return scopedRow_ >= 0 ? size_t(scopedRow_) : currentRow(); }
+    bool hasActiveRow() const { return scopedRow_ >= 0 || state_ == State::Insert || state_ == State::Edit || pos_ >= 0; }
+
+    // Reads the fields at another row without moving the current record (grids, filters, sorting).
+    class RowScope {
+    public:
+        RowScope(const DataSet &ds, size_t row) : ds_(ds), saved_(ds.scopedRow_) { ds.scopedRow_ = (long long)row; }
+        ~RowScope() { ds_.scopedRow_ = saved_; }
+
+    private:
+        const DataSet &ds_;
+        long long saved_;
+    };
+
+    // ---- Orders ------------------------------------------------------------------------------
+    void addIndex(IndexOrder order);
+    // Selects a named order ("" for the natural order). Throws for an unknown name.
+    void setIndexName(const QString &name);
+    const QString &indexName() const { return indexName_; }
+    // Selects an order by fields, separated by ";".
+    void setIndexFieldNames(const QString &fields);
+    // Key search on the current order's leading fields: moves there and returns true, or stays.
+    bool findKey(const std::vector<QVariant> &values);
+    // Moves to the first record whose keys are >= the values in the current order.
+    void findNearest(const std::vector<QVariant> &values);
+
+    // ---- Filters and locate ------------------------------------------------------------------
+    void setFilter(Filter f);
+    const Filter &filter() const { return filter_; }
+    void setFiltered(bool on);
+    bool filtered() const { return filtered_; }
+    // Moves to the first record (in the current order) whose fields equal the values.
+    bool locate(const QStringList &fields, const std::vector<QVariant> &values, LocateOptions o);
+    bool locate(const QString &field, const QVariant &value, LocateOptions o = {}) {
+        return locate(QStringList{field}, {value}, o);
+    }
+    // The value of a field in the first record whose key fields equal the values (no move).
+    QVariant lookupValue(const QStringList &keyFields, const std::vector<QVariant> &values,
+                         const QString &resultField);
+
+    // ---- Master/detail -----------------------------------------------------------------------
+    // Shows only the rows whose detail fields equal the master's fields at its current record.
+    void setMaster(DataSet *master, const QStringList &masterFields, const QStringList &detailFields);
+    DataSet *master() const { return master_; }
+
+    // ---- Editing -----------------------------------------------------------------------------
+    void edit();
+    void append();
+    void post();
+    void cancel();
+    void deleteRecord();
+    // Removes every row (in-memory sets and local tables).
+    void emptyRows();
+
+    // ---- Observers ---------------------------------------------------------------------------
+    void addObserver(DataSetObserver *o);
+    void removeObserver(DataSetObserver *o);
+    // While disabled (nested), observers are not told; enabling tells them once.
+    void disableControls() { ++disabled_; }
+    void enableControls();
+    bool controlsDisabled() const { return disabled_ > 0; }
+
+    // ---- Storage (fields and subclasses) -----------------------------------------------------
+    const Column &column(int c) const { return columns_[size_t(c)]; }
+    Column &column(int c) { return columns_[size_t(c)]; }
+    size_t storedRows() const { return columns_.empty() ? 0 : columns_[0].size(); }
+    size_t memoryBytes() const;
+
+protected:
+    // Subclasses fill the columns on open (defineColumns + appendRow...), and may write posted rows.
+    virtual void loadRows() = 0;
+    virtual void rowPosted(size_t /*row*/, bool /*inserted*/) {}
+    virtual void rowDeleted(size_t /*row*/) {}
+    virtual void rowsEmptied() {}
+    // Before the rows are dropped on close (a table writes what it still holds).
+    virtual void closing() {}
+    virtual bool editable() const { return true; }
+    // Where the rows come from SQL, a master range or filter can be asked of the database instead.
+    virtual bool reloadsForRange() const { return false; }
+    // Called on master scroll when reloadsForRange(): reload rows for the new master values.
+    virtual void masterChanged() {}
+    // True when loadRows() already applied the filter (in SQL); the view then skips it.
+    virtual bool filterAppliedBySource() const { return false; }
+    // The filter or its switch changed while open.
+    virtual void filterChanged();
+    // Before a locate scans the rows: a set that has not read its rows may read just the matching ones.
+    virtual void prepareLocate(const QStringList & /*fields*/, const std::vector<QVariant> & /*values*/) {}
+
+    void defineColumns(const std::vector<FieldSpec> &specs);
+    // Appends the cursor's rows; columns defined from it when none are defined yet.
+    void appendFrom(sql::Cursor &cursor);
+    void resetStore();
+    // The detail range as (detail field, master value) pairs; empty without a master.
+    std::vector<std::pair<QString, QVariant>> masterRange() const;
+    void rebuildView(bool keepPosition);
+    void notify(DataSetObserver::Change c);
+
+private:
+    friend class Field;
+    friend bool matches(const Filter &, const DataSet &);
+    size_t currentRow() const;
+    void setPosition(int pos);
+    void createFields(const std::vector<FieldSpec> &specs);
+    void sortView(std::vector<uint32_t> &rows) const;
+    int compareRows(size_t a, size_t b, const std::vector<std::pair<Field *, SortKey>> &keys) const;
+    std::vector<std::pair<Field *, SortKey>> currentKeys() const;
+    bool rowMatchesMaster(size_t row) const;
+    long long findLookupRow(const QStringList &keyFields, const QString &key) const;
+    static QString keyText(const std::vector<QVariant> &values);
+    QString rowKeyText(const QStringList &fields) const;
+    void masterScrolled();
+    void appendToView(size_t row);
+    void rebuildFields();
+
+    class MasterLink;
+
+    QString name_;
+    State state_ = State::Inactive;
+    quint64 generation_ = 0;
+    std::vector<Column> columns_;
+    std::vector<std::unique_ptr<Field>> fields_;
+    QHash<QString, Field *> byName_; // lower-case names
+    // Derived fields and rules that outlive an opening.
+    std::vector<std::pair<QString, LookupDef>> lookupDefs_;
+    std::vector<std::pair<QString, CalcText>> calcDefs_;
+    QHash<QString, DisplayRule> rules_;
+
+    std::vector<uint32_t> view_;
+    int pos_ = -1;
+    bool eof_ = true;
+    bool bof_ = true;
+    mutable long long scopedRow_ = -1;
+    long long editRow_ = -1; // the row being edited (its copy is the last stored row)
+    std::vector<bool> deleted_; // rows deleted since the set was read
+
+    std::vector<IndexOrder> indexes_;
+    QString indexName_;
+    std::vector<SortKey> orderKeys_;
+
+    Filter filter_;
+    bool filtered_ = false;
+
+    DataSet *master_ = nullptr;
+    QStringList masterFields_, detailFields_;
+    std::unique_ptr<MasterLink> masterLink_;
+
+    std::vector<DataSetObserver *> observers_;
+    int disabled_ = 0;
+    bool changedWhileDisabled_ = false;
+
+    // Key → first row, for lookups into this set; rebuilt when the rows change.
+    mutable QHash<QString, QHash<QString, long long>> lookupIndex_;
+};
+
+} // namespace dataset

@@ -1,0 +1,91 @@
+#pragma once
+// A field of a data set: a stored column, a lookup into another data set, or a calculated text.
+// Values are read at the data set's active row (the current record, or a row a grid is drawing).
+
+#include "sql/connection.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
+
+#include <functional>
+
+namespace dataset {
+
+class DataSet;
+class Field;
+
+// The display text of a field (money, three or five decimals...); the default rule when unset.
+using DisplayRule = std::function<QString(const Field &)>;
+// The text of a calculated field, from the other fields of the active row.
+using CalcText = std::function<QString(const DataSet &)>;
+
+enum class FieldKind { Data, Lookup, Calculated };
+
+struct LookupDef {
+    QStringList keyFields;      // fields of this data set
+    DataSet *source = nullptr;  // the data set looked into
+    QStringList sourceKeyFields;
+    QString resultField;
+};
+
+class Field {
+public:
+    Field(DataSet &ds, QString name, sql::ColumnType type, int column);
+    Field(DataSet &ds, QString name, LookupDef lookup);
+    Field(DataSet &ds, QString name, CalcText calc);
+
+    const QString &name() const { return name_; }
+    FieldKind kind() const { return kind_; }
+    sql::ColumnType type() const;
+    DataSet &dataSet() const { return ds_; }
+    int column() const { return column_; }
+
+    bool isNull() const;
+    double asFloat() const;   // 0 when null; a text read as a number
+    qint64 asInteger() const; // 0 when null
+    QString asString() const; // the value as text, without a display rule (dates "dd/MM/yyyy")
+    bool asBoolean() const;   // false when null
+    QDate asDate() const;
+    QTime asTime() const;
+    QDateTime asDateTime() const;
+    QVariant value() const;   // null QVariant when null
+    // The text grids, listings and exports show.
+    QString displayText() const;
+    // The display text without a rule, by type: floats with up to 15 digits and ",", booleans True/False.
+    QString defaultText() const;
+
+    // Writing, in the data set's edit or insert state.
+    void setValue(const QVariant &v);
+    void setNull();
+    void setFloat(double v);
+    void setInteger(qint64 v);
+    void setString(const QString &v);
+    void setBoolean(bool v);
+    void setDate(const QDate &v);
+
+    void setDisplayRule(DisplayRule rule) { rule_ = std::move(rule); }
+    bool hasDisplayRule() const { return bool(rule_); }
+    const LookupDef &lookup() const { return lookup_; }
+
+private:
+    friend class DataSet;
+    // The lookup's source row for the active row, or -1.
+    long long lookupRow() const;
+    Field *lookupResult() const;
+    void checkWritable() const;
+
+    DataSet &ds_;
+    QString name_;
+    FieldKind kind_;
+    sql::ColumnType type_ = sql::ColumnType::Text;
+    int column_ = -1;
+    LookupDef lookup_;
+    CalcText calc_;
+    DisplayRule rule_;
+};
+
+} // namespace dataset

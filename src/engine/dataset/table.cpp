@@ -1,0 +1,270 @@
+#include "table.h"
+
+#include <QRegularExpression>
+
+namespace dataset {
+
+namespace {
+
+bool isIdentifier(const QString &s) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(s).hasMatch();
+}
+
+// Reads "rowid, *" and hands on the columns after the rowid, keeping the rowids.
+class RowidCursor final : public sql::Cursor {
+public:
+    RowidCursor(sql::Cursor &inner, std::vector<int64_t> &rowids) : in_(inner), rowids_(rowids) {}
+    int columnCount() const override { return in_.columnCount() - 1; }
+    QString columnName(int c) const override { return in_.columnName(c + 1); }
+    sql::ColumnType columnType(int c) const override { return in_.columnType(c + 1); }
+    bool next() override {
+        if (!in_.next())
+            return false;
+        rowids_.push_back(in_.intValue(0));
+        return true;
+    }
+    bool isNull(int c) const override { return in_.isNull(c + 1); }
+    sql::ColumnType valueType(int c) const override { return in_.valueType(c + 1); }
+    int64_t intValue(int c) const override { return in_.intValue(c + 1); }
+    double floatValue(int c) const override { return in_.floatValue(c + 1); }
+    std::string_view textValue(int c) const override { return in_.textValue(c + 1); }
+
+private:
+    sql::Cursor &in_;
+    std::vector<int64_t> &rowids_;
+};
+
+} // namespace
+
+Table::Table(QString name, Database &db, QString tableName)
+    : DataSet(std::move(name)), db_(db), tableName_(std::move(tableName)) {
+    if (!isIdentifier(tableName_))
+        throw sql::Error("Nome de tabela inválido: " + tableName_.toStdString());
+}
+
+Table::~Table() {
+    try {
+        writePending();
+    } catch (...) {
+    }
+    db_.removePending(this);
+}
+
+bool Table::editable() const { return !readOnly_ && db_.dialect() == sql::Dialect::SQLite; }
+
+void Table::readColumnNames() {
+    if (!columnNames_.empty())
+        return;
+    columnNames_ = db_.connection().tableColumns(tableName_);
+    if (columnNames_.empty())
+        throw sql::Error("Tabela não encontrada: " + tableName_.toStdString());
+}
+
+std::string Table::columnSql(const QString &field) const {
+    for (const QString &c : columnNames_)
+        if (c.compare(field, Qt::CaseInsensitive) == 0)
+            return c.toStdString();
+    throw sql::Error("Campo não encontrado: " + tableName_.toStdString() + "." + field.toStdString());
+}
+
+bool Table::filterFitsSql() const {
+    if (!filtered() || filter().isEmpty())
+        return false;
+    std::function<bool(const Filter &)> fits = [&](const Filter &f) {
+        if (f.op == Filter::Op::WordSearch)
+            return false;
+        for (const auto &c : f.children)
+            if (!fits(c))
+                return false;
+        if (f.field.isEmpty())
+            return true;
+        for (const QString &c : columnNames_)
+            if (c.compare(f.field, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    return fits(filter());
+}
+
+void Table::loadRows() { load({}, {}); }
+
+void Table::load(const QStringList &locateFields, const std::vector<QVariant> &locateValues) {
+    writePending();
+    readColumnNames();
+    rowids_.clear();
+    rowState_.clear();
+    deletedRowids_.clear();
+    std::vector<std::string> where;
+    sql::Params params;
+    for (const auto &[field, value] : masterRange()) {
+        if (value.isNull()) {
+            where.push_back("1=0");
+        } else {
+            where.push_back(columnSql(field) + " = ?");
+            params.push_back(value);
+        }
+    }
+    filterInSql_ = filterFitsSql();
+    if (filterInSql_)
+        where.push_back(filterSql(filter(), [this](const QString &f) { return columnSql(f); }, params));
+    for (int i = 0; i < locateFields.size(); ++i) {
+        if (locateValues[size_t(i)].isNull()) {
+            where.push_back(columnSql(locateFields[i]) + " IS NULL");
+        } else {
+            where.push_back(columnSql(locateFields[i]) + " = ?");
+            params.push_back(locateValues[size_t(i)]);
+        }
+    }
+    // A large table with nothing naming its rows shows none rather than reading millions.
+    if (large_ && where.empty())
+        where.push_back("1=0");
+    const bool withRowid = editable();
+    std::string text = std::string("SELECT ") + (withRowid ? "rowid, " : "") + "* FROM " + tableName_.toStdString();
+    for (size_t i = 0; i < where.size(); ++i)
+        text += (i ? " AND " : " WHERE ") + where[i];
+    auto cursor = db_.query(text, params);
+    if (withRowid) {
+        RowidCursor rc(*cursor, rowids_);
+        appendFrom(rc);
+    } else {
+        appendFrom(*cursor);
+    }
+    rowState_.assign(rowids_.size(), Clean);
+}
+
+void Table::filterChanged() {
+    if (!isActive())
+        return;
+    if (filterInSql_ || filterFitsSql())
+        refresh();
+    else
+        DataSet::filterChanged();
+}
+
+void Table::prepareLocate(const QStringList &fields, const std::vector<QVariant> &values) {
+    if (!large_ || !isActive() || master() != nullptr)
+        return;
+    resetStore();
+    load(fields, values);
+    rebuildView(false);
+}
+
+void Table::rowPosted(size_t row, bool inserted) {
+    if (rowState_.size() <= row) {
+        rowState_.resize(row + 1, New);
+        rowids_.resize(row + 1, 0);
+    }
+    if (inserted)
+        rowState_[row] = New;
+    else if (rowState_[row] == Clean)
+        rowState_[row] = Dirty;
+    db_.addPending(this);
+}
+
+void Table::rowDeleted(size_t row) {
+    if (row < rowState_.size()) {
+        if (rowState_[row] != New)
+            deletedRowids_.push_back(rowids_[row]);
+        rowState_[row] = Dropped;
+    }
+    db_.addPending(this);
+}
+
+void Table::rowsEmptied() {
+    db_.removePending(this);
+    rowids_.clear();
+    rowState_.clear();
+    deletedRowids_.clear();
+    db_.execute("DELETE FROM " + tableName_.toStdString());
+}
+
+QVariant Table::cellValue(int c, size_t row) const {
+    const Column &col = column(c);
+    if (col.isNull(row))
+        return QVariant();
+    switch (col.type()) {
+    case sql::ColumnType::Integer:
+        return qlonglong(col.intAt(row));
+    case sql::ColumnType::Boolean:
+        return col.intAt(row) != 0;
+    case sql::ColumnType::Float:
+        return col.floatAt(row);
+    case sql::ColumnType::Date:
+        return QDate::fromJulianDay(col.intAt(row));
+    case sql::ColumnType::Time:
+        return QTime(0, 0).addSecs(int(col.intAt(row)));
+    case sql::ColumnType::DateTime: {
+        const qint64 v = col.intAt(row);
+        return QDateTime(QDate::fromJulianDay(v / 86400), QTime(0, 0).addSecs(int(v % 86400)));
+    }
+    default:
+        return col.textAt(row);
+    }
+}
+
+void Table::writePending() {
+    db_.removePending(this);
+    bool any = !deletedRowids_.empty();
+    for (uint8_t s : rowState_)
+        any = any || s == New || s == Dirty;
+    if (!any)
+        return;
+    sql::Connection &c = db_.connection();
+    const bool own = !c.inTransaction();
+    if (own)
+        c.begin();
+    try {
+        const int n = fieldCount();
+        std::vector<int> cols;
+        std::string names, marks, sets;
+        for (int i = 0; i < n; ++i) {
+            if (field(i).kind() != FieldKind::Data)
+                continue;
+            const std::string name = columnSql(field(i).name());
+            names += (cols.empty() ? "" : ",") + name;
+            marks += cols.empty() ? "?" : ",?";
+            sets += (cols.empty() ? "" : ",") + name + "=?";
+            cols.push_back(field(i).column());
+        }
+        const std::string table = tableName_.toStdString();
+        if (!deletedRowids_.empty()) {
+            auto del = c.prepare("DELETE FROM " + table + " WHERE rowid=?");
+            for (int64_t id : deletedRowids_)
+                del->execute({qlonglong(id)});
+        }
+        std::unique_ptr<sql::Statement> ins, upd;
+        sql::Params values;
+        for (size_t row = 0; row < rowState_.size(); ++row) {
+            const uint8_t s = rowState_[row];
+            if (s != New && s != Dirty)
+                continue;
+            values.clear();
+            for (int col : cols)
+                values.push_back(cellValue(col, row));
+            if (s == New) {
+                if (!ins)
+                    ins = c.prepare("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")");
+                ins->execute(values);
+                rowids_[row] = ins->lastInsertId();
+            } else {
+                if (!upd)
+                    upd = c.prepare("UPDATE " + table + " SET " + sets + " WHERE rowid=?");
+                values.push_back(qlonglong(rowids_[row]));
+                upd->execute(values);
+            }
+        }
+        if (own)
+            c.commit();
+    } catch (...) {
+        if (own)
+            c.rollback();
+        throw;
+    }
+    for (auto &s : rowState_)
+        if (s == New || s == Dirty)
+            s = Clean;
+    deletedRowids_.clear();
+}
+
+} // namespace dataset

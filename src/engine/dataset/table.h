@@ -1,0 +1,58 @@
+#pragma once
+// A table object: a data set over one table of a database, with named index orders.
+// It reads its rows through SQL, asking the database only for the master's detail rows or the
+// filtered rows when it can. A large table (receipts, items) is never read whole: until a locate,
+// key search, master range or filter names rows, it shows none.
+// On a local (SQLite) table, posted rows are kept in memory and written in one transaction when the
+// table closes, is re-read, or any statement runs on its database.
+
+#include "database.h"
+#include "dataset.h"
+
+namespace dataset {
+
+class Table : public DataSet {
+public:
+    Table(QString name, Database &db, QString tableName);
+    ~Table() override;
+    const QString &tableName() const { return tableName_; }
+    Database &database() const { return db_; }
+    void setReadOnly(bool on) { readOnly_ = on; }
+    void setLarge(bool on) { large_ = on; }
+    bool isLarge() const { return large_; }
+    // Writes the rows posted, edited or deleted since the last write.
+    void writePending();
+
+protected:
+    void loadRows() override;
+    void rowPosted(size_t row, bool inserted) override;
+    void rowDeleted(size_t row) override;
+    void rowsEmptied() override;
+    void closing() override { writePending(); }
+    bool editable() const override;
+    bool reloadsForRange() const override { return true; }
+    void masterChanged() override { loadRows(); }
+    bool filterAppliedBySource() const override { return filterInSql_; }
+    void filterChanged() override;
+    void prepareLocate(const QStringList &fields, const std::vector<QVariant> &values) override;
+
+private:
+    enum RowState : uint8_t { Clean, New, Dirty, Dropped };
+    void load(const QStringList &locateFields, const std::vector<QVariant> &locateValues);
+    void readColumnNames();
+    bool filterFitsSql() const;
+    std::string columnSql(const QString &field) const;
+    QVariant cellValue(int column, size_t row) const;
+
+    Database &db_;
+    QString tableName_;
+    bool readOnly_ = false;
+    bool large_ = false;
+    bool filterInSql_ = false;
+    std::vector<QString> columnNames_;
+    std::vector<int64_t> rowids_;
+    std::vector<uint8_t> rowState_;
+    std::vector<int64_t> deletedRowids_;
+};
+
+} // namespace dataset
