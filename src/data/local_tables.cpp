@@ -7,6 +7,8 @@ namespace schema {
 using namespace build;
 
 const std::vector<TableDef> &localTables() {
+    // One table per block, its fields packed in the order of the shop's documentation.
+    // clang-format off
     static const std::vector<TableDef> tables = {
         {"path",
          {text("dados", 200), boolean("local"), boolean("preview"), text("ipserver", 30), text("hostserver", 30),
@@ -69,6 +71,7 @@ const std::vector<TableDef> &localTables() {
          // The products page filters by seller.
          {by("codigo_vendedor")}},
     };
+    // clang-format on
     return tables;
 }
 

@@ -12,7 +12,9 @@ namespace schema {
 
 namespace {
 
-bool sameName(const char *a, const char *b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
+bool sameName(const char *a, const char *b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
 
 std::string lower(std::string_view s) {
     std::string r(s);
@@ -49,11 +51,14 @@ std::string columnType(const FieldDef &f, sql::Dialect d) {
 
 // The SQL name of an index: the logical names repeat across tables ("numero", "descricao"), while both
 // engines want index names unique in the database (PostgreSQL: in the schema).
-std::string indexName(const TableDef &t, const IndexDef &i) { return std::string(t.name) + "_" + i.name; }
+std::string indexName(const TableDef &t, const IndexDef &i) {
+    return std::string(t.name) + "_" + i.name;
+}
 
 bool hasColumn(const std::vector<QString> &columns, const char *field) {
-    return std::any_of(columns.begin(), columns.end(),
-                       [&](const QString &c) { return c.compare(QLatin1String(field), Qt::CaseInsensitive) == 0; });
+    return std::any_of(columns.begin(), columns.end(), [&](const QString &c) {
+        return c.compare(QLatin1String(field), Qt::CaseInsensitive) == 0;
+    });
 }
 
 void createMissing(sql::Connection &db, const std::vector<TableDef> &tables) {
@@ -71,9 +76,11 @@ void createMissing(sql::Connection &db, const std::vector<TableDef> &tables) {
         const std::vector<std::string> sqls = createIndexSql(t, db.dialect());
         for (size_t i = 0; i < t.indexes.size(); ++i) {
             const IndexDef &idx = t.indexes[i];
-            const bool fieldsThere = std::all_of(idx.parts.begin(), idx.parts.end(),
-                                                 [&](const IndexPart &p) { return hasColumn(existing, p.field); });
-            if (fieldsThere && !db.hasIndex(QString::fromLatin1(t.name), QString::fromStdString(indexName(t, idx))))
+            const bool fieldsThere = std::all_of(idx.parts.begin(), idx.parts.end(), [&](const IndexPart &p) {
+                return hasColumn(existing, p.field);
+            });
+            if (fieldsThere &&
+                !db.hasIndex(QString::fromLatin1(t.name), QString::fromStdString(indexName(t, idx))))
                 db.executeScript(sqls[i]);
         }
     }
@@ -103,8 +110,12 @@ static const TableDef *findIn(const std::vector<TableDef> &tables, const char *n
     return nullptr;
 }
 
-const TableDef *findShopTable(const char *name) { return findIn(shopTables(), name); }
-const TableDef *findLocalTable(const char *name) { return findIn(localTables(), name); }
+const TableDef *findShopTable(const char *name) {
+    return findIn(shopTables(), name);
+}
+const TableDef *findLocalTable(const char *name) {
+    return findIn(localTables(), name);
+}
 
 std::string sqlName(std::string_view name, sql::Dialect dialect) {
     return '"' + (dialect == sql::Dialect::PostgreSQL ? lower(name) : std::string(name)) + '"';
@@ -136,8 +147,12 @@ std::vector<std::string> createIndexSql(const TableDef &table, sql::Dialect dial
     return out;
 }
 
-void createShopSchema(sql::Connection &db) { createMissing(db, shopTables()); }
+void createShopSchema(sql::Connection &db) {
+    createMissing(db, shopTables());
+}
 
-void ensureLocalSchema(sql::Connection &db) { createMissing(db, localTables()); }
+void ensureLocalSchema(sql::Connection &db) {
+    createMissing(db, localTables());
+}
 
 } // namespace schema

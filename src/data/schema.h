@@ -35,8 +35,8 @@ struct TableDef {
     std::vector<FieldDef> fields;
     std::vector<IndexDef> indexes;
 
-    const FieldDef *field(const char *name) const;  // letter case ignored; null when absent
-    const IndexDef *index(const char *name) const;  // letter case ignored; null when absent
+    const FieldDef *field(const char *name) const; // letter case ignored; null when absent
+    const IndexDef *index(const char *name) const; // letter case ignored; null when absent
 };
 
 // Shop tables, in the order the data module declares their fields.

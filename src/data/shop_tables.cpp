@@ -8,6 +8,8 @@ namespace schema {
 using namespace build;
 
 const std::vector<TableDef> &shopTables() {
+    // One table per block, its fields packed in the order of the shop's documentation.
+    // clang-format off
     static const std::vector<TableDef> tables = {
         // ---- Sales
         {"cupom",
@@ -183,6 +185,7 @@ const std::vector<TableDef> &shopTables() {
         {"ceventos", {integer("codigo"), text("descricao", 40), text("cor_frente", 20), text("cor_fundo", 20)},
          {}},
     };
+    // clang-format on
     return tables;
 }
 

@@ -9,7 +9,9 @@ using sql::ColumnType;
 
 namespace {
 
-QStringList names(const std::vector<QString> &v) { return QStringList(v.begin(), v.end()); }
+QStringList names(const std::vector<QString> &v) {
+    return QStringList(v.begin(), v.end());
+}
 
 QStringList fieldNames(const schema::TableDef &t) {
     QStringList r;
@@ -24,7 +26,9 @@ QStringList lowered(QStringList l) {
     return l;
 }
 
-std::string q(const char *name, sql::Dialect d) { return schema::sqlName(name, d); }
+std::string q(const char *name, sql::Dialect d) {
+    return schema::sqlName(name, d);
+}
 
 int64_t count(sql::Connection &db, const std::string &sql) {
     auto c = db.query(sql);
@@ -37,7 +41,7 @@ int64_t count(sql::Connection &db, const std::string &sql) {
 class TestSchema : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void lookupIgnoresCase() {
         const schema::TableDef *cupom1 = schema::findShopTable("CUPOM1");
         QVERIFY(cupom1);
@@ -66,36 +70,99 @@ private slots:
                                               // returned by "cupom.*" in the revenues report
                                               "Turno_Numero", "marca"};
         QTest::newRow("cupom1") << "cupom1"
-                                << QStringList{"numero", "codigo", "ref", "descricao", "un", "classe", "linha",
-                                               "qtde", "custo", "valor", "desconto", "ipi", "serie", "estoque",
-                                               "estoqueatual", "promocao", "venda", "balanca", "marca",
-                                               "devolucao", "destino", "nrvenda", "tipo", "codigocli",
-                                               "codigo_atendente", "codigo_vendedor", "qtde_devolvida", "item",
-                                               "codigo_grupo", "codigo_cliente", "data_venda", "hora_venda",
-                                               "NFe_emitido", "NFe_nro", "estornado", "valor_produtos_cupom",
-                                               "valor_arredondamento", "valor_descontos",
-                                               "filial_geradora_da_receita", "numero_receita_filial", "similar"};
+                                << QStringList{"numero",
+                                               "codigo",
+                                               "ref",
+                                               "descricao",
+                                               "un",
+                                               "classe",
+                                               "linha",
+                                               "qtde",
+                                               "custo",
+                                               "valor",
+                                               "desconto",
+                                               "ipi",
+                                               "serie",
+                                               "estoque",
+                                               "estoqueatual",
+                                               "promocao",
+                                               "venda",
+                                               "balanca",
+                                               "marca",
+                                               "devolucao",
+                                               "destino",
+                                               "nrvenda",
+                                               "tipo",
+                                               "codigocli",
+                                               "codigo_atendente",
+                                               "codigo_vendedor",
+                                               "qtde_devolvida",
+                                               "item",
+                                               "codigo_grupo",
+                                               "codigo_cliente",
+                                               "data_venda",
+                                               "hora_venda",
+                                               "NFe_emitido",
+                                               "NFe_nro",
+                                               "estornado",
+                                               "valor_produtos_cupom",
+                                               "valor_arredondamento",
+                                               "valor_descontos",
+                                               "filial_geradora_da_receita",
+                                               "numero_receita_filial",
+                                               "similar"};
         QTest::newRow("produtos") << "produtos"
-                                  << QStringList{"codigo", "ref", "descricao", "un", "barra", "ref1", "ref2",
-                                                 "ref3", "ref4", "marca", "custo", "venda", "balanca", "validade",
-                                                 "comissao", "linha", "ncm", "desconto", "minimo", "medio",
-                                                 "prateleira", "box", "similar", "pis", "cofins", "ipi", "cstipi",
-                                                 "produto", "codigo_grupo", "codigo_anp", "data_ultima_compra",
-                                                 "data_ultima_venda", "origem", "data_ultima_atualizacao",
-                                                 "hora_ultima_atualizacao", "cstpis_cofins", "qtde", "apagado",
-                                                 "aplicacao", "peso_unitario"};
+                                  << QStringList{"codigo",
+                                                 "ref",
+                                                 "descricao",
+                                                 "un",
+                                                 "barra",
+                                                 "ref1",
+                                                 "ref2",
+                                                 "ref3",
+                                                 "ref4",
+                                                 "marca",
+                                                 "custo",
+                                                 "venda",
+                                                 "balanca",
+                                                 "validade",
+                                                 "comissao",
+                                                 "linha",
+                                                 "ncm",
+                                                 "desconto",
+                                                 "minimo",
+                                                 "medio",
+                                                 "prateleira",
+                                                 "box",
+                                                 "similar",
+                                                 "pis",
+                                                 "cofins",
+                                                 "ipi",
+                                                 "cstipi",
+                                                 "produto",
+                                                 "codigo_grupo",
+                                                 "codigo_anp",
+                                                 "data_ultima_compra",
+                                                 "data_ultima_venda",
+                                                 "origem",
+                                                 "data_ultima_atualizacao",
+                                                 "hora_ultima_atualizacao",
+                                                 "cstpis_cofins",
+                                                 "qtde",
+                                                 "apagado",
+                                                 "aplicacao",
+                                                 "peso_unitario"};
         QTest::newRow("cliente") << "cliente"
                                  << QStringList{"codigo", "id", "nome", "endereco", "numero", "complemento",
                                                 "bairro", "cep", "cidade", "uf", "fone", "email", "contato",
-                                                "pagina", "cnpj", "ie", "dtnascim", "pai", "mae", "referencia",
-                                                "fantasia", "conjuge", "naturalidade", "limite", "limitar",
-                                                "datacadastro", "cliente", "fornecedor", "im",
+                                                "pagina", "cnpj", "ie", "dtnascim", "pai", "mae",
+                                                "referencia", "fantasia", "conjuge", "naturalidade", "limite",
+                                                "limitar", "datacadastro", "cliente", "fornecedor", "im",
                                                 // tested by the client filter
                                                 "profissao", "obs"};
-        QTest::newRow("pdv1") << "pdv1"
-                              << QStringList{"numero", "serie", "coo", "terminal", "data", "hora", "entrada",
-                                             "saida", "status", "forma", "cupom", "evento", "movimento",
-                                             "operador"};
+        QTest::newRow("pdv1") << "pdv1" << QStringList{"numero", "serie",   "coo",       "terminal", "data",
+                                                       "hora",   "entrada", "saida",     "status",   "forma",
+                                                       "cupom",  "evento",  "movimento", "operador"};
     }
     void fieldsAsDocumented() {
         QFETCH(QString, table);
@@ -112,22 +179,36 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("size");
         QTest::addColumn<bool>("key");
-        QTest::newRow("cupom.numero") << "cupom" << "numero" << int(ColumnType::Integer) << 0 << true;
-        QTest::newRow("cupom.terminal") << "cupom" << "terminal" << int(ColumnType::Text) << 25 << false;
-        QTest::newRow("cupom.estornado") << "cupom" << "estornado" << int(ColumnType::Boolean) << 0 << false;
-        QTest::newRow("cupom1.item") << "cupom1" << "item" << int(ColumnType::Integer) << 0 << true;
-        QTest::newRow("cupom1.numero") << "cupom1" << "numero" << int(ColumnType::Integer) << 0 << false;
-        QTest::newRow("cupom3.un") << "cupom3" << "un" << int(ColumnType::Text) << 2 << false;
-        QTest::newRow("nfce1.cfop") << "nfce1" << "cfop" << int(ColumnType::Text) << 3 << false;
-        QTest::newRow("eventos.data") << "eventos" << "data" << int(ColumnType::DateTime) << 0 << false;
-        QTest::newRow("produtos.produto") << "produtos" << "produto" << int(ColumnType::Text) << 0 << false;
-        QTest::newRow("compra.status") << "compra" << "status" << int(ColumnType::Text) << 1 << false;
-        QTest::newRow("compra1.item") << "compra1" << "item" << int(ColumnType::Integer) << 0 << true;
-        QTest::newRow("cupom8.hora_conferencia") << "cupom8" << "hora_conferencia" << int(ColumnType::Time) << 0
-                                                 << false;
-        QTest::newRow("funcion.id") << "funcion" << "id" << int(ColumnType::Text) << 20 << false;
-        QTest::newRow("anfe.dEmi") << "anfe" << "dEmi" << int(ColumnType::Date) << 0 << false;
-        QTest::newRow("cupom2.valor") << "cupom2" << "valor" << int(ColumnType::Float) << 0 << false;
+        QTest::newRow("cupom.numero") << "cupom"
+                                      << "numero" << int(ColumnType::Integer) << 0 << true;
+        QTest::newRow("cupom.terminal") << "cupom"
+                                        << "terminal" << int(ColumnType::Text) << 25 << false;
+        QTest::newRow("cupom.estornado") << "cupom"
+                                         << "estornado" << int(ColumnType::Boolean) << 0 << false;
+        QTest::newRow("cupom1.item") << "cupom1"
+                                     << "item" << int(ColumnType::Integer) << 0 << true;
+        QTest::newRow("cupom1.numero") << "cupom1"
+                                       << "numero" << int(ColumnType::Integer) << 0 << false;
+        QTest::newRow("cupom3.un") << "cupom3"
+                                   << "un" << int(ColumnType::Text) << 2 << false;
+        QTest::newRow("nfce1.cfop") << "nfce1"
+                                    << "cfop" << int(ColumnType::Text) << 3 << false;
+        QTest::newRow("eventos.data") << "eventos"
+                                      << "data" << int(ColumnType::DateTime) << 0 << false;
+        QTest::newRow("produtos.produto") << "produtos"
+                                          << "produto" << int(ColumnType::Text) << 0 << false;
+        QTest::newRow("compra.status") << "compra"
+                                       << "status" << int(ColumnType::Text) << 1 << false;
+        QTest::newRow("compra1.item") << "compra1"
+                                      << "item" << int(ColumnType::Integer) << 0 << true;
+        QTest::newRow("cupom8.hora_conferencia") << "cupom8"
+                                                 << "hora_conferencia" << int(ColumnType::Time) << 0 << false;
+        QTest::newRow("funcion.id") << "funcion"
+                                    << "id" << int(ColumnType::Text) << 20 << false;
+        QTest::newRow("anfe.dEmi") << "anfe"
+                                   << "dEmi" << int(ColumnType::Date) << 0 << false;
+        QTest::newRow("cupom2.valor") << "cupom2"
+                                      << "valor" << int(ColumnType::Float) << 0 << false;
     }
     void fieldTypes() {
         QFETCH(QString, table);
@@ -149,19 +230,45 @@ private slots:
         QTest::addColumn<QString>("index");
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("descending");
-        QTest::newRow("mais vendidos") << "rmovprod" << "qtdemenos" << "qtde" << true;
-        QTest::newRow("maior venda") << "rmovprod" << "venda" << "venda" << true;
-        QTest::newRow("maior lucro") << "rmovprod" << "lucro" << "lucro" << true;
-        QTest::newRow("maior lucratividade") << "rmovprod" << "margem" << "margeml" << true;
-        QTest::newRow("menos vendidos") << "rmovprod" << "qtde" << "qtde" << false;
-        QTest::newRow("menor venda") << "rmovprod" << "menosvenda" << "venda" << false;
-        QTest::newRow("menor lucro") << "rmovprod" << "menoslucro" << "lucro" << false;
-        QTest::newRow("menor lucratividade") << "rmovprod" << "menosmargem" << "margeml" << false;
-        QTest::newRow("referencia") << "rmovprod" << "ref" << "ref" << false;
-        QTest::newRow("descricao") << "rmovprod" << "descricao" << "descricao" << false;
-        QTest::newRow("curva abc") << "movabc" << "vendas_qtde" << "vendas_qtde" << true;
-        QTest::newRow("compras") << "resumoc" << "descricao" << "descricao" << false;
-        QTest::newRow("cfop") << "movfiscalnf" << "descricao" << "descricao" << false;
+        QTest::newRow("mais vendidos") << "rmovprod"
+                                       << "qtdemenos"
+                                       << "qtde" << true;
+        QTest::newRow("maior venda") << "rmovprod"
+                                     << "venda"
+                                     << "venda" << true;
+        QTest::newRow("maior lucro") << "rmovprod"
+                                     << "lucro"
+                                     << "lucro" << true;
+        QTest::newRow("maior lucratividade") << "rmovprod"
+                                             << "margem"
+                                             << "margeml" << true;
+        QTest::newRow("menos vendidos") << "rmovprod"
+                                        << "qtde"
+                                        << "qtde" << false;
+        QTest::newRow("menor venda") << "rmovprod"
+                                     << "menosvenda"
+                                     << "venda" << false;
+        QTest::newRow("menor lucro") << "rmovprod"
+                                     << "menoslucro"
+                                     << "lucro" << false;
+        QTest::newRow("menor lucratividade") << "rmovprod"
+                                             << "menosmargem"
+                                             << "margeml" << false;
+        QTest::newRow("referencia") << "rmovprod"
+                                    << "ref"
+                                    << "ref" << false;
+        QTest::newRow("descricao") << "rmovprod"
+                                   << "descricao"
+                                   << "descricao" << false;
+        QTest::newRow("curva abc") << "movabc"
+                                   << "vendas_qtde"
+                                   << "vendas_qtde" << true;
+        QTest::newRow("compras") << "resumoc"
+                                 << "descricao"
+                                 << "descricao" << false;
+        QTest::newRow("cfop") << "movfiscalnf"
+                              << "descricao"
+                              << "descricao" << false;
     }
     void scratchOrders() {
         QFETCH(QString, table);
@@ -187,7 +294,8 @@ private slots:
             checkTable(*db, t);
 
         const auto d = db->dialect();
-        db->execute("INSERT INTO " + q("cupom", d) + " (" + q("data", d) + ", " + q("total", d) + ") VALUES (?, ?)",
+        db->execute("INSERT INTO " + q("cupom", d) + " (" + q("data", d) + ", " + q("total", d) +
+                        ") VALUES (?, ?)",
                     {QDate(2024, 5, 1), 12.5});
         schema::createShopSchema(*db);
         for (const schema::TableDef &t : schema::shopTables())
@@ -249,15 +357,17 @@ private slots:
         const auto d = db->dialect();
         db->executeScript(createTableSql(t, d));
         const QString longText = QString(5000, QChar('a')) + QStringLiteral("ção");
-        std::string ins = "INSERT INTO tipos (inteiro, " + q("real", d) + ", texto, logico, dia, hora, momento, " +
-                          q("memo", d) + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
+        std::string ins = "INSERT INTO tipos (inteiro, " + q("real", d) +
+                          ", texto, logico, dia, hora, momento, " + q("memo", d) +
+                          ") VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
         db->execute(ins, {-2147483647 - 1, 1234.5678, QStringLiteral("Açúcar 'x'"), true, QDate(2024, 2, 29),
                           QTime(23, 59, 58), QDateTime(QDate(2023, 12, 31), QTime(8, 5, 0)), longText});
-        db->execute(ins, {QVariant(), QVariant(), QVariant(), false, QVariant(), QVariant(), QVariant(), QVariant()});
+        db->execute(
+            ins, {QVariant(), QVariant(), QVariant(), false, QVariant(), QVariant(), QVariant(), QVariant()});
 
         auto c = db->query("SELECT * FROM tipos ORDER BY chave");
-        const ColumnType expected[] = {ColumnType::Integer, ColumnType::Integer, ColumnType::Float,
-                                       ColumnType::Text,    ColumnType::Boolean, ColumnType::Date,
+        const ColumnType expected[] = {ColumnType::Integer, ColumnType::Integer,  ColumnType::Float,
+                                       ColumnType::Text,    ColumnType::Boolean,  ColumnType::Date,
                                        ColumnType::Time,    ColumnType::DateTime, ColumnType::Text};
         QCOMPARE(c->columnCount(), 9);
         for (int i = 0; i < 9; ++i)
@@ -281,7 +391,7 @@ private slots:
         QVERIFY(!c->next());
     }
 
-private:
+  private:
     void checkTable(sql::Connection &db, const schema::TableDef &t) {
         const QString name = QString::fromLatin1(t.name);
         QCOMPARE(lowered(names(db.tableColumns(name))), lowered(fieldNames(t)));
@@ -290,7 +400,8 @@ private:
         auto c = db.query("SELECT * FROM " + schema::sqlName(t.name, db.dialect()) + " WHERE 1 = 0");
         QCOMPARE(c->columnCount(), int(t.fields.size()));
         for (int i = 0; i < c->columnCount(); ++i)
-            QVERIFY2(c->columnType(i) == t.fields[size_t(i)].type, qPrintable(name + "." + t.fields[size_t(i)].name));
+            QVERIFY2(c->columnType(i) == t.fields[size_t(i)].type,
+                     qPrintable(name + "." + t.fields[size_t(i)].name));
     }
 };
 
