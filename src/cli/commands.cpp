@@ -1,0 +1,140 @@
+#include "commands.h"
+
+#include "app/clock.h"
+#include "app/version.h"
+#include "arguments.h"
+#include "configuration.h"
+#include "data/schema.h"
+#include "data/udm.h"
+#include "demo.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+void say(const QString &text) { std::fprintf(stdout, "%s\n", text.toUtf8().constData()); }
+void complain(const std::string &text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+
+// Runs a command body, turning its failures into the exit statuses.
+template <class F> int guarded(F body) {
+    try {
+        return body();
+    } catch (const ArgumentError &e) {
+        complain(e.what());
+        return 2;
+    } catch (const std::exception &e) {
+        complain(e.what());
+        return 3;
+    }
+}
+
+std::optional<bool> booleanOption(const Arguments &a, const QString &name) {
+    if (!a.has(name))
+        return std::nullopt;
+    const QString v = a.value(name).toUpper();
+    if (v != QLatin1String("TRUE") && v != QLatin1String("FALSE"))
+        throw ArgumentError("A opção --" + name.toStdString() + " aceita TRUE ou FALSE");
+    return v == QLatin1String("TRUE");
+}
+
+} // namespace
+
+int comandoVersao() {
+    say(QString::fromLatin1(versaoPrograma));
+    return 0;
+}
+
+int comandoDemo(const QStringList &args) {
+    return guarded([&] {
+        const Arguments a(args, {QStringLiteral("substituir")});
+        a.allowOnly({QStringLiteral("receitas"), QStringLiteral("semente"), QStringLiteral("dados"),
+                     QStringLiteral("substituir")});
+        DemoOptions o;
+        o.receipts = int(a.number(QStringLiteral("receitas"), 20000));
+        o.seed = quint64(a.number(QStringLiteral("semente"), 1));
+        o.today = appclock::today();
+        if (o.receipts < 0)
+            throw ArgumentError("A opção --receitas precisa de um número não negativo");
+        const QString dados = a.value(QStringLiteral("dados"), QStringLiteral("dados"));
+        const QDir work(QDir::currentPath());
+        const QString dir = work.absoluteFilePath(dados);
+        const QString file = QDir(dir).filePath(QStringLiteral("loja.db"));
+        if (QFile::exists(file)) {
+            if (!a.has(QStringLiteral("substituir")))
+                throw ArgumentError("Já existe um banco de dados da loja em " + file.toStdString() +
+                                    ": use --substituir para criá-lo de novo.");
+            for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+                QFile::remove(file + QLatin1String(suffix));
+        }
+        if (!QDir().mkpath(dir))
+            throw std::runtime_error("Não foi possível criar o diretório " + dir.toStdString());
+        QElapsedTimer timer;
+        timer.start();
+        {
+            auto shop = sql::openSqlite(file);
+            shop->executeScript("PRAGMA journal_mode=WAL");
+            schema::createShopSchema(*shop);
+            createDemoShop(*shop, o);
+        }
+        PathSettings s;
+        s.local = true;
+        s.dados = dados;
+        s.preview = true;
+        s.login = false;
+        writeConfiguration(work.path(), s);
+        say(QStringLiteral("Loja de demonstração criada em %1 (%2 receitas, %3 s); configuração gravada em %4.")
+                .arg(file)
+                .arg(o.receipts)
+                .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1)
+                .arg(work.filePath(QStringLiteral("local.db"))));
+        return 0;
+    });
+}
+
+int comandoConfigurar(const QStringList &args) {
+    return guarded([&] {
+        const Arguments a(args, {});
+        a.allowOnly({QStringLiteral("local"), QStringLiteral("servidor"), QStringLiteral("host"), QStringLiteral("porta"),
+                     QStringLiteral("banco"), QStringLiteral("usuario"), QStringLiteral("preview"),
+                     QStringLiteral("login")});
+        PathSettings s;
+        s.preview = booleanOption(a, QStringLiteral("preview"));
+        s.login = booleanOption(a, QStringLiteral("login"));
+        if (a.has(QStringLiteral("local")) == a.has(QStringLiteral("servidor")))
+            throw ArgumentError("Use --local DIR ou --servidor IP --host NOME --porta N --banco B --usuario U");
+        if (a.has(QStringLiteral("local"))) {
+            s.local = true;
+            s.dados = a.value(QStringLiteral("local"));
+        } else {
+            s.local = false;
+            for (const char *o : {"host", "porta", "banco", "usuario"})
+                if (!a.has(QString::fromLatin1(o)))
+                    throw ArgumentError(std::string("Falta a opção --") + o + " do modo servidor");
+            s.ipserver = a.value(QStringLiteral("servidor"));
+            s.hostserver = a.value(QStringLiteral("host"));
+            s.portabanco = QString::number(a.number(QStringLiteral("porta"), 0));
+            s.banco = a.value(QStringLiteral("banco"));
+            s.user = a.value(QStringLiteral("usuario"));
+        }
+        const QString work = QDir::currentPath();
+        writeConfiguration(work, s);
+        const QString password = qEnvironmentVariable("RELATORIOS_SENHA_BANCO");
+        if (!s.local && !password.isEmpty())
+            writePasswordFile(work, s, password);
+        say(QStringLiteral("Configuração gravada em %1.").arg(QDir(work).filePath(QStringLiteral("local.db"))));
+        return 0;
+    });
+}
+
+int comandoVerificar() {
+    return guarded([&] {
+        Tdm data(QDir::currentPath());
+        say(QStringLiteral("Dados da loja abertos (%1).")
+                .arg(data.localMode() ? QStringLiteral("modo local") : QStringLiteral("modo servidor")));
+        return 0;
+    });
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The commands of the program's command line besides the windows. Each returns the exit status:
+// 0 done, 2 bad arguments, 3 configuration or database error.
+
+#include <QStringList>
+
+int comandoVersao();
+int comandoDemo(const QStringList &args);
+int comandoConfigurar(const QStringList &args);
+// Opens the data module as the program does on start and says what it found.
+int comandoVerificar();
