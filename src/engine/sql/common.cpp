@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
+#include <charconv>
 
 namespace sql {
 
@@ -49,9 +49,11 @@ std::string paramText(const QVariant &v) {
         return std::to_string(v.toLongLong());
     case QMetaType::Double:
     case QMetaType::Float: {
+        // The shortest text that reads back as the same double: 0.1 stays "0.1", so a NUMERIC on the
+        // server compares equal to it.
         char buf[40];
-        std::snprintf(buf, sizeof buf, "%.17g", v.toDouble());
-        return buf;
+        const auto end = std::to_chars(buf, buf + sizeof buf, v.toDouble()).ptr;
+        return std::string(buf, end);
     }
     case QMetaType::QDate:
         return v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();

@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace sql {
@@ -81,7 +81,8 @@ struct ResultDeleter {
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
 bool identifierChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || static_cast<unsigned char>(c) >= 0x80;
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' ||
+           static_cast<unsigned char>(c) >= 0x80;
 }
 
 // Rewrites the "?" placeholders as $1..$n. Quoted texts, quoted identifiers, dollar-quoted bodies and
@@ -131,7 +132,8 @@ std::string numberPlaceholders(std::string_view s, int &count) {
                 }
             }
             copyTo(j);
-        } else if (c == '$' && (i == 0 || !identifierChar(s[i - 1])) && !std::isdigit(static_cast<unsigned char>(n))) {
+        } else if (c == '$' && (i == 0 || !identifierChar(s[i - 1])) &&
+                   !std::isdigit(static_cast<unsigned char>(n))) {
             size_t j = i + 1;
             while (j < s.size() && s[j] != '$' && identifierChar(s[j]))
                 ++j;
@@ -160,8 +162,8 @@ class ParamTexts {
 public:
     ParamTexts(const Params &params, int expected) {
         if (expected != int(params.size()))
-            throw Error("Número de parâmetros incorreto: esperados " + std::to_string(expected) + ", recebidos " +
-                        std::to_string(params.size()));
+            throw Error("Número de parâmetros incorreto: esperados " + std::to_string(expected) +
+                        ", recebidos " + std::to_string(params.size()));
         texts_.reserve(params.size());
         for (const QVariant &v : params)
             texts_.push_back(v.isNull() ? std::string() : paramText(v));
@@ -383,7 +385,8 @@ public:
     int64_t execute(const Params &params) override {
         PGconn *conn = link_->ready();
         const ParamTexts p(params, paramCount_);
-        Result r = link_->check(PQexecPrepared(conn, name_.c_str(), p.count(), p.values(), nullptr, nullptr, 0));
+        Result r =
+            link_->check(PQexecPrepared(conn, name_.c_str(), p.count(), p.values(), nullptr, nullptr, 0));
         return std::atoll(PQcmdTuples(r.get()));
     }
 
@@ -427,7 +430,8 @@ public:
         int expected = 0;
         const std::string text = numberPlaceholders(sql, expected);
         const ParamTexts p(params, expected);
-        Result r = link_->check(PQexecParams(conn, text.c_str(), p.count(), nullptr, p.values(), nullptr, nullptr, 0));
+        Result r = link_->check(
+            PQexecParams(conn, text.c_str(), p.count(), nullptr, p.values(), nullptr, nullptr, 0));
         return std::atoll(PQcmdTuples(r.get()));
     }
     void executeScript(std::string_view sql) override {

@@ -70,9 +70,13 @@ public:
     QString columnName(int c) const override { return QString::fromUtf8(sqlite3_column_name(st_, c)); }
     ColumnType columnType(int c) const override { return types_[size_t(c)]; }
     bool next() override {
+        // A step after the last row would start the statement over.
+        if (done_)
+            return false;
         const int rc = sqlite3_step(st_);
         if (rc == SQLITE_ROW)
             return true;
+        done_ = true;
         if (rc == SQLITE_DONE)
             return false;
         fail(db_);
@@ -99,6 +103,7 @@ private:
     sqlite3 *db_;
     sqlite3_stmt *st_;
     std::vector<ColumnType> types_;
+    bool done_ = false;
 };
 
 class SqliteStatement final : public Statement {
