@@ -227,7 +227,11 @@ void DataSet::appendFrom(sql::Cursor &cursor) {
                 col.appendInt(cursor.intValue(c));
                 break;
             case sql::ColumnType::Boolean:
-                col.appendInt(cursor.intValue(c) != 0);
+                // Another program may have written a boolean as text ("true", "T", "1").
+                if (cursor.valueType(c) == sql::ColumnType::Text)
+                    col.appendText(cursor.textValue(c));
+                else
+                    col.appendInt(cursor.intValue(c) != 0);
                 break;
             case sql::ColumnType::Float:
                 col.appendFloat(cursor.floatValue(c));
