@@ -110,7 +110,7 @@ void Tdm::openShop() {
             try {
                 shop_ = std::make_unique<dataset::Database>(sql::openPostgres(s));
             } catch (const sql::Error &e) {
-                throw ConfigError("Não foi possível conectar ao servidor do banco de dados da loja (path.ipserver = \"" +
+                throw ConfigError("Configuração do servidor da loja (path.ipserver = \"" +
                                   s.hostaddr.toStdString() + "\", path.hostserver = \"" + s.host.toStdString() +
                                   "\", path.portabanco = " + std::to_string(s.port) + ", path.banco = \"" +
                                   s.database.toStdString() + "\", path.user = \"" + s.user.toStdString() +
