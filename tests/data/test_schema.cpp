@@ -327,10 +327,13 @@ class TestSchema : public QObject {
 
         QCOMPARE(lowered(names(db->tableColumns("produtos"))),
                  (QStringList{"codigo", "descricao", "ref", "coluna_extra"}));
-        auto c = db->query("SELECT descricao, coluna_extra FROM produtos WHERE codigo = ?", {7});
-        QVERIFY(c->next());
-        QCOMPARE(QString::fromUtf8(c->textValue(0)), QString("MARTELO"));
-        QCOMPARE(QString::fromUtf8(c->textValue(1)), QString("x"));
+        {
+            auto c = db->query("SELECT descricao, coluna_extra FROM produtos WHERE codigo = ?", {7});
+            QVERIFY(c->next());
+            QCOMPARE(QString::fromUtf8(c->textValue(0)), QString("MARTELO"));
+            QCOMPARE(QString::fromUtf8(c->textValue(1)), QString("x"));
+            QVERIFY(!c->next());
+        }
         QVERIFY(db->hasIndex("produtos", "produtos_descricao"));
         QVERIFY(db->hasIndex("produtos", "produtos_ref"));
         QVERIFY(!db->hasIndex("produtos", "produtos_barra"));
