@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Benchmarks, as whole processes, side by side in one run. Usage: bench/run.sh [receipts]
+# Creates (once) a demo shop of 200 000 receipts in bench/out and fetches one year of sold items:
+#   the engine into a data set, a bare C program over the SQLite API (the physical limit), and the
+#   sqlite3 shell writing to /dev/null; then the engine on PostgreSQL (streaming).
+# Each line: elapsed seconds and peak memory.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+receipts=${1:-200000}
+cmake --build build >/dev/null
+out=bench/out
+mkdir -p "$out"
+shop="$out/dados/loja.db"
+if [ ! -f "$shop" ] || [ "$(cat "$out/receitas" 2>/dev/null)" != "$receipts" ]; then
+  echo "== criando a loja de demonstração ($receipts receitas)"
+  (cd "$out" && /usr/bin/time -f "   %e s, pico %M KB" ../../build/relatorios demo --receitas "$receipts" --substituir)
+  echo "$receipts" > "$out/receitas"
+fi
+de=$(date -d '1 year ago' +%F)
+ate=$(date +%F)
+sql=$(sed -n 's/^ *"\(.*\)"\\\?$/\1/p' bench/sold_items.h | tr -d '\n' | sed "s/>=?/>='$de'/; s/<=?/<='$ate'/")
+t() { /usr/bin/time -f "   %e s, pico %M KB" "$@"; }
+
+echo "== vendas de um ano ($de a $ate): motor (SQLite)"
+t build/bench/bench_fetch_engine sqlite "$shop" "$de" "$ate"
+echo "== programa C puro na API do SQLite"
+t build/bench/bench_fetch_bare "$shop" "$de" "$ate"
+echo "== shell sqlite3 para /dev/null"
+t sqlite3 "$shop" "$sql" > /dev/null
+
+echo "== PostgreSQL: carga e leitura pelo motor (streaming)"
+pg_virtualenv -t -o fsync=off -o shared_buffers=256MB -- bash -c "
+  /usr/bin/time -f '   carga: %e s' build/bench/bench_load_postgres $receipts >/dev/null
+  /usr/bin/time -f '   %e s, pico %M KB' build/bench/bench_fetch_engine postgres '$de' '$ate'
+" 2>&1 | grep -v '^$' | grep -E '^ |linhas' || true
