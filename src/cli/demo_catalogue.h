@@ -46,7 +46,7 @@ struct ProductGroup {
     int origin; // 0 national, 1 and 2 imported
     std::vector<const char *> brands;
     std::vector<const char *> nouns;
-    std::vector<const char *> specs;
+    std::vector<const char *> variants;
 };
 
 struct City {
