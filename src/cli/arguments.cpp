@@ -12,6 +12,7 @@ Arguments::Arguments(const QStringList &args, const QSet<QString> &flags) {
             flags_.insert(name);
         } else if (i + 1 < args.size()) {
             values_.insert(name, args[++i]);
+            ordered_.emplace_back(name, args[i]);
         } else {
             throw ArgumentError("Falta o valor da opção " + a.toStdString());
         }

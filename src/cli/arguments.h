@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 // A command line that cannot be run as given (exit status 2).
 class ArgumentError : public std::runtime_error {
@@ -26,10 +28,12 @@ public:
     // Fails on any option not in the list.
     void allowOnly(const QSet<QString> &names) const;
     const QStringList &positional() const { return positional_; }
-    const QHash<QString, QString> &values() const { return values_; }
+    // The options with values, in the order given.
+    const std::vector<std::pair<QString, QString>> &ordered() const { return ordered_; }
 
 private:
     QHash<QString, QString> values_;
+    std::vector<std::pair<QString, QString>> ordered_;
     QSet<QString> flags_;
     QStringList positional_;
 };

@@ -5,7 +5,6 @@
 #include "arguments.h"
 #include "configuration.h"
 #include "data/schema.h"
-#include "data/udm.h"
 #include "demo.h"
 
 #include <QDir>
@@ -126,15 +125,6 @@ int comandoConfigurar(const QStringList &args) {
         if (!s.local && !password.isEmpty())
             writePasswordFile(work, s, password);
         say(QStringLiteral("Configuração gravada em %1.").arg(QDir(work).filePath(QStringLiteral("local.db"))));
-        return 0;
-    });
-}
-
-int comandoVerificar() {
-    return guarded([&] {
-        Tdm data(QDir::currentPath());
-        say(QStringLiteral("Dados da loja abertos (%1).")
-                .arg(data.localMode() ? QStringLiteral("modo local") : QStringLiteral("modo servidor")));
         return 0;
     });
 }

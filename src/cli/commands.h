@@ -7,5 +7,3 @@
 int comandoVersao();
 int comandoDemo(const QStringList &args);
 int comandoConfigurar(const QStringList &args);
-// Opens the data module as the program does on start and says what it found.
-int comandoVerificar();

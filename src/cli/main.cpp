@@ -1,9 +1,10 @@
-// The program's entry: the command line's commands, or the windows.
+// The program's entry: the windows, or a command of the command line.
+#include "app/entry.h"
 #include "commands.h"
-
 #include "configuration.h"
+#include "lote.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 
 #include <cstdio>
@@ -14,23 +15,23 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("PGPASSFILE") && QFile::exists(passfile))
         qputenv("PGPASSFILE", QFile::encodeName(passfile));
 
+    const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (command.isEmpty())
+        return runWindows(argc, argv);
+    if (command == QLatin1String("lote")) {
+        // The batch mode never shows its window: it needs no display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return comandoLote(app.arguments().mid(2));
+    }
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    const QString command = args.isEmpty() ? QString() : args.takeFirst();
+    const QStringList args = app.arguments().mid(2);
     if (command == QLatin1String("--versao"))
         return comandoVersao();
     if (command == QLatin1String("demo"))
         return comandoDemo(args);
     if (command == QLatin1String("configurar"))
         return comandoConfigurar(args);
-    if (command == QLatin1String("lote")) {
-        std::fprintf(stderr, "O modo lote ainda não está disponível nesta versão.\n");
-        return 2;
-    }
-    if (!command.isEmpty()) {
-        std::fprintf(stderr, "Comando desconhecido: %s\n", command.toUtf8().constData());
-        return 2;
-    }
-    // The windows come with the main menu; until then the program checks its configuration.
-    return comandoVerificar();
+    std::fprintf(stderr, "Comando desconhecido: %s\n", command.toUtf8().constData());
+    return 2;
 }

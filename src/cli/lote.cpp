@@ -1,0 +1,185 @@
+#include "lote.h"
+
+#include "app/errorbox.h"
+#include "app/registry.h"
+#include "app/reportwindow.h"
+#include "app/ualerta.h"
+#include "arguments.h"
+#include "data/acesso.h"
+#include "data/udm.h"
+#include "grid/datagrid.h"
+#include "output/gridcsv.h"
+#include "output/windows1252.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void complain(const QString &text) { std::fprintf(stderr, "%s\n", text.toUtf8().constData()); }
+
+// A step of the batch that cannot go on, with its exit status.
+struct Stop {
+    int status;
+    QString message;
+};
+
+// The window's control named `name` takes `value`: edits by text, radio groups by the caption of the
+// item to check, combo boxes by item text.
+void setControl(ReportWindow &w, const QString &name, const QString &value) {
+    QWidget *c = w.findChild<QWidget *>(name);
+    if (!c)
+        throw Stop{2, QStringLiteral("A janela não tem o controle %1.").arg(name)};
+    if (auto *edit = qobject_cast<QLineEdit *>(c)) {
+        edit->setText(value);
+        // The edit's leaving handler repairs or looks up what was typed, as when the user tabs out.
+        edit->setFocus();
+        edit->clearFocus();
+        return;
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(c)) {
+        const int i = combo->findText(value);
+        if (i < 0)
+            throw Stop{2, QStringLiteral("O controle %1 não tem o item \"%2\".").arg(name, value)};
+        combo->setCurrentIndex(i);
+        return;
+    }
+    if (qobject_cast<QGroupBox *>(c)) {
+        for (QRadioButton *r : c->findChildren<QRadioButton *>()) {
+            if (r->text().remove(QLatin1Char('&')) == value) {
+                r->click();
+                return;
+            }
+        }
+        throw Stop{2, QStringLiteral("O grupo %1 não tem o item \"%2\".").arg(name, value)};
+    }
+    throw Stop{2, QStringLiteral("O controle %1 não pode receber um valor.").arg(name)};
+}
+
+void writeTotals(ReportWindow &w, const QDir &out) {
+    QSaveFile f(out.filePath(QStringLiteral("totais.csv")));
+    if (!f.open(QIODevice::WriteOnly))
+        throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2").arg(f.fileName(), f.errorString())};
+    QString text;
+    for (QLineEdit *e : w.totalEdits())
+        text += e->objectName() + QLatin1Char(';') + e->text() + QStringLiteral(";\r\n");
+    QByteArray bytes;
+    Windows1252().append(text, bytes);
+    f.write(bytes);
+    if (!f.commit())
+        throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2").arg(f.fileName(), f.errorString())};
+}
+
+void writeGrids(ReportWindow &w, const QDir &out) {
+    for (DataGrid *g : w.findChildren<DataGrid *>()) {
+        QSaveFile f(out.filePath(g->objectName() + QStringLiteral(".csv")));
+        if (!f.open(QIODevice::WriteOnly))
+            throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2").arg(f.fileName(), f.errorString())};
+        try {
+            writeGridCsv(*g, f);
+        } catch (const std::exception &e) {
+            throw Stop{3, QString::fromUtf8(e.what())};
+        }
+        if (!f.commit())
+            throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2").arg(f.fileName(), f.errorString())};
+    }
+}
+
+void login(Tdm &data) {
+    if (!pedeSenhaConfigurada(data))
+        return;
+    const QString user = qEnvironmentVariable("RELATORIOS_USUARIO").toUpper();
+    const QString password = qEnvironmentVariable("RELATORIOS_SENHA").toUpper();
+    if (!autenticar(data, user, password, acessoRelatorios))
+        throw Stop{4, QStringLiteral("Usuário não autorizado a realizar a operação ! "
+                                     "(RELATORIOS_USUARIO e RELATORIOS_SENHA)")};
+}
+
+int run(const QStringList &args) {
+    const Arguments a(args, {QStringLiteral("pdf")});
+    if (a.positional().size() != 1)
+        throw Stop{2, QStringLiteral("Use: relatorios lote LETRA [--de DD/MM/AAAA] [--ate DD/MM/AAAA] "
+                                     "[--NOME VALOR]... --saida DIR [--pdf]")};
+    const QString letter = a.positional().first();
+    if (!a.has(QStringLiteral("saida")))
+        throw Stop{2, QStringLiteral("Falta a opção --saida DIR.")};
+    if (letter.size() != 1 || !hasReport(letter.at(0)))
+        throw Stop{2, QStringLiteral("O relatório da letra %1 ainda não está disponível no modo lote.").arg(letter)};
+    const QDir out(QDir::current().absoluteFilePath(a.value(QStringLiteral("saida"))));
+    if (!QDir().mkpath(out.path()))
+        throw Stop{3, QStringLiteral("Não foi possível criar a pasta %1.").arg(out.path())};
+
+    // Messages a window would show go to standard error; an engine error stops the run.
+    QString error;
+    setAlertAnswer([](const QString &m, int) {
+        complain(QStringLiteral("Alerta: ") + m);
+        return true;
+    });
+    setErrorAnswer([&error](const QString &m) { error = m; });
+
+    std::unique_ptr<Tdm> data;
+    try {
+        data = std::make_unique<Tdm>(QDir::currentPath());
+    } catch (const std::exception &e) {
+        throw Stop{3, QString::fromUtf8(e.what())};
+    }
+    dm = data.get();
+    login(*data);
+
+    std::unique_ptr<ReportWindow> w(createReport(letter.at(0), nullptr));
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    try {
+        w->activate();
+        for (const auto &[name, value] : a.ordered()) {
+            if (name == QLatin1String("saida"))
+                continue;
+            const QString control = name == QLatin1String("de")    ? QStringLiteral("edtdti")
+                                    : name == QLatin1String("ate") ? QStringLiteral("edtdtf")
+                                                                   : name;
+            setControl(*w, control, value);
+        }
+        w->apply();
+        w->applyOtherPages();
+        if (!error.isEmpty())
+            throw Stop{3, error};
+        writeGrids(*w, out);
+        writeTotals(*w, out);
+        if (a.has(QStringLiteral("pdf")))
+            for (const QString &layout : w->listings())
+                w->printListingToPdf(layout, out.filePath(layout + QStringLiteral(".pdf")));
+    } catch (const Stop &) {
+        throw;
+    } catch (const std::exception &e) {
+        throw Stop{3, QString::fromUtf8(e.what())};
+    }
+    if (!error.isEmpty())
+        throw Stop{3, error};
+    return 0;
+}
+
+} // namespace
+
+int comandoLote(const QStringList &args) {
+    int status;
+    try {
+        status = run(args);
+    } catch (const Stop &s) {
+        complain(s.message);
+        status = s.status;
+    } catch (const ArgumentError &e) {
+        complain(QString::fromUtf8(e.what()));
+        status = 2;
+    }
+    setAlertAnswer({});
+    setErrorAnswer({});
+    dm = nullptr;
+    return status;
+}

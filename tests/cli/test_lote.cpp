@@ -1,0 +1,194 @@
+// The batch mode over a stand-in report window: controls set by name, Apply, one CSV per grid,
+// totais.csv, the listings as PDFs, and the exit statuses.
+#include "app/registry.h"
+#include "app/reportwindow.h"
+#include "data/schema.h"
+#include "dataset/query.h"
+#include "grid/datagrid.h"
+#include "lote.h"
+#include "sql/connection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// What the stand-in window saw, for the test to check.
+struct Seen {
+    QStringList steps;
+    QString dti, dtf, filial, radio;
+    bool failApply = false;
+};
+Seen seen;
+
+class StandIn : public ReportWindow {
+public:
+    StandIn() : rows_(QStringLiteral("rows"), {{"codigo", sql::ColumnType::Integer}, {"nome", sql::ColumnType::Text}}) {
+        auto *l = new QVBoxLayout(this);
+        for (const char *name : {"edtdti", "edtdtf", "edtfilial", "edttotal"}) {
+            auto *e = new QLineEdit(this);
+            e->setObjectName(QString::fromLatin1(name));
+            l->addWidget(e);
+        }
+        auto *group = new QGroupBox(this);
+        group->setObjectName(QStringLiteral("rgtipo"));
+        auto *gl = new QVBoxLayout(group);
+        for (const char *caption : {"&Todas", "Canceladas"}) {
+            auto *r = new QRadioButton(QString::fromUtf8(caption), group);
+            gl->addWidget(r);
+        }
+        l->addWidget(group);
+        grid_ = new DataGrid(this);
+        grid_->setObjectName(QStringLiteral("dbgridteste"));
+        l->addWidget(grid_);
+        rows_.open();
+        grid_->setDataSet(&rows_);
+        grid_->setColumns({{"codigo", "Código", 60, true}, {"nome", "Nome", 100, false}});
+    }
+    void activate() override {
+        seen.steps << "activate";
+        find("edtdti")->setText("01/05/2024");
+    }
+    void apply() override {
+        seen.steps << "apply";
+        seen.dti = find("edtdti")->text();
+        seen.dtf = find("edtdtf")->text();
+        seen.filial = find("edtfilial")->text();
+        for (auto *r : findChildren<QRadioButton *>())
+            if (r->isChecked())
+                seen.radio = r->text();
+        if (seen.failApply)
+            throw sql::Error("falha do banco");
+        rows_.emptyRows();
+        rows_.append();
+        rows_.fieldByName("codigo").setInteger(7);
+        rows_.fieldByName("nome").setString(QStringLiteral("Ação; teste"));
+        rows_.post();
+        find("edttotal")->setText(QStringLiteral("      1.234,56"));
+    }
+    QList<QLineEdit *> totalEdits() const override { return {find("edttotal")}; }
+    QStringList listings() const override { return {QStringLiteral("Tqrteste")}; }
+    void printListingToPdf(const QString &layout, const QString &file) override {
+        seen.steps << "pdf " + layout;
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-");
+    }
+
+private:
+    QLineEdit *find(const char *name) const { return findChild<QLineEdit *>(QString::fromLatin1(name)); }
+    dataset::MemTable rows_;
+    DataGrid *grid_;
+};
+
+QByteArray read(const QString &file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestLote : public QObject {
+    Q_OBJECT
+    QTemporaryDir work_;
+    QString saved_;
+
+    void configure(bool login) {
+        auto local = sql::openSqlite(work_.filePath("local.db"));
+        schema::ensureLocalSchema(*local);
+        local->execute("DELETE FROM path");
+        local->execute("INSERT INTO path (local, dados, preview) VALUES (?, ?, ?)", {true, "dados", false});
+        local->execute("DELETE FROM configs");
+        local->execute("INSERT INTO configs (programa, senha) VALUES (?, ?)", {"RELATORIOS", login});
+    }
+
+private slots:
+    void initTestCase() {
+        saved_ = QDir::currentPath();
+        QDir::setCurrent(work_.path());
+        QDir().mkpath("dados");
+        auto shop = sql::openSqlite(work_.filePath("dados/loja.db"));
+        schema::createShopSchema(*shop);
+        shop->execute("INSERT INTO funcion (codigo, nome, codenome, senha) VALUES (1, 'ANA', 'ANA', 'S3''NHA')");
+        shop->execute("INSERT INTO acessos (codigo, acesso) VALUES (1, 500)");
+        registerReport(QChar('x'), [](QWidget *) { return new StandIn; });
+    }
+    void cleanupTestCase() { QDir::setCurrent(saved_); }
+    void init() {
+        seen = Seen{};
+        configure(false);
+        qunsetenv("RELATORIOS_USUARIO");
+        qunsetenv("RELATORIOS_SENHA");
+    }
+
+    void writesGridsTotalsAndListings() {
+        const int status = comandoLote({"X", "--ate", "31/05/2024", "--edtfilial", "2'; --", "--rgtipo",
+                                        "Canceladas", "--saida", "saida", "--pdf"});
+        QCOMPARE(status, 0);
+        QCOMPARE(seen.steps, QStringList({"activate", "apply", "pdf Tqrteste"}));
+        QCOMPARE(seen.dti, QStringLiteral("01/05/2024")); // kept from the activation
+        QCOMPARE(seen.dtf, QStringLiteral("31/05/2024"));
+        QCOMPARE(seen.filial, QStringLiteral("2'; --"));
+        QCOMPARE(seen.radio, QStringLiteral("Canceladas"));
+        // Hidden columns too; nothing quoted; Windows-1252; CR LF.
+        QCOMPARE(read("saida/dbgridteste.csv"), QByteArray("C\xf3" "digo;Nome;\r\n7;A\xe7\xe3o; teste;\r\n"));
+        QCOMPARE(read("saida/totais.csv"), QByteArray("edttotal;      1.234,56;\r\n"));
+        QCOMPARE(read("saida/Tqrteste.pdf"), QByteArray("%PDF-"));
+    }
+
+    void exitStatuses_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::newRow("letter without window") << QStringList{"Z", "--saida", "s"} << 2;
+        QTest::newRow("no output folder") << QStringList{"X"} << 2;
+        QTest::newRow("no letter") << QStringList{"--saida", "s"} << 2;
+        QTest::newRow("unknown control") << QStringList{"X", "--edtnada", "1", "--saida", "s"} << 2;
+        QTest::newRow("radio item missing") << QStringList{"X", "--rgtipo", "Outras", "--saida", "s"} << 2;
+        QTest::newRow("option without value") << QStringList{"X", "--saida"} << 2;
+    }
+    void exitStatuses() {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QCOMPARE(comandoLote(args), status);
+    }
+
+    void engineErrorInApplyIsStatus3() {
+        seen.failApply = true;
+        QCOMPARE(comandoLote({"X", "--saida", "falha"}), 3);
+        QVERIFY(!QFile::exists("falha/totais.csv"));
+    }
+
+    void configurationFaultIsStatus3() {
+        auto local = sql::openSqlite(work_.filePath("local.db"));
+        local->execute("DELETE FROM path");
+        QCOMPARE(comandoLote({"X", "--saida", "s"}), 3);
+    }
+
+    void loginFromEnvironment_data() {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("status");
+        QTest::newRow("none") << "" << "" << 4;
+        QTest::newRow("wrong password") << "ana" << "errada" << 4;
+        QTest::newRow("quote in password, lower case") << "ana" << "s3'nha" << 0;
+    }
+    void loginFromEnvironment() {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(int, status);
+        configure(true);
+        qputenv("RELATORIOS_USUARIO", user.toUtf8());
+        qputenv("RELATORIOS_SENHA", password.toUtf8());
+        QCOMPARE(comandoLote({"X", "--saida", "s"}), status);
+        QCOMPARE(seen.steps.contains("apply"), status == 0);
+    }
+};
+
+QTEST_MAIN(TestLote)
+#include "test_lote.moc"
