@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstring>
+#include <deque>
 #include <stdexcept>
 
 namespace dataset {
@@ -146,7 +147,7 @@ public:
     }
     size_t memoryBytes() const {
         return arena_.capacity() + offsets_.capacity() * sizeof(size_t) + slots_.capacity() * 4 +
-               strings_.capacity() * sizeof(QString);
+               strings_.size() * sizeof(QString);
     }
 
 private:
@@ -165,7 +166,8 @@ private:
     std::vector<size_t> offsets_; // offsets_[code] .. offsets_[code+1]; code 0 is null
     std::vector<uint32_t> slots_;
     size_t count_ = 0;
-    mutable std::vector<QString> strings_;
+    // A deque, so that growing it leaves the texts already handed out (by reference) in place.
+    mutable std::deque<QString> strings_;
 };
 
 class FloatDictionary {

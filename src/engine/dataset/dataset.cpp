@@ -1,5 +1,7 @@
 #include "dataset.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
@@ -84,8 +86,16 @@ private:
 DataSet::DataSet(QString name) : name_(std::move(name)) {}
 
 DataSet::~DataSet() {
-    if (master_ && masterLink_)
+    if (master_ && masterLink_) {
         master_->removeObserver(masterLink_.get());
+        auto &siblings = master_->details_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    // Details that outlive their master forget it rather than reach it later.
+    for (DataSet *d : details_) {
+        d->master_ = nullptr;
+        d->masterLink_.reset();
+    }
 }
 
 // ---- Opening ------------------------------------------------------------------------------------
@@ -117,7 +127,7 @@ void DataSet::close() {
         return;
     if (state_ == State::Edit || state_ == State::Insert)
         cancel();
-    closing();
+    beforeDrop();
     state_ = State::Inactive;
     resetStore();
     view_.clear();
@@ -131,7 +141,9 @@ void DataSet::close() {
 void DataSet::refresh() {
     if (!isActive())
         return;
+    post();
     const int pos = pos_;
+    beforeDrop();
     resetStore();
     loadRows();
     ++generation_;
@@ -149,9 +161,10 @@ void DataSet::resetStore() {
 }
 
 void DataSet::defineColumns(const std::vector<FieldSpec> &specs) {
+    // An undeclared type (an expression) matches any: its values decide it on reading.
     bool same = columns_.size() == specs.size();
     for (size_t i = 0; same && i < specs.size(); ++i)
-        same = columns_[i].type() == (specs[i].type == sql::ColumnType::Unknown ? sql::ColumnType::Text : specs[i].type);
+        same = specs[i].type == sql::ColumnType::Unknown || columns_[i].type() == specs[i].type;
     if (!same) {
         columns_.clear();
         for (const auto &s : specs)
@@ -161,14 +174,24 @@ void DataSet::defineColumns(const std::vector<FieldSpec> &specs) {
 }
 
 void DataSet::createFields(const std::vector<FieldSpec> &specs) {
+    // A repeated column name gets a suffix, so each column stays reachable.
+    std::vector<QString> names;
+    QSet<QString> taken;
+    for (const auto &column : specs) {
+        QString name = column.name;
+        for (int n = 1; taken.contains(lower(name)); ++n)
+            name = column.name + QLatin1Char('_') + QString::number(n);
+        taken.insert(lower(name));
+        names.push_back(name);
+    }
     // Keep the field objects when the columns are the same, so callers' references stay valid.
     size_t dataFields = 0;
     for (auto &f : fields_)
         dataFields += f->kind() == FieldKind::Data;
     bool same = dataFields == specs.size() && !fields_.empty();
     for (size_t i = 0; same && i < specs.size(); ++i)
-        same = fields_[i]->kind() == FieldKind::Data && fields_[i]->name() == specs[i].name &&
-               fields_[i]->type_ == specs[i].type;
+        same = fields_[i]->kind() == FieldKind::Data && fields_[i]->name() == names[i] &&
+               (specs[i].type == sql::ColumnType::Unknown || fields_[i]->type_ == specs[i].type);
     if (same && fields_.size() == specs.size() + lookupDefs_.size() + calcDefs_.size())
         return;
     fields_.clear();
@@ -181,13 +204,8 @@ void DataSet::createFields(const std::vector<FieldSpec> &specs) {
             byName_.insert(key, f.get());
         fields_.push_back(std::move(f));
     };
-    for (size_t i = 0; i < specs.size(); ++i) {
-        // A repeated column name gets a suffix, so each column stays reachable.
-        QString name = specs[i].name;
-        for (int n = 1; byName_.contains(lower(name)); ++n)
-            name = specs[i].name + QLatin1Char('_') + QString::number(n);
-        add(std::make_unique<Field>(*this, name, specs[i].type, int(i)));
-    }
+    for (size_t i = 0; i < specs.size(); ++i)
+        add(std::make_unique<Field>(*this, names[i], specs[i].type, int(i)));
     for (auto &[name, def] : lookupDefs_)
         add(std::make_unique<Field>(*this, name, def));
     for (auto &[name, calc] : calcDefs_)
@@ -196,7 +214,8 @@ void DataSet::createFields(const std::vector<FieldSpec> &specs) {
 
 void DataSet::appendFrom(sql::Cursor &cursor) {
     const int n = cursor.columnCount();
-    if (columns_.empty() || int(columns_.size()) != n) {
+    // A fresh read takes this result's names and types: one query object runs many texts.
+    if (storedRows() == 0 || int(columns_.size()) != n) {
         std::vector<FieldSpec> specs;
         for (int c = 0; c < n; ++c)
             specs.push_back({cursor.columnName(c), cursor.columnType(c), 0});
@@ -205,7 +224,11 @@ void DataSet::appendFrom(sql::Cursor &cursor) {
     std::vector<sql::ColumnType> declared(static_cast<size_t>(n));
     for (int c = 0; c < n; ++c)
         declared[size_t(c)] = cursor.columnType(c);
-    bool firstRow = storedRows() == 0;
+    // A column of undeclared type (an expression) takes the type of its first value that is not null.
+    std::vector<bool> undecided(static_cast<size_t>(n));
+    for (int c = 0; c < n; ++c)
+        undecided[size_t(c)] =
+            declared[size_t(c)] == sql::ColumnType::Unknown && columns_[size_t(c)].size() == 0;
     while (cursor.next()) {
         for (int c = 0; c < n; ++c) {
             Column &col = columns_[size_t(c)];
@@ -215,11 +238,15 @@ void DataSet::appendFrom(sql::Cursor &cursor) {
             }
             sql::ColumnType t = declared[size_t(c)];
             if (t == sql::ColumnType::Unknown) {
-                // An expression: its values decide. An all-text column of the first row may turn numeric.
                 t = cursor.valueType(c);
-                if (firstRow && col.size() == 0 && t != col.type() && t != sql::ColumnType::Text) {
-                    col = Column(t);
-                    fields_[size_t(c)]->type_ = t;
+                if (undecided[size_t(c)]) {
+                    undecided[size_t(c)] = false;
+                    if (t != col.type()) {
+                        Column typed(t);
+                        for (size_t r = 0; r < col.size(); ++r)
+                            typed.appendNull();
+                        col = std::move(typed);
+                    }
                 }
             }
             switch (t) {
@@ -240,7 +267,6 @@ void DataSet::appendFrom(sql::Cursor &cursor) {
                 col.appendText(cursor.textValue(c));
             }
         }
-        firstRow = false;
     }
     for (int c = 0; c < n; ++c)
         fields_[size_t(c)]->type_ = columns_[size_t(c)].type();
@@ -502,9 +528,12 @@ bool DataSet::findKey(const std::vector<QVariant> &values) {
         throw sql::Error("Nenhum índice ativo para a busca por chave em " + name_.toStdString());
     {
         QStringList keyFields;
-        for (size_t i = 0; i < values.size(); ++i)
+        LocateOptions o;
+        for (size_t i = 0; i < values.size(); ++i) {
             keyFields << orderKeys_[i].field;
-        prepareLocate(keyFields, values);
+            o.caseInsensitive = o.caseInsensitive || orderKeys_[i].caseInsensitive;
+        }
+        prepareLocate(keyFields, values, o);
     }
     const auto keys = currentKeys();
     auto cmp = [&](uint32_t row) {
@@ -556,7 +585,7 @@ void DataSet::setFiltered(bool on) {
 void DataSet::filterChanged() { rebuildView(false); }
 
 bool DataSet::locate(const QStringList &fields, const std::vector<QVariant> &values, LocateOptions o) {
-    prepareLocate(fields, values);
+    prepareLocate(fields, values, o);
     std::vector<Field *> fs;
     for (const QString &f : fields)
         fs.push_back(&fieldByName(f));
@@ -625,14 +654,18 @@ QVariant DataSet::lookupValue(const QStringList &keyFields, const std::vector<QV
 // ---- Master/detail ------------------------------------------------------------------------------
 
 void DataSet::setMaster(DataSet *master, const QStringList &masterFields, const QStringList &detailFields) {
-    if (master_ && masterLink_)
+    if (master_ && masterLink_) {
         master_->removeObserver(masterLink_.get());
+        auto &siblings = master_->details_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
     master_ = master;
     masterFields_ = masterFields;
     detailFields_ = detailFields;
     if (master_) {
         masterLink_ = std::make_unique<MasterLink>(*this);
         master_->addObserver(masterLink_.get());
+        master_->details_.push_back(this);
     } else {
         masterLink_.reset();
     }
@@ -644,6 +677,7 @@ void DataSet::masterScrolled() {
     if (!isActive() || state_ == State::Edit || state_ == State::Insert)
         return;
     if (reloadsForRange()) {
+        beforeDrop();
         resetStore();
         masterChanged();
         ++generation_;

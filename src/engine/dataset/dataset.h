@@ -65,7 +65,7 @@ public:
     bool isActive() const { return state_ != State::Inactive; }
     State state() const { return state_; }
     // Re-reads the rows, keeping the position on the same record number when it can.
-    void refresh();
+    virtual void refresh();
     // Counts how often the set was opened or re-read: a lookup reads its source only if it is current.
     quint64 generation() const { return generation_; }
 
@@ -169,8 +169,8 @@ protected:
     virtual void rowPosted(size_t /*row*/, bool /*inserted*/) {}
     virtual void rowDeleted(size_t /*row*/) {}
     virtual void rowsEmptied() {}
-    // Before the rows are dropped on close (a table writes what it still holds).
-    virtual void closing() {}
+    // Before the rows read are dropped (close, re-read, a new master range): a table writes what it holds.
+    virtual void beforeDrop() {}
     virtual bool editable() const { return true; }
     // Where the rows come from SQL, a master range or filter can be asked of the database instead.
     virtual bool reloadsForRange() const { return false; }
@@ -180,11 +180,13 @@ protected:
     virtual bool filterAppliedBySource() const { return false; }
     // The filter or its switch changed while open.
     virtual void filterChanged();
-    // Before a locate scans the rows: a set that has not read its rows may read just the matching ones.
-    virtual void prepareLocate(const QStringList & /*fields*/, const std::vector<QVariant> & /*values*/) {}
+    // Before a locate scans the rows: a set that has not read its rows may read just the matching ones
+    // (a superset of them is enough: the scan decides).
+    virtual void prepareLocate(const QStringList & /*fields*/, const std::vector<QVariant> & /*values*/,
+                               LocateOptions /*options*/) {}
 
     void defineColumns(const std::vector<FieldSpec> &specs);
-    // Appends the cursor's rows; columns defined from it when none are defined yet.
+    // Appends the cursor's rows; on an empty store, the columns and fields are (re)defined from it.
     void appendFrom(sql::Cursor &cursor);
     void resetStore();
     // The detail range as (detail field, master value) pairs; empty without a master.
@@ -240,6 +242,7 @@ private:
     DataSet *master_ = nullptr;
     QStringList masterFields_, detailFields_;
     std::unique_ptr<MasterLink> masterLink_;
+    std::vector<DataSet *> details_; // the sets whose master this is
 
     std::vector<DataSetObserver *> observers_;
     int disabled_ = 0;

@@ -52,8 +52,30 @@ int compareField(const Field &f, const QVariant &value) {
         const double x = f.asFloat();
         return x < v ? -1 : (x > v ? 1 : 0);
     }
-    case sql::ColumnType::Date:
     case sql::ColumnType::DateTime: {
+        // As SQL compares them: a date alone stands for its midnight.
+        QDate d;
+        QTime t(0, 0);
+        if (value.typeId() == QMetaType::QDateTime) {
+            d = value.toDateTime().date();
+            t = value.toDateTime().time();
+        } else if (value.typeId() == QMetaType::QDate) {
+            d = value.toDate();
+        } else {
+            const QString s = value.toString();
+            d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+            if (!d.isValid())
+                d = QDate::fromString(s.left(10), QStringLiteral("dd/MM/yyyy"));
+            if (const QTime p = QTime::fromString(s.mid(11, 8), QStringLiteral("HH:mm:ss")); p.isValid())
+                t = p;
+        }
+        if (!d.isValid())
+            return 2;
+        const qint64 x = f.asDate().toJulianDay() * 86400 + f.asTime().msecsSinceStartOfDay() / 1000;
+        const qint64 y = d.toJulianDay() * 86400 + t.msecsSinceStartOfDay() / 1000;
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case sql::ColumnType::Date: {
         QDate d = value.typeId() == QMetaType::QDate ? value.toDate()
                                                      : QDate::fromString(value.toString().left(10), QStringLiteral("yyyy-MM-dd"));
         if (!d.isValid())
@@ -153,14 +175,12 @@ bool matches(const Filter &f, const DataSet &ds) {
     }
 }
 
-namespace {
 QString likeEscaped(QString s) {
     s.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     s.replace(QLatin1Char('%'), QLatin1String("\\%"));
     s.replace(QLatin1Char('_'), QLatin1String("\\_"));
     return s;
 }
-} // namespace
 
 std::string filterSql(const Filter &f, const std::function<std::string(const QString &)> &column,
                       sql::Params &params) {
@@ -168,8 +188,8 @@ std::string filterSql(const Filter &f, const std::function<std::string(const QSt
     switch (f.op) {
     case Op::And:
     case Op::Or: {
-        if (f.children.empty())
-            return f.op == Op::And ? "1=1" : "1=0";
+        if (f.children.empty()) // no condition, as in memory
+            return "1=1";
         std::string s = "(";
         for (size_t i = 0; i < f.children.size(); ++i) {
             if (i)

@@ -62,6 +62,9 @@ bool matches(const Filter &f, const DataSet &ds);
 // The words of a word-search pattern, upper-cased; each may end in "*".
 QStringList searchWords(const QString &pattern);
 
+// The text with LIKE's wildcards and its escape character escaped by a backslash (LIKE ? ESCAPE '\').
+QString likeEscaped(QString text);
+
 // A SQL condition with "?" placeholders for the filter; `column` maps a field name to its SQL
 // column (throws when the field is unknown, so no name from outside reaches the text).
 std::string filterSql(const Filter &f, const std::function<std::string(const QString &)> &column,

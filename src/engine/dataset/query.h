@@ -34,6 +34,13 @@ class MemTable : public DataSet {
 public:
     MemTable(QString name, std::vector<FieldSpec> fields) : DataSet(std::move(name)), specs_(std::move(fields)) {}
     const std::vector<FieldSpec> &fieldSpecs() const { return specs_; }
+    // Its rows exist only here: a refresh keeps them and just shows them again.
+    void refresh() override {
+        if (!isActive())
+            return;
+        post();
+        rebuildView(true);
+    }
 
 protected:
     void loadRows() override { defineColumns(specs_); }

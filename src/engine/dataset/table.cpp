@@ -87,9 +87,10 @@ bool Table::filterFitsSql() const {
     return fits(filter());
 }
 
-void Table::loadRows() { load({}, {}); }
+void Table::loadRows() { load(); }
 
-void Table::load(const QStringList &locateFields, const std::vector<QVariant> &locateValues) {
+void Table::load(const QStringList &locateFields, const std::vector<QVariant> &locateValues,
+                 LocateOptions locateOptions) {
     writePending();
     readColumnNames();
     rowids_.clear();
@@ -109,11 +110,27 @@ void Table::load(const QStringList &locateFields, const std::vector<QVariant> &l
     if (filterInSql_)
         where.push_back(filterSql(filter(), [this](const QString &f) { return columnSql(f); }, params));
     for (int i = 0; i < locateFields.size(); ++i) {
-        if (locateValues[size_t(i)].isNull()) {
-            where.push_back(columnSql(locateFields[i]) + " IS NULL");
+        const QVariant &value = locateValues[size_t(i)];
+        const std::string column = columnSql(locateFields[i]);
+        const Field *f = findField(locateFields[i]);
+        const bool text = f && f->type() == sql::ColumnType::Text;
+        if (value.isNull()) {
+            where.push_back(column + " IS NULL");
+        } else if (text && locateOptions.caseInsensitive) {
+            // The engines fold letter case alike only in ASCII (SQLite's lower() folds nothing else): any
+            // other letter matches anything here, and the locate's own comparison decides.
+            QString pattern = likeEscaped(value.toString()).toLower();
+            for (QChar &ch : pattern)
+                if (ch.unicode() >= 0x80)
+                    ch = QLatin1Char('%');
+            where.push_back("lower(" + column + ") LIKE ? ESCAPE '\\'");
+            params.push_back(locateOptions.partialKey ? pattern + QLatin1Char('%') : pattern);
+        } else if (text && locateOptions.partialKey) {
+            where.push_back(column + " LIKE ? ESCAPE '\\'");
+            params.push_back(likeEscaped(value.toString()) + QLatin1Char('%'));
         } else {
-            where.push_back(columnSql(locateFields[i]) + " = ?");
-            params.push_back(locateValues[size_t(i)]);
+            where.push_back(column + " = ?");
+            params.push_back(value);
         }
     }
     // A large table with nothing naming its rows shows none rather than reading millions.
@@ -142,11 +159,12 @@ void Table::filterChanged() {
         DataSet::filterChanged();
 }
 
-void Table::prepareLocate(const QStringList &fields, const std::vector<QVariant> &values) {
+void Table::prepareLocate(const QStringList &fields, const std::vector<QVariant> &values, LocateOptions o) {
     if (!large_ || !isActive() || master() != nullptr)
         return;
+    writePending(); // before the rows it would write are dropped
     resetStore();
-    load(fields, values);
+    load(fields, values, o);
     rebuildView(false);
 }
 

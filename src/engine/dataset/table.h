@@ -28,17 +28,19 @@ protected:
     void rowPosted(size_t row, bool inserted) override;
     void rowDeleted(size_t row) override;
     void rowsEmptied() override;
-    void closing() override { writePending(); }
+    void beforeDrop() override { writePending(); }
     bool editable() const override;
     bool reloadsForRange() const override { return true; }
     void masterChanged() override { loadRows(); }
     bool filterAppliedBySource() const override { return filterInSql_; }
     void filterChanged() override;
-    void prepareLocate(const QStringList &fields, const std::vector<QVariant> &values) override;
+    void prepareLocate(const QStringList &fields, const std::vector<QVariant> &values,
+                       LocateOptions o) override;
 
 private:
     enum RowState : uint8_t { Clean, New, Dirty, Dropped };
-    void load(const QStringList &locateFields, const std::vector<QVariant> &locateValues);
+    void load(const QStringList &locateFields = {}, const std::vector<QVariant> &locateValues = {},
+              LocateOptions locateOptions = {});
     void readColumnNames();
     bool filterFitsSql() const;
     std::string columnSql(const QString &field) const;
