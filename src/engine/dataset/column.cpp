@@ -26,8 +26,7 @@ void PackedInts::widen(int width) {
     old.swap(bytes_);
     const int oldWidth = width_;
     width_ = width;
-    bytes_.resize(old.size() / size_t(oldWidth) * size_t(width));
-    bytes_.reserve(std::max(bytes_.size(), size_t(16)) * 2);
+    bytes_.resize(std::max<size_t>(64, size_ * size_t(width) * 2));
     const size_t n = size_;
     for (size_t i = 0; i < n; ++i) {
         int64_t v;
@@ -68,7 +67,9 @@ void PackedInts::push(int64_t v) {
     const int w = widthFor(v);
     if (w > width_)
         widen(w);
-    bytes_.resize(bytes_.size() + size_t(width_));
+    // bytes_ is the allocated area; it grows by doubling so that appending stays cheap.
+    if ((size_ + 1) * size_t(width_) > bytes_.size())
+        bytes_.resize(std::max<size_t>(64, bytes_.size() * 2));
     store(size_++, v);
 }
 
@@ -103,8 +104,8 @@ inline uint64_t hashBytes(std::string_view s) {
     for (; i + 8 <= s.size(); i += 8) {
         uint64_t w;
         std::memcpy(&w, s.data() + i, 8);
-        h = (h ^ w) * 0x100000001b3ULL;
-        h = mix(h);
+        h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
+        h ^= h >> 29;
     }
     uint64_t tail = 0;
     std::memcpy(&tail, s.data() + i, s.size() - i);
@@ -117,6 +118,13 @@ class TextDictionary {
 public:
     TextDictionary() { slots_.assign(64, 0); offsets_.push_back(0); offsets_.push_back(0); }
     uint32_t intern(std::string_view s) {
+        // Neighbouring rows often repeat a text (the items of one receipt): try the last one first.
+        if (last_ && utf8(last_) == s)
+            return last_;
+        last_ = internNew(s);
+        return last_;
+    }
+    uint32_t internNew(std::string_view s) {
         if ((count_ + 1) * 2 > slots_.size())
             rehash(slots_.size() * 2);
         size_t mask = slots_.size() - 1;
@@ -166,6 +174,7 @@ private:
     std::vector<size_t> offsets_; // offsets_[code] .. offsets_[code+1]; code 0 is null
     std::vector<uint32_t> slots_;
     size_t count_ = 0;
+    uint32_t last_ = 0;
     // A deque, so that growing it leaves the texts already handed out (by reference) in place.
     mutable std::deque<QString> strings_;
 };
@@ -176,6 +185,14 @@ public:
     FloatDictionary() { slots_.assign(64, 0); values_.push_back(0.0); }
     // 0 when the dictionary is full.
     uint32_t intern(double v) {
+        if (last_ && std::memcmp(&values_[last_], &v, 8) == 0)
+            return last_;
+        const uint32_t code = internNew(v);
+        if (code)
+            last_ = code;
+        return code;
+    }
+    uint32_t internNew(double v) {
         uint64_t bits;
         std::memcpy(&bits, &v, 8);
         size_t mask = slots_.size() - 1;
@@ -213,6 +230,7 @@ private:
     }
     std::vector<double> values_; // code 0 is null
     std::vector<uint32_t> slots_;
+    uint32_t last_ = 0;
 };
 
 // ---- Column -------------------------------------------------------------------------------------

@@ -34,10 +34,7 @@ public:
     }
     void push(int64_t v);
     void set(size_t i, int64_t v);
-    void pop() {
-        --size_;
-        bytes_.resize(size_ * size_t(width_));
-    }
+    void pop() { --size_; }
     void clear();
     size_t bytes() const { return bytes_.capacity(); }
 
