@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 receipts=${1:-200000}
-cmake --build build >/dev/null
+cmake --build build --target relatorios bench_fetch_engine bench_fetch_bare bench_load_postgres >/dev/null
 out=bench/out
 mkdir -p "$out"
 shop="$out/dados/loja.db"
