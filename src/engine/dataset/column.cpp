@@ -22,8 +22,7 @@ int PackedInts::widthFor(int64_t v) {
 }
 
 void PackedInts::widen(int width) {
-    std::vector<uint8_t> old;
-    old.swap(bytes_);
+    RawBuffer old = std::move(bytes_);
     const int oldWidth = width_;
     width_ = width;
     bytes_.resize(std::max<size_t>(64, size_ * size_t(width) * 2));
@@ -82,7 +81,6 @@ void PackedInts::set(size_t i, int64_t v) {
 
 void PackedInts::clear() {
     bytes_.clear();
-    bytes_.shrink_to_fit();
     size_ = 0;
     width_ = 1;
 }
@@ -116,7 +114,12 @@ inline uint64_t hashBytes(std::string_view s) {
 // Open addressing over codes 1..n; slot value 0 is empty.
 class TextDictionary {
 public:
-    TextDictionary() { slots_.assign(64, 0); offsets_.push_back(0); offsets_.push_back(0); }
+    TextDictionary() {
+        slots_.assign(64, 0);
+        tags_.assign(64, 0);
+        offsets_.push_back(0);
+        offsets_.push_back(0);
+    }
     uint32_t intern(std::string_view s) {
         // Neighbouring rows often repeat a text (the items of one receipt): try the last one first.
         if (last_ && utf8(last_) == s)
@@ -128,9 +131,12 @@ public:
         if ((count_ + 1) * 2 > slots_.size())
             rehash(slots_.size() * 2);
         size_t mask = slots_.size() - 1;
-        size_t i = hashBytes(s) & mask;
+        const uint64_t h = hashBytes(s);
+        const auto tag = uint32_t(h >> 32);
+        size_t i = h & mask;
+        // Each slot keeps the upper half of its text's hash, so a probe compares texts only on a likely match.
         while (uint32_t code = slots_[i]) {
-            if (utf8(code) == s)
+            if (tags_[i] == tag && utf8(code) == s)
                 return code;
             i = (i + 1) & mask;
         }
@@ -138,6 +144,7 @@ public:
         offsets_.push_back(arena_.size());
         const uint32_t code = uint32_t(++count_);
         slots_[i] = code;
+        tags_[i] = tag;
         return code;
     }
     std::string_view utf8(uint32_t code) const {
@@ -154,25 +161,29 @@ public:
         return s;
     }
     size_t memoryBytes() const {
-        return arena_.capacity() + offsets_.capacity() * sizeof(size_t) + slots_.capacity() * 4 +
+        return arena_.capacity() + offsets_.capacity() * sizeof(size_t) + slots_.capacity() * 8 +
                strings_.size() * sizeof(QString);
     }
 
 private:
     void rehash(size_t n) {
-        std::vector<uint32_t> s(n, 0);
+        std::vector<uint32_t> s(n, 0), t(n, 0);
         const size_t mask = n - 1;
         for (uint32_t code = 1; code <= count_; ++code) {
-            size_t i = hashBytes(utf8(code)) & mask;
+            const uint64_t h = hashBytes(utf8(code));
+            size_t i = h & mask;
             while (s[i])
                 i = (i + 1) & mask;
             s[i] = code;
+            t[i] = uint32_t(h >> 32);
         }
         slots_.swap(s);
+        tags_.swap(t);
     }
     std::string arena_;
     std::vector<size_t> offsets_; // offsets_[code] .. offsets_[code+1]; code 0 is null
     std::vector<uint32_t> slots_;
+    std::vector<uint32_t> tags_;
     size_t count_ = 0;
     uint32_t last_ = 0;
     // A deque, so that growing it leaves the texts already handed out (by reference) in place.

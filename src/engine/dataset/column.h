@@ -9,12 +9,55 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace dataset {
+
+// Uninitialised bytes grown with realloc: a large block grows in place, without copy or zero fill.
+class RawBuffer {
+public:
+    RawBuffer() = default;
+    ~RawBuffer() { std::free(p_); }
+    RawBuffer(RawBuffer &&o) noexcept : p_(o.p_), n_(o.n_) {
+        o.p_ = nullptr;
+        o.n_ = 0;
+    }
+    RawBuffer &operator=(RawBuffer &&o) noexcept {
+        if (this != &o) {
+            std::free(p_);
+            p_ = o.p_;
+            n_ = o.n_;
+            o.p_ = nullptr;
+            o.n_ = 0;
+        }
+        return *this;
+    }
+    uint8_t *data() { return p_; }
+    const uint8_t *data() const { return p_; }
+    size_t size() const { return n_; }
+    size_t capacity() const { return n_; }
+    void resize(size_t n) {
+        void *q = std::realloc(p_, n ? n : 1);
+        if (!q)
+            throw std::bad_alloc();
+        p_ = static_cast<uint8_t *>(q);
+        n_ = n;
+    }
+    void clear() {
+        std::free(p_);
+        p_ = nullptr;
+        n_ = 0;
+    }
+
+private:
+    uint8_t *p_ = nullptr;
+    size_t n_ = 0;
+};
 
 // Integers packed at 1, 2, 4 or 8 bytes; widened as a larger value arrives.
 class PackedInts {
@@ -42,7 +85,7 @@ private:
     static int widthFor(int64_t v);
     void widen(int width);
     void store(size_t i, int64_t v);
-    std::vector<uint8_t> bytes_;
+    RawBuffer bytes_;
     size_t size_ = 0;
     int width_ = 1;
 };

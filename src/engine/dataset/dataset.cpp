@@ -1,5 +1,7 @@
 #include "dataset.h"
 
+#include "prefetch.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -212,7 +214,8 @@ void DataSet::createFields(const std::vector<FieldSpec> &specs) {
         add(std::make_unique<Field>(*this, name, calc));
 }
 
-void DataSet::appendFrom(sql::Cursor &cursor) {
+void DataSet::appendFrom(sql::Cursor &source) {
+    PrefetchCursor cursor(source);
     const int n = cursor.columnCount();
     // A fresh read takes this result's names and types: one query object runs many texts.
     if (storedRows() == 0 || int(columns_.size()) != n) {

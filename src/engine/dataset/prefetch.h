@@ -1,0 +1,73 @@
+#pragma once
+// A cursor read ahead on a second thread: the database steps and copies rows into batches while the
+// caller stores the previous batch, so on two cores the two costs overlap instead of adding up.
+// It reads the wrapped cursor only from its own thread until the end (or its destruction).
+
+#include "sql/connection.h"
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace dataset {
+
+class PrefetchCursor final : public sql::Cursor {
+public:
+    explicit PrefetchCursor(sql::Cursor &source);
+    ~PrefetchCursor() override;
+
+    int columnCount() const override { return columns_; }
+    QString columnName(int c) const override { return names_[size_t(c)]; }
+    sql::ColumnType columnType(int c) const override { return types_[size_t(c)]; }
+    bool next() override;
+    bool isNull(int c) const override { return cell(c).kind == Cell::Null; }
+    sql::ColumnType valueType(int c) const override;
+    int64_t intValue(int c) const override;
+    double floatValue(int c) const override;
+    std::string_view textValue(int c) const override;
+
+private:
+    struct Cell {
+        enum Kind : uint8_t { Null, Int, Float, Text } kind;
+        union {
+            int64_t i;
+            double f;
+            struct {
+                uint32_t offset, length;
+            } t;
+        };
+    };
+    struct Batch {
+        std::vector<Cell> cells;
+        std::string text;
+        size_t rows = 0;
+    };
+    static constexpr size_t RowsPerBatch = 2048;
+    static constexpr size_t MaxQueued = 4;
+
+    const Cell &cell(int c) const { return current_->cells[row_ * size_t(columns_) + size_t(c)]; }
+    void produce();
+    void fill(Batch &b);
+
+    sql::Cursor &source_;
+    int columns_;
+    std::vector<QString> names_;
+    std::vector<sql::ColumnType> types_;
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::unique_ptr<Batch>> full_, free_;
+    bool done_ = false, stop_ = false;
+    std::exception_ptr error_;
+    std::thread thread_;
+
+    std::unique_ptr<Batch> current_;
+    size_t row_ = 0;
+};
+
+} // namespace dataset
