@@ -20,8 +20,6 @@ QStringList searchWords(const QString &pattern) {
     return pattern.toUpper().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
-namespace {
-
 bool isNumber(const QVariant &v) {
     switch (v.typeId()) {
     case QMetaType::Bool:
@@ -36,6 +34,8 @@ bool isNumber(const QVariant &v) {
         return false;
     }
 }
+
+namespace {
 
 // -1, 0, 1; a null field never compares (SQL's unknown), reported as 2.
 int compareField(const Field &f, const QVariant &value) {

@@ -56,6 +56,9 @@ struct Filter {
     QStringList fieldNames() const;
 };
 
+// True for a value of a number type (booleans included).
+bool isNumber(const QVariant &v);
+
 // True when the data set's active row passes the filter.
 bool matches(const Filter &f, const DataSet &ds);
 
