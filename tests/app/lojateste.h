@@ -1,0 +1,94 @@
+#pragma once
+// A working directory for the shell's tests: local.db whose `path` points at a SQLite shop in
+// "dados", the shop's schema, employees with their rights, and the program's `configs` row.
+
+#include "data/schema.h"
+#include "data/udm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QVariant>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+class LojaTeste {
+  public:
+    LojaTeste() {
+        auto local = sql::openSqlite(dir.filePath("local.db"));
+        schema::ensureLocalSchema(*local);
+        local->execute("INSERT INTO path (local, dados, preview) VALUES (?, ?, ?)", {true, "dados", true});
+        QDir(dir.path()).mkpath("dados");
+        loja = sql::openSqlite(dir.filePath("dados/loja.db"));
+        schema::createShopSchema(*loja);
+        loja->execute("INSERT INTO sistema (codigo, fantasia) VALUES (1, 'LOJA DE TESTE')");
+    }
+
+    void funcionario(int codigo, const QString &nome, const QVariant &codenome, const QVariant &senha,
+                     const QVariant &id, std::initializer_list<int> acessos) {
+        loja->execute("INSERT INTO funcion (codigo, nome, codenome, senha, id) VALUES (?, ?, ?, ?, ?)",
+                      {codigo, nome, codenome, senha, id});
+        for (int acesso : acessos)
+            loja->execute("INSERT INTO acessos (codigo, acesso) VALUES (?, ?)", {codigo, acesso});
+    }
+
+    // The `configs` table holds only this row (no row for an invalid programa).
+    void configs(const QVariant &programa, const QVariant &senha) {
+        if (configsGravado_ && programa == programa_ && senha == senha_)
+            return;
+        configsGravado_ = true;
+        programa_ = programa;
+        senha_ = senha;
+        auto local = sql::openSqlite(dir.filePath("local.db"));
+        local->execute("DELETE FROM configs");
+        if (programa.isValid())
+            local->execute("INSERT INTO configs (programa, senha) VALUES (?, ?)", {programa, senha});
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<sql::Connection> loja;
+
+  private:
+    bool configsGravado_ = false;
+    QVariant programa_, senha_;
+};
+
+// Answers the next modal window of a class once it is shown and active (the code under test opens
+// it inside its own event loop). Destroying the object withdraws an answer not given.
+class RespondeModal {
+  public:
+    RespondeModal(const char *classe, std::function<void(QWidget *)> acao)
+        : classe_(classe), acao_(std::move(acao)) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w || !w->inherits(classe_) || !w->isActiveWindow())
+                return;
+            timer_.stop();
+            respondeu = true;
+            acao_(w);
+        });
+        timer_.start();
+    }
+    bool respondeu = false;
+
+  private:
+    const char *classe_;
+    std::function<void(QWidget *)> acao_;
+    QTimer timer_;
+};
+
+// Keys typed where the keyboard focus is, as a user types them.
+inline QWidget *foco() {
+    return QApplication::focusWidget();
+}
+inline void digita(const QString &texto) {
+    QTest::keyClicks(foco(), texto);
+}
+inline void tecla(Qt::Key key) {
+    QTest::keyClick(foco(), key);
+}
