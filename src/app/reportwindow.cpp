@@ -15,6 +15,15 @@ bool ReportWindow::event(QEvent *e) {
 }
 
 void ReportWindow::closeEvent(QCloseEvent *e) {
+    closingNow_ = true;
     closing();
-    QDialog::closeEvent(e);
+    QDialog::closeEvent(e); // hides the dialog through reject()
+    closingNow_ = false;
+}
+
+void ReportWindow::reject() {
+    if (closingNow_)
+        QDialog::reject();
+    else
+        close();
 }

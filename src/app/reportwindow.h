@@ -27,11 +27,17 @@ public:
     virtual QStringList listings() const { return {}; }
     // Prints a listing to a PDF file (the batch mode's --pdf); the window's own print button previews or prints.
     virtual void printListingToPdf(const QString & /*layout*/, const QString & /*pdfFile*/) {}
+    // Esc reaching the dialog closes it through the close event, so its layouts are saved too.
+    void reject() override;
 
 protected:
     bool entrou = false;
     bool event(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+
     // Called on close: saves grid layouts, closes the data sets the window names.
     virtual void closing() {}
+
+private:
+    bool closingNow_ = false;
 };
