@@ -1,5 +1,7 @@
 #include "uprinc.h"
 
+#include "data/acesso.h"
+
 #include "app/version.h"
 #include "data/udm.h"
 #include "errorbox.h"
@@ -241,20 +243,11 @@ void Tfrmprinc::FormActivate() {
     try {
         QDir::current().mkpath(QStringLiteral("relatorios"));
 
-        dataset::Table &configs = dm->tblconfigsenhas();
-        if (configs.isActive())
-            configs.refresh();
-        else
-            configs.open();
-        pedirsenha = true;
-        // Exact match: only this program's row, and only a senha that is not true, switch the login off.
-        if (configs.locate(QStringLiteral("programa"), QStringLiteral("RELATORIOS")) &&
-            !everdadeiro(configs.fieldByName(QStringLiteral("senha")).displayText()))
-            pedirsenha = false;
+        pedirsenha = pedeSenhaConfigurada(*dm);
 
         setWindowTitle(QStringLiteral("Relatórios v. ") + versaoarquivo());
 
-        if (pedesenha(500, pedirsenha)) {
+        if (pedesenha(acessoRelatorios, pedirsenha)) {
             liberado = true;
             quemfez = quem;
             quementrou = quem;

@@ -1,5 +1,7 @@
 #include "usenha.h"
 
+#include "data/acesso.h"
+
 #include "data/udm.h"
 #include "ualerta.h"
 #include "udmacbr.h"
@@ -204,24 +206,11 @@ void Tfrmsenha::btokClick() {
         reject();
         return;
     }
-    dataset::Query &qru = dm->qru();
-    qru.close();
-    // The typed texts are values, never SQL.
-    qru.setSql(QStringLiteral("select funcion.codigo,funcion.nome,acessos.acesso from funcion,acessos "
-                              "where acessos.codigo=funcion.codigo and acesso=? and funcion.codenome=? "
-                              "and funcion.senha=?"),
-               {acesso, edtuser->text(), edtsenha->text()});
-    qru.open();
-    if (!qru.isEmpty()) {
-        qru.first();
-        const dataset::Field &codigo = qru.fieldByName(QStringLiteral("codigo"));
-        if (!codigo.isNull()) {
-            autorizado = true;
-            quem = int(codigo.asInteger());
-            nomequem = qru.fieldByName(QStringLiteral("nome")).asString();
-        }
+    if (const auto u = autenticar(*dm, edtuser->text(), edtsenha->text(), acesso)) {
+        autorizado = true;
+        quem = u->codigo;
+        nomequem = u->nome;
     }
-    qru.close();
     // One attempt per dialog: it closes whatever the result.
     if (autorizado)
         accept();
