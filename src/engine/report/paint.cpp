@@ -1,0 +1,134 @@
+#include "paint.h"
+
+#include "fonts.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace report {
+
+namespace {
+
+QRectF toDots(const QRectF &mm, double dotsPerMm) {
+    return {mm.x() * dotsPerMm, mm.y() * dotsPerMm, mm.width() * dotsPerMm, mm.height() * dotsPerMm};
+}
+
+struct DeviceFont {
+    QFont font;
+    QFontMetricsF metrics;
+};
+
+// Fonts and their metrics on the device are built once per family, size and weight: a listing
+// repeats a handful of them.
+class FontCache {
+public:
+    explicit FontCache(QPaintDevice *device) : device_(device) {}
+    const DeviceFont &get(const FontSpec &spec) {
+        const QString key = spec.family + QLatin1Char('|') + QString::number(spec.points) +
+                            (spec.bold ? QLatin1String("|b") : QLatin1String("|"));
+        auto it = fonts_.find(key);
+        if (it == fonts_.end()) {
+            const QFont font = toQFont(spec);
+            it = fonts_.insert(key, {font, QFontMetricsF(font, device_)});
+        }
+        return *it;
+    }
+
+private:
+    QPaintDevice *device_;
+    QHash<QString, DeviceFont> fonts_;
+};
+
+// Texts stand at the top of their box and are not cut at its edges (labels with no width run to
+// their right). Placed by hand at their baseline: the painter's box layout costs more than the
+// rest of the page together.
+void drawText(QPainter &painter, const DeviceFont &font, const QRectF &box, Align align, const QString &text) {
+    double x = box.left();
+    if (align != Align::Left) {
+        const double advance = font.metrics.horizontalAdvance(text);
+        x = align == Align::Right ? box.right() - advance : box.center().x() - advance / 2;
+    }
+    painter.drawText(QPointF(x, box.top() + font.metrics.ascent()), text);
+}
+
+void paintItems(QPainter &painter, const Document &doc, int page, double dotsPerMm, FontCache &fonts) {
+    painter.setPen(QPen(Qt::black, 0.2 * dotsPerMm));
+    painter.setBrush(Qt::NoBrush);
+    const FontSpec *current = nullptr;
+    const DeviceFont *font = nullptr;
+    for (const Item &item : doc.pages.at(size_t(page)).items) {
+        const QRectF rect = toDots(item.rect, dotsPerMm);
+        switch (item.kind) {
+        case ItemKind::Frame:
+            painter.drawRect(rect);
+            break;
+        case ItemKind::Picture:
+            painter.drawImage(rect, doc.pictures.at(size_t(item.picture)));
+            break;
+        case ItemKind::Text:
+            if (item.text.isEmpty())
+                break;
+            if (!current || current->family != item.font.family || current->points != item.font.points ||
+                current->bold != item.font.bold) {
+                font = &fonts.get(item.font);
+                painter.setFont(font->font);
+                current = &item.font;
+            }
+            drawText(painter, *font, rect, item.align, item.text);
+            break;
+        }
+    }
+}
+
+} // namespace
+
+QPageLayout pageLayout(const PageSetup &setup) {
+    const QPageSize size(setup.paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter);
+    QPageLayout layout(size,
+                       setup.orientation == Orientation::Portrait ? QPageLayout::Portrait
+                                                                  : QPageLayout::Landscape,
+                       QMarginsF(), QPageLayout::Millimeter);
+    // Our positions already include the margins: the device paints on the whole sheet.
+    layout.setMode(QPageLayout::FullPageMode);
+    return layout;
+}
+
+void paintPage(QPainter &painter, const Document &doc, int page, double dotsPerMm) {
+    FontCache fonts(painter.device());
+    paintItems(painter, doc, page, dotsPerMm, fonts);
+}
+
+bool paint(const Document &doc, QPagedPaintDevice &device) {
+    device.setPageLayout(pageLayout(doc.page));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const double dotsPerMm = device.width() / doc.page.pageSize().width();
+    FontCache fonts(&device);
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        if (p > 0 && !device.newPage())
+            return false;
+        paintItems(painter, doc, p, dotsPerMm, fonts);
+    }
+    return painter.end();
+}
+
+bool writePdf(const Document &doc, QIODevice &out) {
+    QPdfWriter writer(&out);
+    writer.setTitle(doc.name);
+    writer.setCreator(QStringLiteral("Relatórios"));
+    writer.setResolution(300);
+    return paint(doc, writer);
+}
+
+bool writePdf(const Document &doc, const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return writePdf(doc, file) && file.flush();
+}
+
+} // namespace report

@@ -1,0 +1,28 @@
+#pragma once
+// Painting a Document: the one thin step shared by the PDF writer, the printer and the preview.
+
+#include "document.h"
+
+#include <QPageLayout>
+
+class QIODevice;
+class QPagedPaintDevice;
+class QPainter;
+
+namespace report {
+
+// The document's paper and orientation, the whole sheet as the painting area.
+QPageLayout pageLayout(const PageSetup &setup);
+
+// Paints one page; the painter's origin is the sheet's top-left corner at dotsPerMm dots per mm.
+void paintPage(QPainter &painter, const Document &doc, int page, double dotsPerMm);
+
+// Sets the device to the document's sheet and paints every page. False when it cannot start
+// painting on the device (a printer that is not ready, for example).
+bool paint(const Document &doc, QPagedPaintDevice &device);
+
+// The document as a PDF written to the device. False when it cannot be written.
+bool writePdf(const Document &doc, QIODevice &out);
+bool writePdf(const Document &doc, const QString &path);
+
+} // namespace report

@@ -1,0 +1,145 @@
+#include "preview.h"
+
+#include "paint.h"
+#include "printing.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace report {
+
+namespace {
+
+PreviewWindow::SaveAsk &saveAsk() {
+    static PreviewWindow::SaveAsk ask;
+    return ask;
+}
+
+QPushButton *button(QWidget *parent, QHBoxLayout *bar, const QString &text) {
+    auto *b = new QPushButton(text, parent);
+    b->setFocusPolicy(Qt::NoFocus); // the keys stay with the page view
+    bar->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+void PreviewWindow::setSaveAsk(SaveAsk ask) { saveAsk() = std::move(ask); }
+
+PreviewWindow::PreviewWindow(Document doc, QWidget *parent) : QDialog(parent), doc_(std::move(doc)) {
+    setWindowTitle(QStringLiteral("Visualização - %1").arg(doc_.name));
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+
+    auto *bar = new QHBoxLayout;
+    connect(button(this, bar, QStringLiteral("<<")), &QPushButton::clicked, this, [this] { showPage(0); });
+    connect(button(this, bar, QStringLiteral("<")), &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
+    connect(button(this, bar, QStringLiteral(">")), &QPushButton::clicked, this, [this] { showPage(page_ + 1); });
+    connect(button(this, bar, QStringLiteral(">>")), &QPushButton::clicked, this,
+            [this] { showPage(doc_.pageCount() - 1); });
+    connect(button(this, bar, QStringLiteral("-")), &QPushButton::clicked, this, [this] { setZoom(zoom_ - 25); });
+    connect(button(this, bar, QStringLiteral("100%")), &QPushButton::clicked, this, [this] { setZoom(100); });
+    connect(button(this, bar, QStringLiteral("+")), &QPushButton::clicked, this, [this] { setZoom(zoom_ + 25); });
+    connect(button(this, bar, QStringLiteral("Salvar")), &QPushButton::clicked, this, [this] { save(); });
+    connect(button(this, bar, QStringLiteral("Imprimir")), &QPushButton::clicked, this, [this] { print(); });
+    connect(button(this, bar, QStringLiteral("Fechar")), &QPushButton::clicked, this, &QDialog::accept);
+    status_ = new QLabel(this);
+    bar->addWidget(status_);
+    bar->addStretch();
+
+    sheet_ = new QLabel;
+    sheet_->setAlignment(Qt::AlignCenter);
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidget(sheet_);
+    scroll_->setAlignment(Qt::AlignHCenter);
+    scroll_->setBackgroundRole(QPalette::Dark);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(scroll_, 1);
+
+    const std::pair<int, std::function<void()>> keys[] = {
+        {Qt::Key_PageDown, [this] { showPage(page_ + 1); }},
+        {Qt::Key_PageUp, [this] { showPage(page_ - 1); }},
+        {Qt::Key_Home, [this] { showPage(0); }},
+        {Qt::Key_End, [this] { showPage(doc_.pageCount() - 1); }},
+    };
+    for (const auto &[key, action] : keys)
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, action);
+
+    setWindowState(windowState() | Qt::WindowMaximized);
+    render();
+}
+
+void PreviewWindow::showPage(int page) {
+    page = std::clamp(page, 0, std::max(0, doc_.pageCount() - 1));
+    if (page == page_)
+        return;
+    page_ = page;
+    render();
+}
+
+void PreviewWindow::setZoom(int percent) {
+    percent = std::clamp(percent, 25, 400);
+    if (percent == zoom_)
+        return;
+    zoom_ = percent;
+    render();
+}
+
+void PreviewWindow::render() {
+    const QSizeF mm = doc_.page.pageSize();
+    const double dotsPerMm = logicalDpiX() / 25.4 * zoom_ / 100.0;
+    QImage image(QSize(qRound(mm.width() * dotsPerMm), qRound(mm.height() * dotsPerMm)), QImage::Format_RGB32);
+    // Point sizes follow the image's resolution, so the zoom scales the texts with the page.
+    image.setDotsPerMeterX(qRound(dotsPerMm * 1000));
+    image.setDotsPerMeterY(qRound(dotsPerMm * 1000));
+    image.fill(Qt::white);
+    if (page_ < doc_.pageCount()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintPage(painter, doc_, page_, dotsPerMm);
+    }
+    sheet_->setPixmap(QPixmap::fromImage(image));
+    sheet_->resize(image.size());
+    status_->setText(QStringLiteral("Página %1 de %2   %3 %").arg(page_ + 1).arg(doc_.pageCount()).arg(zoom_));
+}
+
+bool PreviewWindow::save() {
+    const QString proposed = doc_.name + QStringLiteral(".pdf");
+    const QString filter = QStringLiteral("Arquivo PDF (*.pdf)");
+    const QString path = saveAsk() ? saveAsk()(proposed, filter)
+                                   : QFileDialog::getSaveFileName(this, QStringLiteral("Salvar relatório"),
+                                                                  proposed, filter);
+    if (path.isEmpty())
+        return false;
+    if (!writePdf(doc_, path)) {
+        message(QStringLiteral("Não foi possível gravar o arquivo \"%1\" !").arg(path));
+        return false;
+    }
+    return true;
+}
+
+void PreviewWindow::print() {
+    const QString error = printWithDialog(doc_, this);
+    if (!error.isEmpty())
+        message(error);
+}
+
+void PreviewWindow::message(const QString &text) {
+    QMessageBox::warning(this, QStringLiteral("Relatórios"), text);
+}
+
+void showPreview(const Document &doc, QWidget *parent) {
+    PreviewWindow window(doc, parent);
+    window.showMaximized();
+    window.exec();
+}
+
+} // namespace report
