@@ -13,6 +13,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -40,9 +42,10 @@ void setControl(ReportWindow &w, const QString &name, const QString &value) {
         throw Stop{2, QStringLiteral("A janela não tem o controle %1.").arg(name)};
     if (auto *edit = qobject_cast<QLineEdit *>(c)) {
         edit->setText(value);
-        // The edit's leaving handler repairs or looks up what was typed, as when the user tabs out.
-        edit->setFocus();
-        edit->clearFocus();
+        // The edit's leaving handlers (the period repair, say) run as when the user tabs out of it; the
+        // window is never shown, so the focus cannot really move.
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(edit, &leave);
         return;
     }
     if (auto *combo = qobject_cast<QComboBox *>(c)) {

@@ -1,5 +1,7 @@
 // The batch mode over a stand-in report window: controls set by name, Apply, one CSV per grid,
 // totais.csv, the listings as PDFs, and the exit statuses.
+#include "app/clock.h"
+#include "app/conventions/dateedit.h"
 #include "app/registry.h"
 #include "app/reportwindow.h"
 #include "data/schema.h"
@@ -32,10 +34,11 @@ public:
     StandIn() : rows_(QStringLiteral("rows"), {{"codigo", sql::ColumnType::Integer}, {"nome", sql::ColumnType::Text}}) {
         auto *l = new QVBoxLayout(this);
         for (const char *name : {"edtdti", "edtdtf", "edtfilial", "edttotal"}) {
-            auto *e = new QLineEdit(this);
+            QLineEdit *e = QByteArray(name).startsWith("edtdt") ? new conventions::DateEdit(this) : new QLineEdit(this);
             e->setObjectName(QString::fromLatin1(name));
             l->addWidget(e);
         }
+        conventions::repairPeriodOnExit(find("edtdti"), find("edtdtf"));
         auto *group = new QGroupBox(this);
         group->setObjectName(QStringLiteral("rgtipo"));
         auto *gl = new QVBoxLayout(group);
@@ -156,6 +159,13 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(int, status);
         QCOMPARE(comandoLote(args), status);
+    }
+
+    void leavingAnEditRunsItsRepair() {
+        appclock::setToday(QDate(2024, 2, 10));
+        QCOMPARE(comandoLote({"X", "--ate", "31/02/2024", "--saida", "s"}), 0);
+        appclock::resetToday();
+        QCOMPARE(seen.dtf, QStringLiteral("29/02/2024"));
     }
 
     void engineErrorInApplyIsStatus3() {
