@@ -1,6 +1,7 @@
 #include "udm.h"
 
 #include "app/ufuncoes.h"
+#include "indexorders.h"
 #include "schema.h"
 
 #include <QFileInfo>
@@ -25,18 +26,6 @@ const ShopObject shopObjects[] = {
     {"tblcompra1", "compra1", true},   {"tblinventario", "estoque", true}, {"tblpdv1", "pdv1", true},
 };
 
-// Named index orders of a table definition, for its data set.
-void addIndexes(dataset::DataSet &ds, const schema::TableDef *def) {
-    if (!def)
-        return;
-    for (const auto &index : def->indexes) {
-        dataset::IndexOrder order{QString::fromLatin1(index.name), {}};
-        for (const auto &part : index.parts)
-            order.keys.push_back({QString::fromLatin1(part.field), part.descending, false});
-        ds.addIndex(std::move(order));
-    }
-}
-
 } // namespace
 
 Tdm::Tdm(const QString &workingDirectory) : workDir_(QDir(workingDirectory).absolutePath()) {
@@ -47,10 +36,13 @@ Tdm::Tdm(const QString &workingDirectory) : workDir_(QDir(workingDirectory).abso
     openLocal();
     openShop();
     createShopObjects();
+    createReportObjects();
 }
 
 Tdm::~Tdm() {
     // Table objects write their pending rows before the connections close.
+    scratchTables_.clear();
+    queries_.clear();
     shopTables_.clear();
     tblpath_.reset();
     tblconfigsenhas_.reset();

@@ -6,6 +6,8 @@
 #include "dataset/database.h"
 #include "dataset/query.h"
 #include "dataset/table.h"
+#include "derivedfields.h"
+#include "scratchfill.h"
 
 #include <QDir>
 #include <QString>
@@ -47,10 +49,48 @@ public:
     // The table object of a shop table by object name (tblcupom, tblprod...); null when unknown.
     dataset::Table *shopTable(const QString &objectName);
 
+    // Queries of the shop database; each report sets their SQL before opening them.
+    dataset::Query &qrreceitas() { return query("qrreceitas"); }
+    dataset::Query &qrlistavenda() { return query("qrlistavenda"); }
+    dataset::Query &qrlistaserv() { return query("qrlistaserv"); }
+    dataset::Query &qrprodcompras() { return query("qrprodcompras"); }
+    dataset::Query &qrresumoformas() { return query("qrresumoformas"); }
+    dataset::Query &qrresumonfce() { return query("qrresumonfce"); }
+    dataset::Query &qrresumonfe() { return query("qrresumonfe"); }
+    dataset::Query &qrmonitoramento() { return query("qrmonitoramento"); }
+
+    // Scratch tables of local.db that the reports empty and fill.
+    dataset::Table &tblresumomovprod() { return scratchTable("tblresumomovprod"); }
+    dataset::Table &tblrc() { return scratchTable("tblrc"); }
+    dataset::Table &tblmovabc() { return scratchTable("tblmovabc"); }
+    dataset::Table &tblmovfiscalnf() { return scratchTable("tblmovfiscalnf"); }
+    dataset::Table &tblrfiscal() { return scratchTable("tblrfiscal"); }
+    dataset::Table &tblcomissao() { return scratchTable("tblcomissao"); }
+    dataset::Table &tblmovcomiss() { return scratchTable("tblmovcomiss"); }
+
+    // Any object of the module by name, letter case ignored; null when unknown.
+    dataset::DataSet *objeto(const QString &name);
+
+    // Empties a scratch table with its own statement through qrul and reopens it (comissao and movcomis
+    // are emptied together, so both reopen), then returns the fill by the key fields.
+    scratch::Preenchimento preenche(dataset::Table &tabela, const QStringList &chave);
+    // Empties a scratch table as above, without a fill.
+    void esvazia(dataset::Table &tabela);
+
+    // Gives a calculated field owned by a report (tblcomissao.percentual_devolucao, qrresumoformas.saldo,
+    // qrprodcompras.adicional, tblpdv1.descricao) its text; until then it shows nothing.
+    void defineCalculo(const QString &objeto, const QString &campo, dataset::CalcText texto) {
+        ganchos_.define(objeto, campo, std::move(texto));
+    }
+
 private:
     void openLocal();
     void openShop();
     void createShopObjects();
+    // The report queries and scratch tables, and the display rules and derived fields of every object.
+    void createReportObjects();
+    dataset::Query &query(const char *name);
+    dataset::Table &scratchTable(const char *name);
 
     QString workDir_;
     bool localMode_ = true;
@@ -59,6 +99,9 @@ private:
     std::unique_ptr<dataset::Table> tblpath_, tblconfigsenhas_;
     std::unique_ptr<dataset::Query> qrul_, qru_, qrubusca_;
     std::vector<std::unique_ptr<dataset::Table>> shopTables_;
+    std::vector<std::unique_ptr<dataset::Query>> queries_;
+    std::vector<std::unique_ptr<dataset::Table>> scratchTables_;
+    derivedfields::Ganchos ganchos_;
 };
 
 // The program's data module, made by the entry.

@@ -1,0 +1,270 @@
+// The report objects of the data modules on a real shop database (SQLite and PostgreSQL): the objects
+// exist by name, lookups open their sources and are empty without a matching row, the sale item values
+// of both sets, and the scratch tables' empty-and-fill.
+#include "data/schema.h"
+#include "data/udm.h"
+#include "data/udms.h"
+#include "testdb.h"
+
+#include "app/ufuncoes.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+namespace {
+
+QString blank14(const QString &t) { return QString(14 - t.size(), u' ') + t; }
+
+// A working directory with local.db and a Tdm over an empty shop database of the engine: a loja.db
+// beside it, or a fresh schema of the test PostgreSQL server (reached through PGOPTIONS' search_path).
+struct Loja {
+    QTemporaryDir dir;
+    QString schema;
+    std::unique_ptr<sql::Connection> shop;
+    std::unique_ptr<Tdm> dm;
+
+    explicit Loja(const QString &engine) {
+        auto local = sql::openSqlite(dir.filePath("local.db"));
+        schema::ensureLocalSchema(*local);
+        const char *insert = "INSERT INTO path (local, dados, preview, ipserver, hostserver, portabanco, banco, "
+                             "user, pw) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
+        if (engine == "postgres") {
+            schema = "t_dm_" + QUuid::createUuid().toString(QUuid::Id128).left(16);
+            sql::openPostgresFromEnvironment()->executeScript("CREATE SCHEMA " + schema.toStdString());
+            qputenv("PGOPTIONS", ("-c search_path=" + schema).toUtf8());
+            local->execute(insert, {false, "", false, "", qEnvironmentVariable("PGHOST"),
+                                    qEnvironmentVariable("PGPORT", "5432"), qEnvironmentVariable("PGDATABASE"),
+                                    qEnvironmentVariable("PGUSER"), ""});
+            shop = sql::openPostgresFromEnvironment();
+        } else {
+            QDir(dir.path()).mkpath("dados");
+            local->execute(insert, {true, "dados", false, "", "", "", "", "", ""});
+            shop = sql::openSqlite(dir.filePath("dados/loja.db"));
+        }
+        schema::createShopSchema(*shop);
+        dm = std::make_unique<Tdm>(dir.path());
+    }
+    ~Loja() {
+        dm.reset();
+        shop.reset();
+        if (!schema.isEmpty()) {
+            qunsetenv("PGOPTIONS");
+            try {
+                sql::openPostgresFromEnvironment()->executeScript("DROP SCHEMA " + schema.toStdString() + " CASCADE");
+            } catch (...) {
+            }
+        }
+    }
+
+    // One receipt of today with its seller, client and product.
+    void receipt(int numero, double produtos, const QVariant &desconto, double arredondamento, double total) {
+        shop->execute("INSERT INTO cupom (numero, data, codigo, produtos, desconto, arredondamento, total, vendedor, "
+                      "estornado) VALUES (?, ?, 1, ?, ?, ?, ?, 1, ?)",
+                      {numero, QDate::currentDate(), produtos, desconto, arredondamento, total, false});
+    }
+    void item(int numero, int item, double qtde, double valor, const QVariant &desconto, double custo) {
+        // The item's own stored returned quantity is not what the reports show: the lookup is.
+        shop->execute("INSERT INTO cupom1 (numero, codigo, qtde, valor, desconto, custo, item, qtde_devolvida) "
+                      "VALUES (?, 10, ?, ?, ?, ?, ?, 99)",
+                      {numero, qtde, valor, desconto, custo, item});
+    }
+    void registers() {
+        shop->execute("INSERT INTO funcion (codigo, nome) VALUES (1, 'Ana')");
+        shop->execute("INSERT INTO cliente (codigo, nome) VALUES (1, 'Cliente')");
+        shop->execute("INSERT INTO produtos (codigo, descricao, custo, comissao) VALUES (10, 'Parafuso', 6, 5)");
+    }
+};
+
+const char *soldItemsSql =
+    "select cupom1.*,cupom.data data_venda,cupom.hora hora_venda,cupom.produtos,cupom.arredondamento,produtos.ref,"
+    "produtos.descricao,produtos.apagado,produtos.un,produtos.codigo codigo_produto,produtos.custo,produtos.venda "
+    "venda,cupom.atendente,cupom.vendedor,cupom.codigo codigo_cliente,produtos.marca classe,produtos.codigo_grupo,"
+    "produtos.linha,produtos.qtde qtde_estoque,funcion.nome nome_vendedor,cliente.nome nome_cliente,"
+    "produtos.comissao,produtos.barra from cupom1,cupom,produtos,funcion,cliente where cupom.numero=cupom1.numero "
+    "and produtos.codigo=cupom1.codigo and cupom.estornado<>true and funcion.codigo=cupom.vendedor and "
+    "cliente.codigo=cupom.codigo and cupom.data>='2000-01-01' and cupom.data<='2999-12-31'";
+
+int countRows(const QString &file, const char *table) {
+    auto c = sql::openSqlite(file);
+    auto cur = c->query(std::string("SELECT count(*) FROM ") + table);
+    return cur->next() ? int(cur->intValue(0)) : -1;
+}
+
+} // namespace
+
+class TestDmObjects : public QObject {
+    Q_OBJECT
+private slots:
+    void objectsByName() {
+        Loja l("sqlite");
+        Tdm &dm = *l.dm;
+        const std::pair<const char *, dataset::DataSet *> byAccessor[] = {
+            {"qrreceitas", &dm.qrreceitas()},         {"qrlistavenda", &dm.qrlistavenda()},
+            {"qrlistaserv", &dm.qrlistaserv()},       {"qrprodcompras", &dm.qrprodcompras()},
+            {"qrresumoformas", &dm.qrresumoformas()}, {"qrresumonfce", &dm.qrresumonfce()},
+            {"qrresumonfe", &dm.qrresumonfe()},       {"qrmonitoramento", &dm.qrmonitoramento()},
+            {"tblresumomovprod", &dm.tblresumomovprod()}, {"tblrc", &dm.tblrc()},
+            {"tblmovabc", &dm.tblmovabc()},           {"tblmovfiscalnf", &dm.tblmovfiscalnf()},
+            {"tblrfiscal", &dm.tblrfiscal()},         {"tblcomissao", &dm.tblcomissao()},
+            {"tblmovcomiss", &dm.tblmovcomiss()},     {"tblcupom1", dm.shopTable("tblcupom1")},
+            {"qrul", &dm.qrul()},
+        };
+        for (const auto &[name, ds] : byAccessor) {
+            QCOMPARE(dm.objeto(QString(name).toUpper()), ds);
+            QCOMPARE(ds->name(), QString(name));
+        }
+        QCOMPARE(dm.objeto("tblnada"), nullptr);
+        // The scratch tables' orders come from local.db's index names.
+        dm.tblresumomovprod().open();
+        for (const char *index : {"qtdemenos", "venda", "lucro", "margem", "qtde", "menosvenda", "menoslucro",
+                                  "menosmargem", "ref", "descricao"})
+            dm.tblresumomovprod().setIndexName(index);
+        dm.tblmovabc().open();
+        dm.tblmovabc().setIndexName("vendas_qtde");
+        Tdms dms;
+        QVERIFY(dms.tblprevisao().isActive());
+        QVERIFY(dms.tblresumomoexecutor().isActive());
+        QCOMPARE(dms.tblresumoconferente().recordCount(), 0);
+        QCOMPARE(dms.objeto("TBLRESUMOMO"), &dms.tblresumomo());
+    }
+
+    void soldItems_data() { testdb::addEngineRows(); }
+    void soldItems() {
+        QFETCH(QString, engine);
+        Loja l(engine);
+        l.registers();
+        l.receipt(1, 40, QVariant(), 0.4, 39.6);
+        // The cost stored in the item is not the one shown: the product's current cost (6) is.
+        l.item(1, 100, 2, 10, 0.0, 1);
+        l.item(1, 101, 2, 10, QVariant(), 1);
+        l.shop->execute("INSERT INTO cupom14 (numero, item, qtde_devolvida) VALUES (1, 100, 2)");
+        Tdm &dm = *l.dm;
+        dataset::Table &devolucoes = *dm.shopTable("tblcupom14");
+        QVERIFY(!devolucoes.isActive());
+        dataset::Query &q = dm.qrlistavenda();
+        q.setSql(soldItemsSql);
+        q.open();
+        QVERIFY(devolucoes.isActive()); // opened by the lookup
+        QVERIFY(dm.shopTable("tblcupom15")->isActive());
+        QCOMPARE(q.recordCount(), 2);
+
+        // field → texts of item 100 (all returned) and item 101 (no return row: the lookup is empty)
+        const std::pair<const char *, QStringList> expected[] = {
+            {"qtde_devolvida", {blank14("2,00"), blank14("0,00")}},
+            {"codigo_vendedor", {"", ""}},
+            {"vl_desconto_geral", {blank14("0,20"), blank14("0,20")}},
+            {"valor_liquido_total", {blank14("19,80"), blank14("19,80")}},
+            {"valor_liquido_unitario", {blank14("9,90"), blank14("9,90")}},
+            {"saldo_venda", {blank14("0,00"), blank14("2,00")}},
+            {"total_custo", {blank14("0,00"), blank14("12,00")}},
+            {"lucro", {blank14("0,00"), blank14("7,80")}},
+            {"comissao", {blank14("5,00"), blank14("5,00")}},
+            {"custo", {"6", "6"}},
+            {"descricao", {"Parafuso", "Parafuso"}},
+            {"nome_vendedor", {"Ana", "Ana"}},
+        };
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(q.locate("item", 100 + i));
+            for (const auto &[field, texts] : expected)
+                QCOMPARE(q.fieldByName(field).displayText(), texts[i]);
+        }
+        // A source closed since shows nothing.
+        devolucoes.close();
+        QVERIFY(q.locate("item", 100));
+        QCOMPARE(q.fieldByName("qtde_devolvida").displayText(), blank14("0,00"));
+        QCOMPARE(q.fieldByName("saldo_venda").displayText(), blank14("2,00"));
+    }
+
+    void receiptItems_data() { testdb::addEngineRows(); }
+    void receiptItems() {
+        QFETCH(QString, engine);
+        Loja l(engine);
+        l.registers();
+        l.receipt(1, 100, 20.0, 0.8, 79.2);
+        l.item(1, 100, 1, 50, 0.0, 6);
+        l.item(1, 101, 3, 10, 10.0, 6);
+        l.receipt(2, 0, QVariant(), 0.5, 0);
+        l.item(2, 200, 1, 10, -5.0, 6);
+        Tdm &dm = *l.dm;
+        dataset::Table &cupom = *dm.shopTable("tblcupom");
+        dataset::Table &itens = *dm.shopTable("tblcupom1");
+        cupom.open();
+        itens.open();
+        QVERIFY(dm.shopTable("tblprod")->isActive());
+        QVERIFY(dm.shopTable("tblcupom13")->isActive());
+
+        struct Case {
+            int numero, item;
+            QString totalliquido, unitario, arredondamento, percentual;
+        };
+        const Case cases[] = {
+            {1, 100, blank14("50,00"), blank14("50,00"), blank14("0,50"), blank14("20,80")},
+            {1, 101, blank14("27,00"), blank14("9,00"), blank14("0,09"), blank14("20,80")},
+            {2, 200, blank14("10,50"), blank14("10,50"), blank14("0,00"), ""},
+        };
+        for (const Case &c : cases) {
+            QVERIFY(cupom.locate("numero", c.numero));
+            QVERIFY(itens.locate("item", c.item));
+            QCOMPARE(itens.fieldByName("totalliquido").displayText(), c.totalliquido);
+            QCOMPARE(itens.fieldByName("valor_liquido_unitario").displayText(), c.unitario);
+            QCOMPARE(itens.fieldByName("vl_arredondamento").displayText(), c.arredondamento);
+            QCOMPARE(itens.fieldByName("percentual_desconto_geral").displayText(), c.percentual);
+            QCOMPARE(itens.fieldByName("saldo_qtde_venda").displayText(), QString());
+        }
+    }
+
+    void refillGivesTheSameRows() {
+        Loja l("sqlite");
+        Tdm &dm = *l.dm;
+        const QString local = l.dir.filePath("local.db");
+        for (int run = 0; run < 2; ++run) {
+            auto p = dm.preenche(dm.tblcomissao(), {"codigo"});
+            // Two sales of seller 1 and one of seller 2: seller 1's row is found and added to.
+            for (const auto &[seller, value] : {std::pair{1, 10.0}, std::pair{2, 5.0}, std::pair{1, 2.5}})
+                p.grava({seller}, [value = value](dataset::DataSet &t, bool novo) {
+                    t.fieldByName("vendas").setFloat((novo ? 0 : t.fieldByName("vendas").asFloat()) + value);
+                });
+            scratch::Preenchimento produtos(dm.tblmovcomiss(), {"codigo_vendedor", "codigo_produto"});
+            produtos.grava({1, 10}, {});
+            p.posiciona("");
+            QCOMPARE(dm.tblcomissao().recordCount(), 2);
+            QVERIFY(dm.tblcomissao().locate("codigo", 1));
+            QCOMPARE(dm.tblcomissao().fieldByName("vendas").displayText(), blank14("12,50"));
+            dm.qrul().close(); // any statement on local.db writes the rows
+            dm.qrul().setSql("select 1");
+            dm.qrul().open();
+            QCOMPARE(countRows(local, "comissao"), 2);
+            QCOMPARE(countRows(local, "movcomis"), 1); // emptied with comissao's statement
+        }
+        // The rows stay until the report runs again, across program runs.
+        l.dm.reset();
+        Tdm again(l.dir.path());
+        again.tblcomissao().open();
+        QCOMPARE(again.tblcomissao().recordCount(), 2);
+    }
+
+    void resultSetRefill() {
+        Tdms dms;
+        dms.defineCalculo("tblresumomoexecutor", "comissao",
+                          [](const dataset::DataSet &ds) { return formata2(ds.fieldByName("valor").asFloat() / 10); });
+        dataset::MemTable &s = dms.tblresumomoexecutor();
+        for (int run = 0; run < 2; ++run) {
+            Tdms::esvazia(s);
+            for (int codigo : {1, 2}) {
+                s.append();
+                s.fieldByName("codigo").setInteger(codigo);
+                s.fieldByName("valor").setFloat(codigo * 100);
+                s.post();
+            }
+            QCOMPARE(s.recordCount(), 2);
+        }
+        s.first();
+        QCOMPARE(s.fieldByName("valor").displayText(), blank14("100,00"));
+        QCOMPARE(s.fieldByName("tempo").displayText(), blank14("0,00"));
+        QCOMPARE(s.fieldByName("comissao").displayText(), blank14("10,00"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDmObjects)
+#include "test_dmobjects.moc"
