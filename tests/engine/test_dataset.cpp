@@ -537,6 +537,20 @@ private slots:
                  QVariant(QStringLiteral("João Paulo")));
         QVERIFY(clients.lookupValue({QStringLiteral("id")}, {42}, QStringLiteral("nome")).isNull());
 
+        // An empty key finds nothing, even where the source has a row with an empty key.
+        MemTable source(QStringLiteral("fonte"), {{QStringLiteral("k"), sql::ColumnType::Integer},
+                                                  {QStringLiteral("v"), sql::ColumnType::Text}});
+        MemTable rows(QStringLiteral("linhas"), {{QStringLiteral("k"), sql::ColumnType::Integer}});
+        rows.addLookupField(QStringLiteral("v"), {{QStringLiteral("k")}, &source, {QStringLiteral("k")},
+                                                  QStringLiteral("v")});
+        rows.open();
+        source.append();
+        source.fieldByName(QStringLiteral("v")).setString(QStringLiteral("sem chave"));
+        source.post();
+        rows.append();
+        rows.post();
+        QVERIFY(rows.fieldByName(QStringLiteral("v")).isNull());
+
         // A filter on a lookup field runs in memory, also on a table that reads through SQL.
         Table t(QStringLiteral("pedidosT"), *e.data, QStringLiteral("pedidos"));
         t.addLookupField(

@@ -41,6 +41,10 @@ long long Field::lookupRow() const {
     DataSet *src = lookup_.source;
     if (!src || !src->isActive() || !ds_.isActive())
         return -1;
+    // An empty key matches nothing, as a join would not.
+    for (const QString &k : lookup_.keyFields)
+        if (ds_.fieldByName(k).isNull())
+            return -1;
     return src->findLookupRow(lookup_.sourceKeyFields, ds_.rowKeyText(lookup_.keyFields));
 }
 
