@@ -24,7 +24,9 @@ std::unique_ptr<dataset::MemTable> rows(int count) {
     const QStringList names{"codigo", "descricao", "unidade", "quantidade", "unitario", "total"};
     std::vector<dataset::FieldSpec> specs;
     for (const QString &n : names)
-        specs.push_back({n, n == "quantidade" || n == "unitario" || n == "total" ? ColumnType::Float : ColumnType::Text, 0});
+        specs.push_back(
+            {n, n == "quantidade" || n == "unitario" || n == "total" ? ColumnType::Float : ColumnType::Text,
+             0});
     auto t = std::make_unique<dataset::MemTable>(QStringLiteral("itens"), specs);
     const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     for (const char *money : {"unitario", "total"})
@@ -53,18 +55,20 @@ report::Layout layout(dataset::DataSet *data) {
     h.height = 52.4;
     h.frame({0, 0.3, 42.1, 33.3});
     h.frame({42.6, 0.3, 147.4, 33.3});
-    h.label({44.2, 0.8, 120.1, 6}, QStringLiteral("Loja de Demonstração"), {QStringLiteral("Arial"), 15, true},
-            Align::Center);
+    h.label({44.2, 0.8, 120.1, 6}, QStringLiteral("Loja de Demonstração"),
+            {QStringLiteral("Arial"), 15, true}, Align::Center);
     h.label({167.0, 0.8, 0, 4}, QStringLiteral("Página:"), {QStringLiteral("Arial"), 8, true});
     h.pageNumber({178.3, 0.8, 10, 4}, {QStringLiteral("Arial"), 8, false});
     h.label({44.5, 7.7, 143.1, 5}, QStringLiteral("Loja de Demonstração Ltda"), bold10, Align::Center);
     h.label({43.5, 12.2, 0, 5}, QStringLiteral("Endereço"), bold10);
     h.label({60.6, 12.2, 123.3, 5}, QStringLiteral("Rua das Flores, 123"));
     h.frame({0, 33.9, 190, 12.7});
-    h.label({1.9, 34.7, 113.5, 5}, QStringLiteral("Relação de produtos vendidos"), {QStringLiteral("Arial"), 12, true});
+    h.label({1.9, 34.7, 113.5, 5}, QStringLiteral("Relação de produtos vendidos"),
+            {QStringLiteral("Arial"), 12, true});
     h.label({117.2, 34.7, 0, 5}, QStringLiteral("Data:"), bold10);
     h.date({128.3, 34.7, 30, 5});
-    h.runtimeLabel(QStringLiteral("periodo"), {1.9, 40.7, 116.4, 5}, QStringLiteral("Do período de 01/01/2024 a 31/12/2024"), bold10);
+    h.runtimeLabel(QStringLiteral("periodo"), {1.9, 40.7, 116.4, 5},
+                   QStringLiteral("Do período de 01/01/2024 a 31/12/2024"), bold10);
     const double cols[][2] = {{0, 18}, {18, 80}, {98, 12}, {110, 20}, {130, 28}, {158, 32}};
     const char *titles[] = {"Código", "Descrição", "Un.", "Quant.", "Unitário", "Total"};
     const QStringList fields{"codigo", "descricao", "unidade", "quantidade", "unitario", "total"};
@@ -80,7 +84,8 @@ report::Layout layout(dataset::DataSet *data) {
     Band s;
     s.height = 10;
     s.label({120, 2, 0, 5}, QStringLiteral("Total:"), bold10);
-    s.runtimeLabel(QStringLiteral("total"), {150, 2, 40, 5}, QStringLiteral("1.234.567,89"), bold10, Align::Right);
+    s.runtimeLabel(QStringLiteral("total"), {150, 2, 40, 5}, QStringLiteral("1.234.567,89"), bold10,
+                   Align::Right);
     l.summary = s;
     return l;
 }
@@ -89,7 +94,9 @@ report::Layout layout(dataset::DataSet *data) {
 struct Stopwatch {
     std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
     std::clock_t cpu = std::clock();
-    double elapsed() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(); }
+    double elapsed() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+    }
     double processor() const { return double(std::clock() - cpu) / CLOCKS_PER_SEC; }
 };
 

@@ -15,15 +15,18 @@ constexpr double TitleHeight = 8;
 constexpr double RowHeight = 5;
 constexpr double SummaryHeight = 20;
 
-inline QString code(int k) { return QStringLiteral("%1").arg(k, 5, 10, QLatin1Char('0')); }
+inline QString code(int k) {
+    return QStringLiteral("%1").arg(k, 5, 10, QLatin1Char('0'));
+}
 
 // Rows numbered from 1: codigo "00001", descricao "Produto nº 1", valor k * 1,5 shown as money.
 inline std::unique_ptr<dataset::MemTable> rows(int count) {
     using sql::ColumnType;
     auto t = std::make_unique<dataset::MemTable>(
-        QStringLiteral("itens"), std::vector<dataset::FieldSpec>{{QStringLiteral("codigo"), ColumnType::Text, 5},
-                                                                  {QStringLiteral("descricao"), ColumnType::Text, 40},
-                                                                  {QStringLiteral("valor"), ColumnType::Float, 0}});
+        QStringLiteral("itens"),
+        std::vector<dataset::FieldSpec>{{QStringLiteral("codigo"), ColumnType::Text, 5},
+                                        {QStringLiteral("descricao"), ColumnType::Text, 40},
+                                        {QStringLiteral("valor"), ColumnType::Float, 0}});
     t->setDisplayRule(QStringLiteral("valor"), [](const dataset::Field &f) {
         return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(f.asFloat(), 'f', 2);
     });
@@ -39,7 +42,8 @@ inline std::unique_ptr<dataset::MemTable> rows(int count) {
     return t;
 }
 
-inline report::Layout layout(dataset::DataSet *data, report::Orientation orientation = report::Orientation::Portrait) {
+inline report::Layout layout(dataset::DataSet *data,
+                             report::Orientation orientation = report::Orientation::Portrait) {
     using namespace report;
     const FontSpec bold8{QStringLiteral("Arial"), 8, true}, plain8{QStringLiteral("Arial"), 8, false};
     const FontSpec title{QStringLiteral("Arial"), 15, true}, bold10{QStringLiteral("Arial"), 10, true};
@@ -55,13 +59,16 @@ inline report::Layout layout(dataset::DataSet *data, report::Orientation orienta
     header.label({167.0, 0.8, 0, 4}, QStringLiteral("Página:"), bold8);
     header.pageNumber({178.3, 0.8, 10, 4}, plain8);
     header.frame({0, 33.9, width, 12.7});
-    header.label({1.9, 34.7, 113.5, 5}, QStringLiteral("Relação de Produtos"), {QStringLiteral("Arial"), 12, true});
+    header.label({1.9, 34.7, 113.5, 5}, QStringLiteral("Relação de Produtos"),
+                 {QStringLiteral("Arial"), 12, true});
     header.label({117.2, 34.7, 0, 5}, QStringLiteral("Data:"), bold10);
     header.date({128.3, 34.7, 30, 5});
     header.runtimeLabel(QStringLiteral("periodo"), {1.9, 40.7, 116.4, 5}, QStringLiteral("Periodo"), bold10);
-    for (auto [left, w, text] : {std::tuple{0.0, 20.0, "Código"}, {20.0, 120.0, "Descrição"}, {140.0, 50.0, "Valor"}}) {
+    for (auto [left, w, text] :
+         {std::tuple{0.0, 20.0, "Código"}, {20.0, 120.0, "Descrição"}, {140.0, 50.0, "Valor"}}) {
         header.frame({left, 46.8, w, 4.8});
-        header.label({left, 47.2, w, 4}, QString::fromUtf8(text), {QStringLiteral("Arial"), 7, false}, Align::Center);
+        header.label({left, 47.2, w, 4}, QString::fromUtf8(text), {QStringLiteral("Arial"), 7, false},
+                     Align::Center);
     }
     header.picture(QStringLiteral("logo"), {1.9, 1.1, 39.2, 31.2});
     l.pageHeader = header;

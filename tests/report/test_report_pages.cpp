@@ -34,7 +34,7 @@ int pageOf(const Document &doc, const QString &text) {
 
 class TestReportPages : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void longListing() {
         auto data = listing::rows(1000);
         data->moveTo(7);
@@ -102,9 +102,9 @@ private slots:
 
         // The summary stands under the last row of its page, or under the header of a new page.
         const auto pageRows = rowItems(doc, summaryPage);
-        const double rowsEnd = pageRows.empty()
-                                   ? 10 + listing::HeaderHeight + (summaryPage == 0 ? listing::TitleHeight : 0)
-                                   : pageRows.back()->rect.top() - 0.5 + listing::RowHeight;
+        const double rowsEnd =
+            pageRows.empty() ? 10 + listing::HeaderHeight + (summaryPage == 0 ? listing::TitleHeight : 0)
+                             : pageRows.back()->rect.top() - 0.5 + listing::RowHeight;
         const Item *total = doc.findText(summaryPage, QStringLiteral("Total:"));
         QCOMPARE(total->rect.top(), rowsEnd + 2);
         QVERIFY(rowsEnd + listing::SummaryHeight <= Bottom);
@@ -161,10 +161,12 @@ private slots:
         QTest::addColumn<int>("orientation");
         QTest::addColumn<QSizeF>("size");
         QTest::addColumn<double>("band");
-        QTest::newRow("A4 portrait") << int(Paper::A4) << int(Orientation::Portrait) << QSizeF(210, 297) << 190.0;
-        QTest::newRow("A4 landscape") << int(Paper::A4) << int(Orientation::Landscape) << QSizeF(297, 210) << 277.0;
-        QTest::newRow("Letter portrait") << int(Paper::Letter) << int(Orientation::Portrait) << QSizeF(215.9, 279.4)
-                                         << 195.9;
+        QTest::newRow("A4 portrait") << int(Paper::A4) << int(Orientation::Portrait) << QSizeF(210, 297)
+                                     << 190.0;
+        QTest::newRow("A4 landscape")
+            << int(Paper::A4) << int(Orientation::Landscape) << QSizeF(297, 210) << 277.0;
+        QTest::newRow("Letter portrait")
+            << int(Paper::Letter) << int(Orientation::Portrait) << QSizeF(215.9, 279.4) << 195.9;
     }
     void pageSetup() {
         QFETCH(int, paper);

@@ -14,7 +14,7 @@ using namespace report;
 
 class TestReportPreview : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void opensMaximisedAtFullSize() {
         auto data = listing::rows(120); // three pages
         PreviewWindow window(paginate(listing::layout(data.get()), QDateTime::currentDateTime()));
@@ -30,7 +30,8 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::newRow("PgDn") << QList<int>{Qt::Key_PageDown} << 1;
         QTest::newRow("PgDn twice") << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown} << 2;
-        QTest::newRow("PgDn past the end") << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown} << 2;
+        QTest::newRow("PgDn past the end")
+            << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown} << 2;
         QTest::newRow("PgUp back") << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp} << 1;
         QTest::newRow("PgUp on the first") << QList<int>{Qt::Key_PageUp} << 0;
         QTest::newRow("End, Home") << QList<int>{Qt::Key_End, Qt::Key_Home} << 0;

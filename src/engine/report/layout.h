@@ -50,8 +50,8 @@ enum class ElementKind {
 struct Element {
     ElementKind kind = ElementKind::Label;
     QString name;
-    QRectF rect; // from the top-left corner of its band; a zero width lets a text run to its right
-    QString text;  // labels; the field name of a data text
+    QRectF rect;  // from the top-left corner of its band; a zero width lets a text run to its right
+    QString text; // labels; the field name of a data text
     Align align = Align::Left;
     FontSpec font;
     QImage picture;
@@ -66,7 +66,8 @@ struct Band {
     Element &add(Element e) { return elements.emplace_back(std::move(e)); }
     Element &frame(QRectF rect);
     Element &label(QRectF rect, QString text, FontSpec font = {}, Align align = Align::Left);
-    Element &runtimeLabel(QString name, QRectF rect, QString text, FontSpec font = {}, Align align = Align::Left);
+    Element &runtimeLabel(QString name, QRectF rect, QString text, FontSpec font = {},
+                          Align align = Align::Left);
     Element &dataText(QString field, QRectF rect, FontSpec font = {}, Align align = Align::Left,
                       dataset::DataSet *data = nullptr);
     Element &picture(QString name, QRectF rect);
@@ -94,7 +95,7 @@ struct Layout {
     // Loads the picture of every picture element of that name; false when there is none.
     bool setPicture(const QString &name, const QImage &image);
 
-private:
+  private:
     template <class F> bool forNamed(const QString &name, ElementKind kind, F f);
 };
 

@@ -13,7 +13,7 @@ constexpr double Tolerance = 1e-6;
 
 // Keeps the data set's current record and its views quiet while the rows are read.
 class RowWalk {
-public:
+  public:
     explicit RowWalk(dataset::DataSet &ds) : ds_(ds), saved_(ds.recNo()) { ds_.disableControls(); }
     ~RowWalk() {
         if (saved_ >= 0 && saved_ < ds_.recordCount())
@@ -23,13 +23,13 @@ public:
     RowWalk(const RowWalk &) = delete;
     RowWalk &operator=(const RowWalk &) = delete;
 
-private:
+  private:
     dataset::DataSet &ds_;
     int saved_;
 };
 
 class Paginator {
-public:
+  public:
     Paginator(const Layout &layout, const QDateTime &printedAt)
         : layout_(layout), date_(printedAt.toString(QStringLiteral("dd/MM/yyyy"))),
           dateTime_(printedAt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))),
@@ -53,7 +53,7 @@ public:
         return std::move(doc_);
     }
 
-private:
+  private:
     void rows(dataset::DataSet &ds) {
         const DetailBand &detail = layout_.detail;
         // Resolved once: the detail's fields are read on every row.
@@ -71,8 +71,10 @@ private:
     }
 
     void newPage() {
+        const size_t previous = page_ ? page_->items.size() : 0;
         doc_.pages.emplace_back();
         page_ = &doc_.pages.back();
+        page_->items.reserve(previous); // pages of a listing hold about as many items as the last
         y_ = layout_.page.top;
         if (layout_.pageHeader)
             place(*layout_.pageHeader);

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+
 namespace report {
 
 namespace {
@@ -24,7 +26,7 @@ struct DeviceFont {
 // Fonts and their metrics on the device are built once per family, size and weight: a listing
 // repeats a handful of them.
 class FontCache {
-public:
+  public:
     explicit FontCache(QPaintDevice *device) : device_(device) {}
     const DeviceFont &get(const FontSpec &spec) {
         const QString key = spec.family + QLatin1Char('|') + QString::number(spec.points) +
@@ -37,7 +39,7 @@ public:
         return *it;
     }
 
-private:
+  private:
     QPaintDevice *device_;
     QHash<QString, DeviceFont> fonts_;
 };
@@ -45,7 +47,8 @@ private:
 // Texts stand at the top of their box and are not cut at its edges (labels with no width run to
 // their right). Placed by hand at their baseline: the painter's box layout costs more than the
 // rest of the page together.
-void drawText(QPainter &painter, const DeviceFont &font, const QRectF &box, Align align, const QString &text) {
+void drawText(QPainter &painter, const DeviceFont &font, const QRectF &box, Align align,
+              const QString &text) {
     double x = box.left();
     if (align != Align::Left) {
         const double advance = font.metrics.horizontalAdvance(text);
@@ -87,10 +90,9 @@ void paintItems(QPainter &painter, const Document &doc, int page, double dotsPer
 
 QPageLayout pageLayout(const PageSetup &setup) {
     const QPageSize size(setup.paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter);
-    QPageLayout layout(size,
-                       setup.orientation == Orientation::Portrait ? QPageLayout::Portrait
-                                                                  : QPageLayout::Landscape,
-                       QMarginsF(), QPageLayout::Millimeter);
+    QPageLayout layout(
+        size, setup.orientation == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+        QMarginsF(), QPageLayout::Millimeter);
     // Our positions already include the margins: the device paints on the whole sheet.
     layout.setMode(QPageLayout::FullPageMode);
     return layout;
@@ -101,15 +103,17 @@ void paintPage(QPainter &painter, const Document &doc, int page, double dotsPerM
     paintItems(painter, doc, page, dotsPerMm, fonts);
 }
 
-bool paint(const Document &doc, QPagedPaintDevice &device) {
+bool paint(const Document &doc, QPagedPaintDevice &device, int first, int last) {
+    first = first > 0 ? first - 1 : 0;
+    last = last > 0 ? std::min(last, doc.pageCount()) : doc.pageCount();
     device.setPageLayout(pageLayout(doc.page));
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const double dotsPerMm = device.width() / doc.page.pageSize().width();
     FontCache fonts(&device);
-    for (int p = 0; p < doc.pageCount(); ++p) {
-        if (p > 0 && !device.newPage())
+    for (int p = first; p < last; ++p) {
+        if (p > first && !device.newPage())
             return false;
         paintItems(painter, doc, p, dotsPerMm, fonts);
     }

@@ -17,9 +17,9 @@ QPageLayout pageLayout(const PageSetup &setup);
 // Paints one page; the painter's origin is the sheet's top-left corner at dotsPerMm dots per mm.
 void paintPage(QPainter &painter, const Document &doc, int page, double dotsPerMm);
 
-// Sets the device to the document's sheet and paints every page. False when it cannot start
-// painting on the device (a printer that is not ready, for example).
-bool paint(const Document &doc, QPagedPaintDevice &device);
+// Sets the device to the document's sheet and paints every page, or pages first to last (from 1)
+// when given. False when it cannot start painting on the device (a printer not ready, for example).
+bool paint(const Document &doc, QPagedPaintDevice &device, int first = 0, int last = 0);
 
 // The document as a PDF written to the device. False when it cannot be written.
 bool writePdf(const Document &doc, QIODevice &out);

@@ -13,6 +13,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace report {
 
 namespace {
@@ -22,8 +24,9 @@ PreviewWindow::SaveAsk &saveAsk() {
     return ask;
 }
 
-QPushButton *button(QWidget *parent, QHBoxLayout *bar, const QString &text) {
+QPushButton *button(QWidget *parent, QHBoxLayout *bar, const QString &text, const QString &tip) {
     auto *b = new QPushButton(text, parent);
+    b->setToolTip(tip);
     b->setFocusPolicy(Qt::NoFocus); // the keys stay with the page view
     bar->addWidget(b);
     return b;
@@ -31,24 +34,33 @@ QPushButton *button(QWidget *parent, QHBoxLayout *bar, const QString &text) {
 
 } // namespace
 
-void PreviewWindow::setSaveAsk(SaveAsk ask) { saveAsk() = std::move(ask); }
+void PreviewWindow::setSaveAsk(SaveAsk ask) {
+    saveAsk() = std::move(ask);
+}
 
 PreviewWindow::PreviewWindow(Document doc, QWidget *parent) : QDialog(parent), doc_(std::move(doc)) {
     setWindowTitle(QStringLiteral("Visualização - %1").arg(doc_.name));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
 
     auto *bar = new QHBoxLayout;
-    connect(button(this, bar, QStringLiteral("<<")), &QPushButton::clicked, this, [this] { showPage(0); });
-    connect(button(this, bar, QStringLiteral("<")), &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
-    connect(button(this, bar, QStringLiteral(">")), &QPushButton::clicked, this, [this] { showPage(page_ + 1); });
-    connect(button(this, bar, QStringLiteral(">>")), &QPushButton::clicked, this,
-            [this] { showPage(doc_.pageCount() - 1); });
-    connect(button(this, bar, QStringLiteral("-")), &QPushButton::clicked, this, [this] { setZoom(zoom_ - 25); });
-    connect(button(this, bar, QStringLiteral("100%")), &QPushButton::clicked, this, [this] { setZoom(100); });
-    connect(button(this, bar, QStringLiteral("+")), &QPushButton::clicked, this, [this] { setZoom(zoom_ + 25); });
-    connect(button(this, bar, QStringLiteral("Salvar")), &QPushButton::clicked, this, [this] { save(); });
-    connect(button(this, bar, QStringLiteral("Imprimir")), &QPushButton::clicked, this, [this] { print(); });
-    connect(button(this, bar, QStringLiteral("Fechar")), &QPushButton::clicked, this, &QDialog::accept);
+    const struct {
+        const char *text, *tip;
+        std::function<void()> action;
+    } buttons[] = {
+        {"<<", "Primeira página (Home)", [this] { showPage(0); }},
+        {"<", "Página anterior (PgUp)", [this] { showPage(page_ - 1); }},
+        {">", "Próxima página (PgDn)", [this] { showPage(page_ + 1); }},
+        {">>", "Última página (End)", [this] { showPage(doc_.pageCount() - 1); }},
+        {"-", "Reduzir", [this] { setZoom(zoom_ - 25); }},
+        {"100%", "Tamanho real", [this] { setZoom(100); }},
+        {"+", "Ampliar", [this] { setZoom(zoom_ + 25); }},
+        {"Salvar", "Salvar em PDF", [this] { save(); }},
+        {"Imprimir", "Imprimir", [this] { print(); }},
+        {"Fechar", "Fechar a visualização (Esc)", [this] { accept(); }},
+    };
+    for (const auto &b : buttons)
+        connect(button(this, bar, QString::fromUtf8(b.text), QString::fromUtf8(b.tip)), &QPushButton::clicked,
+                this, b.action);
     status_ = new QLabel(this);
     bar->addWidget(status_);
     bar->addStretch();
@@ -96,7 +108,8 @@ void PreviewWindow::setZoom(int percent) {
 void PreviewWindow::render() {
     const QSizeF mm = doc_.page.pageSize();
     const double dotsPerMm = logicalDpiX() / 25.4 * zoom_ / 100.0;
-    QImage image(QSize(qRound(mm.width() * dotsPerMm), qRound(mm.height() * dotsPerMm)), QImage::Format_RGB32);
+    QImage image(QSize(qRound(mm.width() * dotsPerMm), qRound(mm.height() * dotsPerMm)),
+                 QImage::Format_RGB32);
     // Point sizes follow the image's resolution, so the zoom scales the texts with the page.
     image.setDotsPerMeterX(qRound(dotsPerMm * 1000));
     image.setDotsPerMeterY(qRound(dotsPerMm * 1000));
@@ -108,15 +121,16 @@ void PreviewWindow::render() {
     }
     sheet_->setPixmap(QPixmap::fromImage(image));
     sheet_->resize(image.size());
-    status_->setText(QStringLiteral("Página %1 de %2   %3 %").arg(page_ + 1).arg(doc_.pageCount()).arg(zoom_));
+    status_->setText(
+        QStringLiteral("Página %1 de %2   %3 %").arg(page_ + 1).arg(doc_.pageCount()).arg(zoom_));
 }
 
 bool PreviewWindow::save() {
     const QString proposed = doc_.name + QStringLiteral(".pdf");
     const QString filter = QStringLiteral("Arquivo PDF (*.pdf)");
-    const QString path = saveAsk() ? saveAsk()(proposed, filter)
-                                   : QFileDialog::getSaveFileName(this, QStringLiteral("Salvar relatório"),
-                                                                  proposed, filter);
+    const QString path =
+        saveAsk() ? saveAsk()(proposed, filter)
+                  : QFileDialog::getSaveFileName(this, QStringLiteral("Salvar relatório"), proposed, filter);
     if (path.isEmpty())
         return false;
     if (!writePdf(doc_, path)) {

@@ -15,7 +15,7 @@ namespace report {
 
 class PreviewWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit PreviewWindow(Document doc, QWidget *parent = nullptr);
 
     int currentPage() const { return page_; } // 0-based
@@ -31,7 +31,7 @@ public:
     using SaveAsk = std::function<QString(const QString &proposed, const QString &filter)>;
     static void setSaveAsk(SaveAsk ask);
 
-private:
+  private:
     void render();
     void message(const QString &text);
 

@@ -13,8 +13,8 @@ namespace {
 QString printOn(const Document &doc, QPrinter &printer) {
     printer.setDocName(doc.name);
     printer.setFullPage(true);
-    printer.setCopyCount(1);
-    if (!paint(doc, printer))
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    if (!paint(doc, printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0))
         return QStringLiteral("Não foi possível imprimir na impressora \"%1\" !").arg(printer.printerName());
     return {};
 }
@@ -25,13 +25,16 @@ QString noPrinterMessage() {
     return QStringLiteral("Nenhuma impressora instalada. Instale uma impressora para imprimir o relatório !");
 }
 
-QString printDirect(const Document &doc) { return printDirect(doc, QPrinterInfo::defaultPrinter()); }
+QString printDirect(const Document &doc) {
+    return printDirect(doc, QPrinterInfo::defaultPrinter());
+}
 
 QString printDirect(const Document &doc, const QPrinterInfo &info) {
     if (info.isNull())
         return noPrinterMessage();
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setPrintRange(QPrinter::AllPages);
+    printer.setCopyCount(1);
     return printOn(doc, printer);
 }
 
