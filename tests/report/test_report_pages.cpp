@@ -23,6 +23,11 @@ std::vector<const Item *> rowItems(const Document &doc, int page) {
     return out;
 }
 
+struct Counter : dataset::DataSetObserver {
+    int told = 0;
+    void dataSetChanged(dataset::DataSet &, Change) override { ++told; }
+};
+
 int pageOf(const Document &doc, const QString &text) {
     for (int p = 0; p < doc.pageCount(); ++p)
         if (doc.findText(p, text))
@@ -38,11 +43,15 @@ class TestReportPages : public QObject {
     void longListing() {
         auto data = listing::rows(1000);
         data->moveTo(7);
+        Counter views; // a grid showing the set is not told of every row the listing reads
+        data->addObserver(&views);
         Layout l = listing::layout(data.get());
         l.setCaption(QStringLiteral("periodo"), QStringLiteral("Do período de 01/05/2024 a 31/05/2024"));
         const Document doc = paginate(l, Printed);
+        data->removeObserver(&views);
         QVERIFY(doc.pageCount() > 20);
         QCOMPARE(data->recNo(), 7); // the window's current record is put back
+        QVERIFY(views.told <= 1);
 
         int expected = 1;
         for (int p = 0; p < doc.pageCount(); ++p) {
@@ -153,6 +162,37 @@ class TestReportPages : public QObject {
                                           [](const Item &i) { return i.kind == ItemKind::Picture; });
         QVERIFY(picture != items.end());
         QCOMPARE(picture->rect, QRectF(10 + 1.9, 10 + 1.1, 39.2, 31.2));
+    }
+
+    // A data text of the page header reads another data set at its current record (the company
+    // table), on every page; the rows keep reading the detail's set.
+    void headerReadsItsOwnDataSet() {
+        dataset::MemTable company(QStringLiteral("sistema"),
+                                  {{QStringLiteral("fantasia"), sql::ColumnType::Text, 40}});
+        company.open();
+        for (const char *name : {"Mercado Central", "Filial"}) {
+            company.append();
+            company.fieldByName(QStringLiteral("fantasia")).setString(QString::fromUtf8(name));
+            company.post();
+        }
+        company.first();
+        auto data = listing::rows(60);
+        Layout l = listing::layout(data.get());
+        l.pageHeader->dataText(QStringLiteral("fantasia"), {44.5, 7.7, 143.1, 5}, {}, Align::Center,
+                               &company);
+        const Document doc = paginate(l, Printed);
+        QCOMPARE(doc.pageCount(), 2);
+        for (int p = 0; p < doc.pageCount(); ++p) {
+            QVERIFY(doc.findText(p, QStringLiteral("Mercado Central")));
+            QVERIFY(!doc.findText(p, QStringLiteral("Filial")));
+        }
+        QVERIFY(doc.findText(1, QStringLiteral("Produto nº 60")));
+
+        // An empty company table prints the header with blank values.
+        company.emptyRows();
+        const Document blank = paginate(l, Printed);
+        QVERIFY(blank.findText(0, QStringLiteral("Loja Exemplo")));
+        QVERIFY(!blank.findText(0, QStringLiteral("Mercado Central")));
     }
 
     // Landscape widens the band; elements keep the positions they were given.
