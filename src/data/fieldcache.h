@@ -15,10 +15,13 @@ public:
     }
     // The fields of `ds` in the order named; null for a field the set does not have.
     const std::vector<dataset::Field *> &of(const dataset::DataSet &ds) {
-        if (&ds != ds_ || ds.generation() != generation_ || ds.fieldCount() != fieldCount_) {
+        // A set re-read with other columns has new field objects: the first one tells.
+        const dataset::Field *first = ds.fieldCount() ? &ds.field(0) : nullptr;
+        if (&ds != ds_ || ds.generation() != generation_ || ds.fieldCount() != fieldCount_ || first != first_) {
             ds_ = &ds;
             generation_ = ds.generation();
             fieldCount_ = ds.fieldCount();
+            first_ = first;
             fields_.clear();
             for (const QString &n : names_)
                 fields_.push_back(ds.findField(n));
@@ -34,4 +37,5 @@ private:
     const dataset::DataSet *ds_ = nullptr;
     quint64 generation_ = 0;
     int fieldCount_ = -1;
+    const dataset::Field *first_ = nullptr;
 };
