@@ -67,7 +67,9 @@ Tfrmbuscacli::Tfrmbuscacli(dataset::DataSet &tblcli, QWidget *parent) : QDialog(
     searchRow->addWidget(new QLabel(QStringLiteral("Procurar por (F12 - Limpar )"), this));
     edtbusca = new QLineEdit(this);
     edtbusca->setObjectName(QStringLiteral("edtbusca"));
-    edtbusca->setEnabled(false);
+    // Out of reach of the keyboard, as disabled, yet legible: the text is what the user reads.
+    edtbusca->setReadOnly(true);
+    edtbusca->setFocusPolicy(Qt::NoFocus);
     searchRow->addWidget(edtbusca, 1);
 
     const QString legendas[12] = {QStringLiteral("Código"),          QStringLiteral("Nome do Cliente / Fornecedor"),
@@ -81,7 +83,8 @@ Tfrmbuscacli::Tfrmbuscacli(dataset::DataSet &tblcli, QWidget *parent) : QDialog(
     for (int i = 0; i < 12; ++i) {
         auto *e = new QLineEdit(this);
         e->setObjectName(QStringLiteral("DBEdit%1").arg(i + 1));
-        e->setEnabled(false);
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
         dbedits[size_t(i)] = e;
         const int row = (i / 4) * 2, column = i % 4;
         details->addWidget(new QLabel(legendas[i], this), row, column);

@@ -62,7 +62,9 @@ Tfrmfiltro::Tfrmfiltro(dataset::DataSet &tblcli, QWidget *parent) : QDialog(pare
     heading->setFont(f);
     l->addWidget(heading);
 
+    resize(640, sizeHint().height());
     auto *form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     l->addLayout(form);
     auto edit = [&](const char *name, const QString &caption, CaseValidator::Case c) {
         auto *e = new QLineEdit(this);
