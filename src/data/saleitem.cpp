@@ -26,30 +26,37 @@ QString percentualDescontoGeral(const Cupom &cupom) {
     return formata2((cupom.produtos - cupom.total) / cupom.produtos * 100);
 }
 
+namespace {
+// c and N of a row.
+double descontoUnitario(const Linha &l) { return l.desconto > 0 ? l.valor * (l.desconto / 100) : 0.0; }
+// H and U: each runs on every shown cell, so each is computed only where its text needs it.
+double arredondamentoLinha(const Linha &l, double liquido) {
+    return l.produtos > 0 ? arredondaabnt(l.qtde * liquido / l.produtos * l.arredondamento, 4) : 0.0;
+}
+double arredondamentoUnitario(const Linha &l, double liquido) {
+    return l.produtos > 0 ? arredondaabnt(liquido / l.produtos * l.arredondamento, 4) : 0.0;
+}
+} // namespace
+
 Partes partes(const Linha &l) {
-    Partes p{};
-    p.descontoUnitario = l.desconto > 0 ? l.valor * (l.desconto / 100) : 0.0;
-    p.liquidoUnitario = l.valor - p.descontoUnitario;
-    if (l.produtos > 0) {
-        p.arredondamentoLinha = arredondaabnt(l.qtde * p.liquidoUnitario / l.produtos * l.arredondamento, 4);
-        p.arredondamentoUnitario = arredondaabnt(p.liquidoUnitario / l.produtos * l.arredondamento, 4);
-    }
-    return p;
+    const double c = descontoUnitario(l);
+    const double n = l.valor - c;
+    return {c, n, arredondamentoLinha(l, n), arredondamentoUnitario(l, n)};
 }
 
 QString vlDescontoGeral(const Linha &l) {
-    const Partes p = partes(l);
-    return formata2(p.descontoUnitario * l.qtde + p.arredondamentoLinha);
+    const double c = descontoUnitario(l);
+    return formata2(c * l.qtde + arredondamentoLinha(l, l.valor - c));
 }
 
 QString valorLiquidoTotal(const Linha &l) {
-    const Partes p = partes(l);
-    return formata2(p.liquidoUnitario * l.qtde - p.arredondamentoLinha);
+    const double n = l.valor - descontoUnitario(l);
+    return formata2(n * l.qtde - arredondamentoLinha(l, n));
 }
 
 QString valorLiquidoUnitario(const Linha &l) {
-    const Partes p = partes(l);
-    return formata2(p.liquidoUnitario - p.arredondamentoUnitario);
+    const double n = l.valor - descontoUnitario(l);
+    return formata2(n - arredondamentoUnitario(l, n));
 }
 
 QString saldoVenda(const Linha &l) { return formata2(l.qtde - l.qtdeDevolvida); }
@@ -57,8 +64,8 @@ QString saldoVenda(const Linha &l) { return formata2(l.qtde - l.qtdeDevolvida); 
 QString totalCusto(const Linha &l) { return formata2((l.qtde - l.qtdeDevolvida) * l.custo); }
 
 QString lucro(const Linha &l) {
-    const Partes p = partes(l);
-    return formata2((l.qtde - l.qtdeDevolvida) * ((p.liquidoUnitario - p.arredondamentoUnitario) - l.custo));
+    const double n = l.valor - descontoUnitario(l);
+    return formata2((l.qtde - l.qtdeDevolvida) * ((n - arredondamentoUnitario(l, n)) - l.custo));
 }
 
 } // namespace saleitem

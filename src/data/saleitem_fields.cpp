@@ -31,10 +31,11 @@ Cupom cupomDe(FieldCache &cache, const dataset::DataSet &tblcupom) {
     return c;
 }
 
-Linha linhaDe(FieldCache &cache, const dataset::DataSet &ds) {
+// The returned quantity is a lookup, the costliest read: only the texts that use it read it.
+Linha linhaDe(FieldCache &cache, const dataset::DataSet &ds, bool devolvida) {
     const auto &f = cache.of(ds);
     return {FieldCache::number(f[0]), FieldCache::number(f[1]), FieldCache::number(f[2]), FieldCache::number(f[3]),
-            FieldCache::number(f[4]), FieldCache::number(f[5]), FieldCache::number(f[6])};
+            FieldCache::number(f[4]), FieldCache::number(f[5]), devolvida ? FieldCache::number(f[6]) : 0.0};
 }
 
 } // namespace
@@ -66,15 +67,21 @@ void adicionaCamposListaVenda(dataset::DataSet &qrlistavenda) {
     auto campos = std::make_shared<FieldCache>(
         FieldCache{"qtde", "valor", "desconto", "produtos", "arredondamento", "custo", "qtde_devolvida"});
     using Texto = QString (*)(const Linha &);
-    const std::pair<const char *, Texto> textos[] = {
-        {"vl_desconto_geral", vlDescontoGeral}, {"valor_liquido_total", valorLiquidoTotal},
-        {"valor_liquido_unitario", valorLiquidoUnitario}, {"saldo_venda", saldoVenda},
-        {"total_custo", totalCusto}, {"lucro", lucro},
+    struct Campo {
+        const char *nome;
+        Texto texto;
+        bool devolvida;
     };
-    for (const auto &[nome, texto] : textos)
-        qrlistavenda.addCalculatedField(QString::fromLatin1(nome), [campos, texto](const dataset::DataSet &ds) {
-            return texto(linhaDe(*campos, ds));
-        });
+    const Campo textos[] = {
+        {"vl_desconto_geral", vlDescontoGeral, false}, {"valor_liquido_total", valorLiquidoTotal, false},
+        {"valor_liquido_unitario", valorLiquidoUnitario, false}, {"saldo_venda", saldoVenda, true},
+        {"total_custo", totalCusto, true}, {"lucro", lucro, true},
+    };
+    for (const Campo &c : textos)
+        qrlistavenda.addCalculatedField(QString::fromLatin1(c.nome),
+                                        [campos, texto = c.texto, devolvida = c.devolvida](const dataset::DataSet &ds) {
+                                            return texto(linhaDe(*campos, ds, devolvida));
+                                        });
 }
 
 } // namespace saleitem
