@@ -10,6 +10,8 @@ QValidator::State CaseValidator::validate(QString &input, int &) const {
     return Acceptable;
 }
 
-void forceCase(QLineEdit *edit, CaseValidator::Case c) { edit->setValidator(new CaseValidator(c, edit)); }
+void forceCase(QLineEdit *edit, CaseValidator::Case c) {
+    edit->setValidator(new CaseValidator(c, edit));
+}
 
 } // namespace lookup

@@ -8,9 +8,10 @@ namespace {
 
 // The fields the free-text expression searches, in the order they are concatenated.
 const QStringList &camposExpressao() {
-    static const QStringList campos{
-        "nome", "fantasia", "contato", "pagina", "profissao", "endereco", "bairro", "cidade", "fone", "email",
-        "cnpj", "ie", "im", "obs", "referencia", "pai", "mae", "conjuge", "naturalidade"};
+    static const QStringList campos{"nome",     "fantasia", "contato", "pagina",      "profissao",
+                                    "endereco", "bairro",   "cidade",  "fone",        "email",
+                                    "cnpj",     "ie",       "im",      "obs",         "referencia",
+                                    "pai",      "mae",      "conjuge", "naturalidade"};
     return campos;
 }
 
@@ -71,7 +72,9 @@ dataset::Filter filtroCliente(const FiltroCliente &f) {
     return Filter::all(std::move(parts));
 }
 
-dataset::Filter filtroNenhum() { return Filter::compare(QStringLiteral("codigo"), Filter::Op::Less, 0); }
+dataset::Filter filtroNenhum() {
+    return Filter::compare(QStringLiteral("codigo"), Filter::Op::Less, 0);
+}
 
 QString procuraNome(dataset::DataSet &tblcli, QString texto, const std::function<void()> &beep) {
     const dataset::LocateOptions prefix{false, true};

@@ -72,12 +72,18 @@ Tfrmbuscacli::Tfrmbuscacli(dataset::DataSet &tblcli, QWidget *parent) : QDialog(
     edtbusca->setFocusPolicy(Qt::NoFocus);
     searchRow->addWidget(edtbusca, 1);
 
-    const QString legendas[12] = {QStringLiteral("Código"),          QStringLiteral("Nome do Cliente / Fornecedor"),
-                                  QStringLiteral("Nome fantasia / Apelido"), QStringLiteral("Endereço"),
-                                  QStringLiteral("Bairro"),          QStringLiteral("CEP"),
-                                  QStringLiteral("Cidade"),          QStringLiteral("UF"),
-                                  QStringLiteral("Telefone ( s )"),  QStringLiteral("E-Mail"),
-                                  QStringLiteral("CPF / CNPJ"),      QStringLiteral("RG / Insc.Estadual")};
+    const QString legendas[12] = {QStringLiteral("Código"),
+                                  QStringLiteral("Nome do Cliente / Fornecedor"),
+                                  QStringLiteral("Nome fantasia / Apelido"),
+                                  QStringLiteral("Endereço"),
+                                  QStringLiteral("Bairro"),
+                                  QStringLiteral("CEP"),
+                                  QStringLiteral("Cidade"),
+                                  QStringLiteral("UF"),
+                                  QStringLiteral("Telefone ( s )"),
+                                  QStringLiteral("E-Mail"),
+                                  QStringLiteral("CPF / CNPJ"),
+                                  QStringLiteral("RG / Insc.Estadual")};
     auto *details = new QGridLayout;
     l->addLayout(details);
     for (int i = 0; i < 12; ++i) {
@@ -156,7 +162,9 @@ void Tfrmbuscacli::closeEvent(QCloseEvent *e) {
     e->accept();
 }
 
-void Tfrmbuscacli::reject() { btvoltaClick(); }
+void Tfrmbuscacli::reject() {
+    btvoltaClick();
+}
 
 bool Tfrmbuscacli::eventFilter(QObject *watched, QEvent *event) {
     if (watched != dbgridforn || event->type() != QEvent::KeyPress)
@@ -167,7 +175,8 @@ bool Tfrmbuscacli::eventFilter(QObject *watched, QEvent *event) {
         return true;
     }
     const QString text = k->text();
-    if (text.isEmpty() || text.at(0).unicode() < 32 || k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+    if (text.isEmpty() || text.at(0).unicode() < 32 ||
+        k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false; // Enter, Esc, function keys and arrows: the grid's
     digitado(text);
     return true; // characters above "z" are ignored, not left to the grid's own search
@@ -197,7 +206,9 @@ void Tfrmbuscacli::procura() {
     edtbusca->setText(lookup::procuraNome(tblcli_, edtbusca->text(), conventions::bipe));
 }
 
-void Tfrmbuscacli::dataSetChanged(dataset::DataSet &, Change) { mostraRegistro(); }
+void Tfrmbuscacli::dataSetChanged(dataset::DataSet &, Change) {
+    mostraRegistro();
+}
 
 void Tfrmbuscacli::mostraRegistro() {
     const bool there = tblcli_.isActive() && !tblcli_.isEmpty();

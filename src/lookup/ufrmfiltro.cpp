@@ -84,10 +84,12 @@ Tfrmfiltro::Tfrmfiltro(dataset::DataSet &tblcli, QWidget *parent) : QDialog(pare
     edtprofissao = edit("edtprofissao", QStringLiteral("Profissão / Atividade"), C::Lower);
     edtfone = edit("edtfone", QStringLiteral("Telefone"), C::Upper);
     edtobs = edit("edtobs", QStringLiteral("Observação"), C::Upper);
-    edtbusca = edit("edtbusca", QStringLiteral("Expressão contida em um ou mais campos do cadastro"), C::Upper);
+    edtbusca =
+        edit("edtbusca", QStringLiteral("Expressão contida em um ou mais campos do cadastro"), C::Upper);
 
-    rgcli = radioGroup(this, l, "rgcli", QStringLiteral("Cadastro de Clientes"),
-                       {QStringLiteral("F2 - Clientes"), QStringLiteral("F3 - Não clientes"), QStringLiteral("F5 - Todos")});
+    rgcli = radioGroup(
+        this, l, "rgcli", QStringLiteral("Cadastro de Clientes"),
+        {QStringLiteral("F2 - Clientes"), QStringLiteral("F3 - Não clientes"), QStringLiteral("F5 - Todos")});
     rgforn = radioGroup(this, l, "rgforn", QStringLiteral("Cadastro de Fornecedores"),
                         {QStringLiteral("F6 - Fornecedores"), QStringLiteral("F7 - Não fornecedores"),
                          QStringLiteral("F8 - Todos")});
@@ -108,8 +110,8 @@ Tfrmfiltro::Tfrmfiltro(dataset::DataSet &tblcli, QWidget *parent) : QDialog(pare
     connect(btlimpa, &QPushButton::clicked, this, &Tfrmfiltro::btlimpaClick);
     connect(btvolta, &QPushButton::clicked, this, &QDialog::reject);
 
-    for (QLineEdit *e : {edtnome, edtfantasia, edtcontato, edtbairro, edtcidade, edtuf, edtemail, edtprofissao,
-                         edtfone, edtobs, edtbusca})
+    for (QLineEdit *e : {edtnome, edtfantasia, edtcontato, edtbairro, edtcidade, edtuf, edtemail,
+                         edtprofissao, edtfone, edtobs, edtbusca})
         instalaTeclas(e, true);
     instalaTeclas(btaplica, false);
     instalaTeclas(btlimpa, false);

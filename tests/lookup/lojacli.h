@@ -16,21 +16,24 @@ struct LojaCli {
         auto shop = sql::openSqlite(dir.filePath("dados/loja.db"));
         schema::createShopSchema(*shop);
         const char *insert =
-            "INSERT INTO cliente (codigo, nome, fantasia, contato, bairro, cidade, uf, email, profissao, fone, "
+            "INSERT INTO cliente (codigo, nome, fantasia, contato, bairro, cidade, uf, email, profissao, "
+            "fone, "
             "obs, cliente, fornecedor, cnpj, pai, naturalidade) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
         const QVariant null;
-        shop->execute(insert, {1, "ANA MARIA", "ANINHA", "joao", "CENTRO", "SAO PAULO", "SP", "ana@x.com", "medica",
-                               "11 5555-1234", "paga em dia", true, false, "111.222.333-44", null, null});
-        shop->execute(insert, {2, "ANTONIO SILVA", "TONHO", null, "CENTRO", "CAMPINAS", "SP", "tonho@y.com.br",
-                               "pedreiro", "19 3333-0000", null, false, true, null, "JOSE DAS COUVES", null});
-        shop->execute(insert, {3, "BRUNO O'HARA", "100% BRUNO; LTDA", null, "LAPA", "RIO DE JANEIRO", "RJ", null,
-                               null, null, null, null, null, null, null, null});
-        shop->execute(insert, {4, "BEATRIZ", null, null, null, "SAO CARLOS", "SP", null, null, null, null, true,
-                               true, null, null, "RECIFE"});
+        shop->execute(insert,
+                      {1, "ANA MARIA", "ANINHA", "joao", "CENTRO", "SAO PAULO", "SP", "ana@x.com", "medica",
+                       "11 5555-1234", "paga em dia", true, false, "111.222.333-44", null, null});
+        shop->execute(insert,
+                      {2, "ANTONIO SILVA", "TONHO", null, "CENTRO", "CAMPINAS", "SP", "tonho@y.com.br",
+                       "pedreiro", "19 3333-0000", null, false, true, null, "JOSE DAS COUVES", null});
+        shop->execute(insert, {3, "BRUNO O'HARA", "100% BRUNO; LTDA", null, "LAPA", "RIO DE JANEIRO", "RJ",
+                               null, null, null, null, null, null, null, null, null});
+        shop->execute(insert, {4, "BEATRIZ", null, null, null, "SAO CARLOS", "SP", null, null, null, null,
+                               true, true, null, null, "RECIFE"});
         shop->execute(insert, {5, "ana minuscula", null, null, null, null, null, null, null, null, null, true,
                                false, null, null, null});
-        shop->execute(insert, {0, "CONSUMIDOR", null, null, "CENTRO", null, null, null, null, null, null, true,
-                               false, null, null, null});
+        shop->execute(insert, {0, "CONSUMIDOR", null, null, "CENTRO", null, null, null, null, null, null,
+                               true, false, null, null, null});
         auto local = sql::openSqlite(dir.filePath("local.db"));
         schema::ensureLocalSchema(*local);
         local->execute("INSERT INTO path (local, dados, preview) VALUES (?, ?, ?)", {true, "dados", true});

@@ -6,8 +6,8 @@
 #include "app/ualerta.h"
 #include "beep.h"
 #include "codefield.h"
-#include "focusnav.h"
 #include "data/udm.h"
+#include "focusnav.h"
 #include "grid/datagrid.h"
 #include "ufrmbuscacli.h"
 #include "ufrmfiltro.h"
@@ -136,16 +136,36 @@ class TestBuscaCli : public QObject {
         QTest::addColumn<QString>("search"); // the search text afterwards
         QTest::addColumn<QString>("nome");   // the current record afterwards
         QTest::addColumn<int>("beeps");
-        QTest::newRow("lower case searches upper") << "an" << "AN" << "ANA MARIA" << 0;
-        QTest::newRow("longer prefix moves on") << "ant" << "ANT" << "ANTONIO SILVA" << 0;
-        QTest::newRow("no name continues: beep, dropped") << "antx" << "ANT" << "ANTONIO SILVA" << 1;
-        QTest::newRow("name order") << "b" << "B" << "BEATRIZ" << 0;
-        QTest::newRow("quote is a character") << "bruno o'" << "BRUNO O'" << "BRUNO O'HARA" << 0;
-        QTest::newRow("space is a character") << "ana m" << "ANA M" << "ANA MARIA" << 0;
-        QTest::newRow("backspace searches again") << "ant\b" << "AN" << "ANA MARIA" << 0;
-        QTest::newRow("accents are ignored") << "aé" << "A" << "ANA MARIA" << 0;
-        QTest::newRow("nothing at all matches") << "zq" << "" << "ANA MARIA" << 2;
-        QTest::newRow("lower-case names are never found") << "ana mi" << "ANA M" << "ANA MARIA" << 1;
+        QTest::newRow("lower case searches upper") << "an"
+                                                   << "AN"
+                                                   << "ANA MARIA" << 0;
+        QTest::newRow("longer prefix moves on") << "ant"
+                                                << "ANT"
+                                                << "ANTONIO SILVA" << 0;
+        QTest::newRow("no name continues: beep, dropped") << "antx"
+                                                          << "ANT"
+                                                          << "ANTONIO SILVA" << 1;
+        QTest::newRow("name order") << "b"
+                                    << "B"
+                                    << "BEATRIZ" << 0;
+        QTest::newRow("quote is a character") << "bruno o'"
+                                              << "BRUNO O'"
+                                              << "BRUNO O'HARA" << 0;
+        QTest::newRow("space is a character") << "ana m"
+                                              << "ANA M"
+                                              << "ANA MARIA" << 0;
+        QTest::newRow("backspace searches again") << "ant\b"
+                                                  << "AN"
+                                                  << "ANA MARIA" << 0;
+        QTest::newRow("accents are ignored") << "aé"
+                                             << "A"
+                                             << "ANA MARIA" << 0;
+        QTest::newRow("nothing at all matches") << "zq"
+                                                << ""
+                                                << "ANA MARIA" << 2;
+        QTest::newRow("lower-case names are never found") << "ana mi"
+                                                          << "ANA M"
+                                                          << "ANA MARIA" << 1;
     }
     void incrementalSearch() {
         QFETCH(QString, typed);
@@ -294,9 +314,12 @@ class TestBuscaCli : public QObject {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("alerts");
-        QTest::newRow("chosen") << "bru" << "3" << "BRUNO O'HARA" << QStringList{};
-        QTest::newRow("cancelled")
-            << "" << "" << "" << QStringList{"0:O cliente solicitado não foi encontrado !"};
+        QTest::newRow("chosen") << "bru"
+                                << "3"
+                                << "BRUNO O'HARA" << QStringList{};
+        QTest::newRow("cancelled") << ""
+                                   << ""
+                                   << "" << QStringList{"0:O cliente solicitado não foi encontrado !"};
     }
     void codeFieldZero() {
         QFETCH(QString, typed);
@@ -308,7 +331,8 @@ class TestBuscaCli : public QObject {
         auto *edtcodigo = new QLineEdit(&w), *edtnome = new QLineEdit(&w), *edtterminal = new QLineEdit(&w);
         for (QLineEdit *e : {edtcodigo, edtnome, edtterminal})
             l->addWidget(e);
-        new CodeField(edtcodigo, edtnome, {CodeKind::Client, mensagens::cliente, focusOn(edtterminal), {}, [] {}});
+        new CodeField(edtcodigo, edtnome,
+                      {CodeKind::Client, mensagens::cliente, focusOn(edtterminal), {}, [] {}});
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         bool seen = false;
