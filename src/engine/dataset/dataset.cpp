@@ -713,11 +713,14 @@ void DataSet::post() {
         editRow_ = -1;
         state_ = State::Browse;
         rowPosted(row, false);
-        rebuildView(true);
-        // The edited record stays current, wherever its new values put it in the order.
-        auto it = std::find(view_.begin(), view_.end(), uint32_t(row));
+        // The edited record leaves the view and comes back where its new values put it in the order,
+        // without re-sorting the set (fill loops edit a row per source row). It stays current.
+        auto it = pos_ >= 0 && size_t(pos_) < view_.size() && view_[size_t(pos_)] == uint32_t(row)
+                      ? view_.begin() + pos_
+                      : std::find(view_.begin(), view_.end(), uint32_t(row));
         if (it != view_.end())
-            moveTo(int(it - view_.begin()));
+            view_.erase(it);
+        appendToView(row);
     } else if (state_ == State::Insert) {
         const size_t row = storedRows() - 1;
         state_ = State::Browse;
@@ -727,7 +730,8 @@ void DataSet::post() {
 }
 
 void DataSet::appendToView(size_t row) {
-    // Appending one row must not re-sort the whole set: place it by binary search (fill loops append a lot).
+    // Placing one row must not re-sort the whole set: binary search, rows of equal keys in stored order
+    // as the full sort leaves them.
     lookupIndex_.clear();
     const bool byFilter = filtered_ && !filter_.isEmpty();
     bool visible = !(master_ && !rowMatchesMaster(row));
@@ -743,7 +747,10 @@ void DataSet::appendToView(size_t row) {
     if (!orderKeys_.empty()) {
         const auto keys = currentKeys();
         at = std::partition_point(view_.begin(), view_.end(),
-                                  [&](uint32_t r) { return compareRows(r, row, keys) <= 0; });
+                                  [&](uint32_t r) {
+                                      const int c = compareRows(r, row, keys);
+                                      return c < 0 || (c == 0 && r < row);
+                                  });
     }
     at = view_.insert(at, uint32_t(row));
     pos_ = int(at - view_.begin());
