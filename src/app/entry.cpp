@@ -1,6 +1,7 @@
 #include "entry.h"
 
 #include "data/udm.h"
+#include "data/udms.h"
 #include "errorbox.h"
 #include "uprinc.h"
 
@@ -37,9 +38,10 @@ int runWindows(int &argc, char **argv) {
         return 3;
     }
     dm = dados.get();
-
-    // Here come the result-set module dms (Tdms) and the validator module dmacbr (Tdmacbr) once they
-    // exist; until then validagtin stands alone in udmacbr.
+    auto resultados = std::make_unique<Tdms>();
+    dms = resultados.get();
+    // The validator module's routine (validagtin) and the save dialog stand alone in udmacbr and
+    // src/output: they need no module object.
 
     frmprinc->show();
     const int status = app.exec();
@@ -47,6 +49,8 @@ int runWindows(int &argc, char **argv) {
     // The windows go before the data they show.
     frmprinc = nullptr;
     principal.reset();
+    dms = nullptr;
+    resultados.reset();
     dm = nullptr;
     dados.reset();
     return status;

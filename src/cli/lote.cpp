@@ -7,6 +7,7 @@
 #include "arguments.h"
 #include "data/acesso.h"
 #include "data/udm.h"
+#include "data/udms.h"
 #include "grid/datagrid.h"
 #include "output/gridcsv.h"
 #include "output/windows1252.h"
@@ -135,6 +136,8 @@ int run(const QStringList &args) {
         throw Stop{3, QString::fromUtf8(e.what())};
     }
     dm = data.get();
+    Tdms results;
+    dms = &results;
     login(*data);
 
     std::unique_ptr<ReportWindow> w(createReport(letter.at(0), nullptr));
@@ -183,6 +186,7 @@ int comandoLote(const QStringList &args) {
     }
     setAlertAnswer({});
     setErrorAnswer({});
+    dms = nullptr;
     dm = nullptr;
     return status;
 }
