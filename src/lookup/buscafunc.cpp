@@ -1,0 +1,94 @@
+#include "buscafunc.h"
+
+#include "janelabusca.h"
+#include "palavras.h"
+
+#include "beep.h"
+#include "dataset/table.h"
+#include "grid/datagrid.h"
+#include "keychain.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+Tfrmbuscafunc::Tfrmbuscafunc(dataset::Table &tblfunc, QWidget *parent) : QDialog(parent), tblfunc_(tblfunc) {
+    setObjectName(QStringLiteral("frmbuscafunc"));
+    setWindowTitle(QStringLiteral("Cadastro de Funcionários"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    JanelaBusca j(this, QStringLiteral("Pesquisa de funcionários"));
+    dbgridserv = j.grade(QStringLiteral("dbgridserv"), tblfunc_,
+                         {{QStringLiteral("codigo"), QStringLiteral("Código"), 70},
+                          {QStringLiteral("nome"), QStringLiteral("Nome do Funcionário"), 320}});
+    edtbusca = j.procura();
+    btok = j.botao(QStringLiteral("btok"), QStringLiteral("ENTER - Ok"));
+    btvolta = j.botao(QStringLiteral("btvolta"), QStringLiteral("ESC - Voltar"));
+    j.fim();
+    resize(520, 420);
+
+    connect(btok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btvolta, &QPushButton::clicked, this, &Tfrmbuscafunc::reject);
+    connect(dbgridserv, &DataGrid::activated, this, &QDialog::accept);
+    conventions::KeyChain::of(dbgridserv).addAction([this](QKeyEvent &e) { return tecla(e); });
+}
+
+void Tfrmbuscafunc::showEvent(QShowEvent *e) {
+    QDialog::showEvent(e);
+    if (ativado_)
+        return;
+    ativado_ = true;
+    tblfunc_.close();
+    tblfunc_.setIndexName(QStringLiteral("nome"));
+    tblfunc_.setFilter({});
+    tblfunc_.setFiltered(false);
+    tblfunc_.open();
+    tblfunc_.first();
+    dbgridserv->setFocus(Qt::OtherFocusReason);
+}
+
+bool Tfrmbuscafunc::tecla(QKeyEvent &e) {
+    switch (e.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        accept();
+        return true;
+    case Qt::Key_Escape:
+        reject();
+        return true;
+    case Qt::Key_Backspace:
+        procura(edtbusca->text().chopped(qMin<qsizetype>(1, edtbusca->text().size())));
+        return true;
+    default:
+        break;
+    }
+    const QChar c = busca::caractereDigitado(e.text(), 122);
+    if (c.isNull())
+        return false;
+    procura(edtbusca->text() + c);
+    return true;
+}
+
+// The longest prefix of the text that begins a name: each character that no name continues is
+// taken back with a beep.
+void Tfrmbuscafunc::procura(QString texto) {
+    while (!texto.isEmpty() &&
+           !tblfunc_.locate(QStringLiteral("nome"), texto, {.caseInsensitive = false, .partialKey = true})) {
+        texto.chop(1);
+        conventions::bipe();
+    }
+    edtbusca->setText(texto);
+}
+
+void Tfrmbuscafunc::reject() {
+    tblfunc_.setFilter(dataset::Filter::compare(QStringLiteral("codigo"), dataset::Filter::Op::Less, 0));
+    tblfunc_.setFiltered(true);
+    QDialog::reject();
+}
+
+void Tfrmbuscafunc::closeEvent(QCloseEvent *e) {
+    e->accept();
+    if (isVisible())
+        accept();
+}

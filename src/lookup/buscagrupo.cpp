@@ -1,0 +1,73 @@
+#include "buscagrupo.h"
+
+#include "janelabusca.h"
+
+#include "dataset/table.h"
+#include "grid/datagrid.h"
+#include "keychain.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+Tfrmbuscagrupo::Tfrmbuscagrupo(dataset::Table &tblgrupos, QWidget *parent)
+    : QDialog(parent), tblgrupos_(tblgrupos) {
+    setObjectName(QStringLiteral("frmbuscagrupo"));
+    setWindowTitle(QStringLiteral("Pesquisa em cadastro de grupos"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    JanelaBusca j(this, QStringLiteral("Grupos de produtos"));
+    dbgridgrupos = j.grade(QStringLiteral("dbgridgrupos"), tblgrupos_,
+                           {{QStringLiteral("codigo"), QStringLiteral("Código"), 70},
+                            {QStringLiteral("descricao"), QStringLiteral("Descrição"), 320}});
+    btok = j.botao(QStringLiteral("btok"), QStringLiteral("ENTER - Ok"));
+    btvolta = j.botao(QStringLiteral("btvolta"), QStringLiteral("ESC - Voltar"));
+    j.fim();
+    resize(480, 400);
+
+    connect(btok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btvolta, &QPushButton::clicked, this, &Tfrmbuscagrupo::reject);
+    connect(dbgridgrupos, &DataGrid::activated, this, &QDialog::accept);
+    conventions::KeyChain::of(dbgridgrupos).addAction([this](QKeyEvent &e) { return tecla(e); });
+}
+
+void Tfrmbuscagrupo::showEvent(QShowEvent *e) {
+    QDialog::showEvent(e);
+    if (ativado_)
+        return;
+    ativado_ = true;
+    tblgrupos_.close();
+    tblgrupos_.setFilter({});
+    tblgrupos_.setFiltered(false);
+    // The primary order: the key.
+    tblgrupos_.setIndexFieldNames(QStringLiteral("codigo"));
+    tblgrupos_.open();
+    tblgrupos_.first();
+    dbgridgrupos->setFocus(Qt::OtherFocusReason);
+}
+
+bool Tfrmbuscagrupo::tecla(QKeyEvent &e) {
+    switch (e.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        accept();
+        return true;
+    case Qt::Key_Escape:
+        reject();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Tfrmbuscagrupo::reject() {
+    tblgrupos_.setFilter(dataset::Filter::compare(QStringLiteral("codigo"), dataset::Filter::Op::Less, 0));
+    tblgrupos_.setFiltered(true);
+    QDialog::reject();
+}
+
+void Tfrmbuscagrupo::closeEvent(QCloseEvent *e) {
+    e->accept();
+    if (isVisible())
+        accept();
+}

@@ -1,0 +1,217 @@
+// The employee and group searches offscreen with real keys on a real SQLite shop: the orders, the
+// employee incremental search, choosing and cancelling, and the employee code field's "0".
+#include "lojabuscas.h"
+
+#include "app/ualerta.h"
+#include "beep.h"
+#include "buscafunc.h"
+#include "buscagrupo.h"
+#include "codefield.h"
+#include "grid/datagrid.h"
+#include "outrasbuscas.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace conventions;
+
+class TestBuscaFunc : public QObject {
+    Q_OBJECT
+    std::unique_ptr<LojaBuscas> loja;
+    int bipes = 0;
+
+    template <class D> QPointer<D> abre(const char *tabela) {
+        QPointer<D> d = new D(loja->tabela(tabela));
+        d->show();
+        if (!QTest::qWaitForWindowActive(d))
+            return {};
+        return d;
+    }
+
+  private slots:
+    void initTestCase() {
+        loja = std::make_unique<LojaBuscas>();
+        setBeepHook([this] { ++bipes; });
+        setAlertAnswer([](const QString &, int) { return true; });
+    }
+    void cleanupTestCase() {
+        setBeepHook({});
+        setAlertAnswer({});
+        loja.reset();
+    }
+    void init() { bipes = 0; }
+
+    void employeesInNameOrderWithFocusAndCaptions() {
+        auto d = abre<Tfrmbuscafunc>("tblfunc");
+        QVERIFY(d);
+        QCOMPARE(d->windowTitle(), QString("Cadastro de Funcionários"));
+        QCOMPARE(d->btok->text(), QString("ENTER - Ok"));
+        QCOMPARE(d->btvolta->text(), QString("ESC - Voltar"));
+        QVERIFY(!d->edtbusca->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), d->dbgridserv);
+        QCOMPARE(codigos(loja->tabela("tblfunc")), (QList<int>{4, 3, 2, 1}));
+        if (const QString png = qEnvironmentVariable("LOOKUP_PNG_DIR"); !png.isEmpty())
+            QVERIFY(d->grab().save(png + "/buscafunc.png"));
+        delete d;
+    }
+
+    void incrementalSearch_data() {
+        QTest::addColumn<QString>("typed"); // "<" is Backspace
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("first of the names") << "M"
+                                            << "M" << 2 << 0;
+        QTest::newRow("lower case typed upper") << "mari"
+                                                << "MARI" << 1 << 0;
+        QTest::newRow("letter no name continues") << "MARX"
+                                                  << "MAR" << 2 << 1;
+        QTest::newRow("each letter beeps") << "MAXY"
+                                           << "MA" << 2 << 2;
+        QTest::newRow("nothing begins with it") << "Z"
+                                                << "" << 4 << 1;
+        QTest::newRow("backspace") << "JO<"
+                                   << "J" << 3 << 0;
+        QTest::newRow("above code 122 ignored") << "A{"
+                                                << "A" << 4 << 0;
+        QTest::newRow("quote is a character") << "JOAO'"
+                                              << "JOAO" << 3 << 1;
+    }
+    void incrementalSearch() {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(int, codigo);
+        QFETCH(int, beeps);
+        auto d = abre<Tfrmbuscafunc>("tblfunc");
+        QVERIFY(d);
+        for (const QChar c : typed) {
+            if (c == '<')
+                QTest::keyClick(d->dbgridserv, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(d->dbgridserv, QString(c));
+        }
+        QCOMPARE(d->edtbusca->text(), text);
+        QCOMPARE(codigoAtual(loja->tabela("tblfunc")), codigo);
+        QCOMPARE(bipes, beeps);
+        QTest::keyClick(d->dbgridserv, Qt::Key_Return);
+        QVERIFY(!d || !d->isVisible());
+        QCOMPARE(codigoAtual(loja->tabela("tblfunc")), codigo);
+    }
+
+    // Enter, the title-bar button and a double click choose; Esc leaves no employee for the caller.
+    void closing_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("codigo");
+        QTest::newRow("enter") << "enter" << 3;
+        QTest::newRow("close button") << "close" << 3;
+        QTest::newRow("double click") << "double" << 3;
+        QTest::newRow("ok button") << "ok" << 3;
+        QTest::newRow("esc") << "esc" << -1;
+        QTest::newRow("back button") << "back" << -1;
+    }
+    void closing() {
+        QFETCH(QString, how);
+        QFETCH(int, codigo);
+        auto d = abre<Tfrmbuscafunc>("tblfunc");
+        QVERIFY(d);
+        QTest::keyClick(d->dbgridserv, Qt::Key_Down); // ANA -> JOAO
+        if (how == "enter")
+            QTest::keyClick(d->dbgridserv, Qt::Key_Return);
+        else if (how == "esc")
+            QTest::keyClick(d->dbgridserv, Qt::Key_Escape);
+        else if (how == "close")
+            d->close();
+        else if (how == "ok")
+            QTest::mouseClick(d->btok, Qt::LeftButton);
+        else if (how == "back")
+            QTest::mouseClick(d->btvolta, Qt::LeftButton);
+        else {
+            QWidget *vp = d->dbgridserv->viewport();
+            const QRect r = d->dbgridserv->visualRect(d->dbgridserv->model()->index(1, 1));
+            QTest::mouseDClick(vp, Qt::LeftButton, {}, r.center());
+        }
+        QTRY_VERIFY(!d);
+        dataset::Table &t = loja->tabela("tblfunc");
+        QCOMPARE(codigoAtual(t), codigo);
+        QCOMPARE(t.isEmpty(), codigo < 0);
+    }
+
+    void groupsInCodeOrderEnterChoosesEscLeavesNone_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("codigo");
+        QTest::newRow("enter") << Qt::Key_Return << 5;
+        QTest::newRow("esc") << Qt::Key_Escape << -1;
+    }
+    void groupsInCodeOrderEnterChoosesEscLeavesNone() {
+        QFETCH(Qt::Key, key);
+        QFETCH(int, codigo);
+        dataset::Table &t = loja->tabela("tblgrupos");
+        auto d = abre<Tfrmbuscagrupo>("tblgrupos");
+        QVERIFY(d);
+        QCOMPARE(d->windowTitle(), QString("Pesquisa em cadastro de grupos"));
+        QCOMPARE(QApplication::focusWidget(), d->dbgridgrupos);
+        QCOMPARE(codigos(t), (QList<int>{2, 5, 10}));
+        if (const QString png = qEnvironmentVariable("LOOKUP_PNG_DIR"); !png.isEmpty())
+            QVERIFY(d->grab().save(png + "/buscagrupo.png"));
+        QTest::keyClick(d->dbgridgrupos, Qt::Key_Down);
+        QTest::keyClick(d->dbgridgrupos, key);
+        QTRY_VERIFY(!d);
+        QCOMPARE(codigoAtual(t), codigo);
+    }
+
+    void groupCloseButtonChooses() {
+        auto d = abre<Tfrmbuscagrupo>("tblgrupos");
+        QVERIFY(d);
+        QTest::keyClick(d->dbgridgrupos, Qt::Key_End, Qt::ControlModifier);
+        d->close();
+        QTRY_VERIFY(!d);
+        QCOMPARE(codigoAtual(loja->tabela("tblgrupos")), 10);
+    }
+
+    // The employee code field's "0" opens the registered search; its choice or its cancel decides.
+    void codeFieldZeroOpensTheEmployeeSearch_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("chosen") << "MARC\r"
+                                << "2"
+                                << "MARCOS";
+        QTest::newRow("cancelled") << "MARC\x1b"
+                                   << ""
+                                   << "";
+    }
+    void codeFieldZeroOpensTheEmployeeSearch() {
+        QFETCH(QString, typed);
+        QFETCH(QString, codigo);
+        QFETCH(QString, nome);
+        registerOtherSearches();
+        QDialog w;
+        auto *l = new QVBoxLayout(&w);
+        auto *code = new QLineEdit(&w);
+        auto *name = new QLineEdit(&w);
+        l->addWidget(code);
+        l->addWidget(name);
+        new CodeField(code, name, {CodeKind::Employee, mensagens::vendedor, [] {}, {}, [] {}});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        code->setFocus();
+        QTest::keyClicks(code, "0");
+        bool respondeu = false;
+        QuandoModal q("Tfrmbuscafunc", [&](QWidget *d) {
+            respondeu = true;
+            auto *grade = static_cast<Tfrmbuscafunc *>(d)->dbgridserv;
+            QTest::keyClicks(grade, typed.chopped(1));
+            QTest::keyClick(grade, typed.endsWith('\r') ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        QTest::keyClick(code, Qt::Key_Return);
+        QVERIFY(respondeu);
+        QCOMPARE(code->text(), codigo);
+        QCOMPARE(name->text(), nome);
+    }
+};
+
+QTEST_MAIN(TestBuscaFunc)
+#include "test_buscafunc.moc"
