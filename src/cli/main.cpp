@@ -3,6 +3,8 @@
 #include "commands.h"
 #include "configuration.h"
 #include "lote.h"
+#include "outrasbuscas.h"
+#include "ufrmbuscacli.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,8 +18,12 @@ int main(int argc, char **argv) {
         qputenv("PGPASSFILE", QFile::encodeName(passfile));
 
     const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (command.isEmpty())
+    if (command.isEmpty()) {
+        // "0" in a code field opens these; the batch mode registers none, so it never waits on a dialog.
+        registerClientSearch();
+        registerOtherSearches();
         return runWindows(argc, argv);
+    }
     if (command == QLatin1String("lote")) {
         // The batch mode never shows its window: it needs no display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
