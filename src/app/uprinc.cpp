@@ -227,15 +227,23 @@ void Tfrmprinc::showEvent(QShowEvent *e) {
             move(tela->availableGeometry().center() - frameGeometry().center() + pos());
     }
     QWidget::showEvent(e);
+    // The start-up steps (the login among them) must run even where no window manager ever activates
+    // the window; whichever comes first, the shown window or its activation, runs them once.
+    QTimer::singleShot(0, this, [this] { primeiraAtivacao(); });
 }
 
 bool Tfrmprinc::event(QEvent *e) {
     const bool tratado = QWidget::event(e);
-    if (e->type() == QEvent::WindowActivate && !entrou) {
-        entrou = true;
-        FormActivate();
-    }
+    if (e->type() == QEvent::WindowActivate)
+        primeiraAtivacao();
     return tratado;
+}
+
+void Tfrmprinc::primeiraAtivacao() {
+    if (entrou)
+        return;
+    entrou = true;
+    FormActivate();
 }
 
 void Tfrmprinc::FormActivate() {

@@ -50,6 +50,8 @@ class Tfrmprinc : public QWidget {
   private:
     // The start-up steps, run when the window is first activated.
     void FormActivate();
+    // Runs FormActivate once, on the first show or activation.
+    void primeiraAtivacao();
     // A new window of the letter, shown modally; nothing when the letter has no window yet.
     void abrerelatorio(QChar letra);
 

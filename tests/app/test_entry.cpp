@@ -20,7 +20,7 @@ struct Inicio {
     QStringList mensagens;
     QString nomeAplicacao;
     QString titulo;
-    bool menuAtivo = false;
+    bool menuVisivel = false;
     bool sistemaAberto = false;
     int quem = 0;
     bool liberados = false; // frmprinc and dm reset on return
@@ -41,7 +41,7 @@ void observaInicio() {
         espera->stop();
         observado->nomeAplicacao = QApplication::applicationDisplayName();
         observado->titulo = frmprinc->windowTitle();
-        observado->menuAtivo = frmprinc->isActiveWindow();
+        observado->menuVisivel = frmprinc->isVisible();
         observado->sistemaAberto = true;
         observado->quem = frmprinc->quem;
         frmprinc->close();
@@ -98,7 +98,7 @@ class TestEntry : public QObject {
         QVERIFY(normal_.sistemaAberto);
         QCOMPARE(normal_.nomeAplicacao, QStringLiteral("Módulo de Relatórios"));
         QVERIFY(normal_.titulo.startsWith(QStringLiteral("Relatórios v. ")));
-        QVERIFY(normal_.menuAtivo);
+        QVERIFY(normal_.menuVisivel);
         QCOMPARE(normal_.quem, 1); // no login asked: the automatic user
         QCOMPARE(normal_.status, 0);
         QVERIFY(normal_.liberados);
