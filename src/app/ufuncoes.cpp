@@ -220,7 +220,9 @@ QString formata3(double valor) {
     char sci[40];
     auto r = std::to_chars(sci, sci + sizeof sci, std::fabs(valor), std::chars_format::scientific, 14);
     const char *e = std::find(sci, r.ptr, 'e');
-    const int expoente = std::atoi(e + 1);
+    // to_chars writes no terminator: the exponent is read within what it wrote, never past it.
+    int expoente = 0;
+    std::from_chars(e + 1 + (e[1] == '+'), r.ptr, expoente);
     char significativos[15];
     int n = 0;
     for (const char *c = sci; c < e; ++c)
