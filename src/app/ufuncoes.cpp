@@ -109,7 +109,9 @@ QString textoGeral(double valor, int brancos) {
         escreve(sci, ultimo);
         buf[n++] = u'E';
         char exp[8];
-        auto re = std::to_chars(exp, exp + sizeof exp, std::atoi(e + 1));
+        int expoente = 0; // read within what to_chars wrote: it writes no terminator
+        std::from_chars(e + 1 + (e[1] == '+'), r.ptr, expoente);
+        auto re = std::to_chars(exp, exp + sizeof exp, expoente);
         escreve(exp, re.ptr);
     }
     char16_t *fim = buf + sizeof buf / sizeof buf[0];
