@@ -4,6 +4,7 @@
 
 #include "data/schema.h"
 #include "data/udm.h"
+#include "modal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -85,25 +86,3 @@ inline int codigoAtual(dataset::DataSet &t) {
     return t.isEmpty() ? -1 : int(t.fieldByName("codigo").asInteger());
 }
 
-// Runs the action on the next modal dialog of the class once it is shown and active (the code under
-// test opens it in its own event loop).
-class QuandoModal {
-  public:
-    QuandoModal(const char *classe, std::function<void(QWidget *)> acao)
-        : classe_(classe), acao_(std::move(acao)) {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget *w = QApplication::activeModalWidget();
-            if (!w || !w->inherits(classe_) || !w->isActiveWindow())
-                return;
-            timer_.stop();
-            acao_(w);
-        });
-        timer_.start();
-    }
-
-  private:
-    const char *classe_;
-    std::function<void(QWidget *)> acao_;
-    QTimer timer_;
-};

@@ -200,7 +200,7 @@ class TestBuscaFunc : public QObject {
         code->setFocus();
         QTest::keyClicks(code, "0");
         bool respondeu = false;
-        QuandoModal q("Tfrmbuscafunc", [&](QWidget *d) {
+        RespondeModal q("Tfrmbuscafunc", [&](QWidget *d) {
             respondeu = true;
             auto *grade = static_cast<Tfrmbuscafunc *>(d)->dbgridserv;
             QTest::keyClicks(grade, typed.chopped(1));
