@@ -1,5 +1,7 @@
 #include "buscafunc.h"
 
+#include "filtrocli.h"
+
 #include "janelabusca.h"
 #include "palavras.h"
 
@@ -73,16 +75,11 @@ bool Tfrmbuscafunc::tecla(QKeyEvent &e) {
 // The longest prefix of the text that begins a name: each character that no name continues is
 // taken back with a beep.
 void Tfrmbuscafunc::procura(QString texto) {
-    while (!texto.isEmpty() &&
-           !tblfunc_.locate(QStringLiteral("nome"), texto, {.caseInsensitive = false, .partialKey = true})) {
-        texto.chop(1);
-        conventions::bipe();
-    }
-    edtbusca->setText(texto);
+    edtbusca->setText(lookup::procuraNome(tblfunc_, std::move(texto), [] { conventions::bipe(); }));
 }
 
 void Tfrmbuscafunc::reject() {
-    tblfunc_.setFilter(dataset::Filter::compare(QStringLiteral("codigo"), dataset::Filter::Op::Less, 0));
+    tblfunc_.setFilter(lookup::filtroNenhum());
     tblfunc_.setFiltered(true);
     QDialog::reject();
 }

@@ -1,5 +1,7 @@
 #include "buscagrupo.h"
 
+#include "filtrocli.h"
+
 #include "janelabusca.h"
 
 #include "dataset/table.h"
@@ -61,7 +63,7 @@ bool Tfrmbuscagrupo::tecla(QKeyEvent &e) {
 }
 
 void Tfrmbuscagrupo::reject() {
-    tblgrupos_.setFilter(dataset::Filter::compare(QStringLiteral("codigo"), dataset::Filter::Op::Less, 0));
+    tblgrupos_.setFilter(lookup::filtroNenhum());
     tblgrupos_.setFiltered(true);
     QDialog::reject();
 }

@@ -1,5 +1,7 @@
 #include "buscaprod.h"
 
+#include "filtrocli.h"
+
 #include "janelabusca.h"
 #include "palavras.h"
 
@@ -217,7 +219,7 @@ void Tfrmbuscaprod::escolheSimilar() {
 }
 
 void Tfrmbuscaprod::reject() {
-    tblprod_.setFilter(dataset::Filter::equal(QStringLiteral("codigo"), -999999));
+    tblprod_.setFilter(lookup::filtroNenhum());
     tblprod_.setFiltered(true);
     QDialog::reject();
 }
