@@ -4,6 +4,7 @@
 #include "data/schema.h"
 #include "data/udm.h"
 #include "data/udms.h"
+#include "lojadb.h"
 #include "testdb.h"
 
 #include "app/ufuncoes.h"
@@ -16,46 +17,9 @@ namespace {
 
 QString blank14(const QString &t) { return QString(14 - t.size(), u' ') + t; }
 
-// A working directory with local.db and a Tdm over an empty shop database of the engine: a loja.db
-// beside it, or a fresh schema of the test PostgreSQL server (reached through PGOPTIONS' search_path).
-struct Loja {
-    QTemporaryDir dir;
-    QString schema;
-    std::unique_ptr<sql::Connection> shop;
-    std::unique_ptr<Tdm> dm;
-
-    explicit Loja(const QString &engine) {
-        auto local = sql::openSqlite(dir.filePath("local.db"));
-        schema::ensureLocalSchema(*local);
-        const char *insert = "INSERT INTO path (local, dados, preview, ipserver, hostserver, portabanco, banco, "
-                             "user, pw) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
-        if (engine == "postgres") {
-            schema = "t_dm_" + QUuid::createUuid().toString(QUuid::Id128).left(16);
-            sql::openPostgresFromEnvironment()->executeScript("CREATE SCHEMA " + schema.toStdString());
-            qputenv("PGOPTIONS", ("-c search_path=" + schema).toUtf8());
-            local->execute(insert, {false, "", false, "", qEnvironmentVariable("PGHOST"),
-                                    qEnvironmentVariable("PGPORT", "5432"), qEnvironmentVariable("PGDATABASE"),
-                                    qEnvironmentVariable("PGUSER"), ""});
-            shop = sql::openPostgresFromEnvironment();
-        } else {
-            QDir(dir.path()).mkpath("dados");
-            local->execute(insert, {true, "dados", false, "", "", "", "", "", ""});
-            shop = sql::openSqlite(dir.filePath("dados/loja.db"));
-        }
-        schema::createShopSchema(*shop);
-        dm = std::make_unique<Tdm>(dir.path());
-    }
-    ~Loja() {
-        dm.reset();
-        shop.reset();
-        if (!schema.isEmpty()) {
-            qunsetenv("PGOPTIONS");
-            try {
-                sql::openPostgresFromEnvironment()->executeScript("DROP SCHEMA " + schema.toStdString() + " CASCADE");
-            } catch (...) {
-            }
-        }
-    }
+// The shop fixture with this file's rows.
+struct Loja : LojaDb {
+    using LojaDb::LojaDb;
 
     // One receipt of today with its seller, client and product.
     void receipt(int numero, double produtos, const QVariant &desconto, double arredondamento, double total) {

@@ -1,0 +1,5 @@
+#include "imprime.h"
+
+void reabreSistema() {}
+void imprime(report::Layout &, QWidget *) {}
+bool imprimePdf(report::Layout &, const QString &) { return false; }

@@ -1,0 +1,1 @@
+#include "ufrmreceita.h"
