@@ -1,0 +1,1 @@
+#include "receita.h"
