@@ -318,6 +318,12 @@ bool datavalida(const QString &texto) {
     return dia >= 0 && mes >= 0 && ano >= 0 && QDate::isValid(ano, mes, dia);
 }
 
+QDate textodata(const QString &texto) {
+    if (!datavalida(texto))
+        throw std::runtime_error(QStringLiteral("'%1' não é uma data válida").arg(texto).toStdString());
+    return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
 QString alinhadireita(const QString &texto, int largura) {
     if (largura <= 0)
         return {};

@@ -7,6 +7,7 @@
 // formata2, formata5 and valortexto run on every cell of every report: they build their text
 // by hand and allocate nothing but the returned string.
 
+#include <QDate>
 #include <QString>
 
 #include <stdexcept>
@@ -49,6 +50,10 @@ QString ultimodiames();
 
 // True when the text, blanks around it aside, is a real date written "dd/mm/yyyy".
 bool datavalida(const QString &texto);
+
+// A date typed "dd/mm/yyyy" (blanks around it aside) as a date. A text that is not a real date throws
+// std::runtime_error "'<texto>' não é uma data válida": it reaches the error box and ends the action.
+QDate textodata(const QString &texto);
 
 // The first value when the flag is true, else the second; any value type (QVariant for fields).
 // Mixed types give their common type: escolhe(campo.isNull(), 0, campo.toDouble()) is a double.

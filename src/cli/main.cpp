@@ -4,6 +4,7 @@
 #include "configuration.h"
 #include "lote.h"
 #include "outrasbuscas.h"
+#include "reports/registro.h"
 #include "ufrmbuscacli.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("PGPASSFILE") && QFile::exists(passfile))
         qputenv("PGPASSFILE", QFile::encodeName(passfile));
 
+    registraRelatorios();
     const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (command.isEmpty()) {
         // "0" in a code field opens these; the batch mode registers none, so it never waits on a dialog.

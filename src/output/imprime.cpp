@@ -1,5 +1,46 @@
 #include "imprime.h"
 
-void reabreSistema() {}
-void imprime(report::Layout &, QWidget *) {}
-bool imprimePdf(report::Layout &, const QString &) { return false; }
+#include "pageframe.h"
+
+#include "app/clock.h"
+#include "app/errorbox.h"
+#include "data/udm.h"
+#include "report/paginate.h"
+#include "report/paint.h"
+#include "report/preview.h"
+#include "report/printing.h"
+
+#include <QDateTime>
+#include <QDir>
+
+namespace {
+
+// The pages as printed now: the working directory's logo, today's date.
+report::Document pages(report::Layout &layout) {
+    pageframe::loadLogo(layout, QDir::currentPath());
+    // The header reads the company record; a table closed since start-up (the batch mode) is opened.
+    if (dataset::Table *sistema = dm->shopTable(QStringLiteral("tblsistema")); sistema && !sistema->isActive())
+        sistema->open();
+    return report::paginate(layout, QDateTime(appclock::today(), QTime::currentTime()));
+}
+
+} // namespace
+
+void reabreSistema() {
+    dataset::Table *sistema = dm->shopTable(QStringLiteral("tblsistema"));
+    sistema->close();
+    sistema->open();
+}
+
+void imprime(report::Layout &layout, QWidget *parent) {
+    const report::Document doc = pages(layout);
+    if (dm->previsualizar()) {
+        report::showPreview(doc, parent);
+        return;
+    }
+    const QString erro = report::printDirect(doc);
+    if (!erro.isEmpty())
+        mostraerro(erro);
+}
+
+bool imprimePdf(report::Layout &layout, const QString &file) { return report::writePdf(pages(layout), file); }

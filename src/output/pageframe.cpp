@@ -1,14 +1,144 @@
 #include "pageframe.h"
 
+#include "dataset/dataset.h"
+
+#include <QFile>
+#include <QImage>
+
 namespace pageframe {
 
-report::Layout build(const Frame &frame, dataset::DataSet &, dataset::DataSet *rows) {
+using report::Align;
+using report::Band;
+using report::FontSpec;
+
+namespace {
+
+FontSpec arial(double points, bool bold = false) { return FontSpec{QStringLiteral("Arial"), points, bold}; }
+
+// A text box as tall as one line of its font.
+QRectF line(double left, double top, double width, double points) { return {left, top, width, points * 0.3528 * 1.25}; }
+
+// A bold caption followed by a value of `sistema`.
+void captionAndValue(Band &band, dataset::DataSet &sistema, double top, double captionLeft, const QString &caption,
+                     double valueLeft, double valueWidth, const char *field, double valuePoints = 10,
+                     Align align = Align::Left) {
+    band.label(line(captionLeft, top, valueLeft - captionLeft, 10), caption, arial(10, true));
+    band.dataText(QString::fromLatin1(field), line(valueLeft, top, valueWidth, valuePoints), arial(valuePoints), align,
+                  &sistema);
+}
+
+void logo(Band &band) {
+    band.frame({0, 0.3, 42.1, 33.3});
+    band.picture(QStringLiteral("logo"), {1.9, 1.1, 39.2, 31.2});
+}
+
+// The shop's identity: logo, trade and legal names, address, telephones, e-mail and web page.
+void companyBlock(Band &band, dataset::DataSet &sistema, double bandWidth) {
+    logo(band);
+    band.frame({42.6, 0.3, bandWidth - 42.6, 33.3});
+    band.dataText(QStringLiteral("fantasia"), line(44.2, 0.8, 120.1, 15), arial(15, true), Align::Center, &sistema);
+    band.label(line(167.0, 0.8, 11.3, 8), QStringLiteral("Página:"), arial(8, true));
+    band.pageNumber(line(178.3, 0.8, 11.0, 8), arial(8));
+    band.dataText(QStringLiteral("razao"), line(44.5, 7.7, 143.1, 10), arial(10, true), Align::Center, &sistema);
+    captionAndValue(band, sistema, 12.2, 44.5, QStringLiteral("Endereço"), 60.6, 123.3, "endereco");
+    captionAndValue(band, sistema, 16.9, 44.5, QStringLiteral("Bairro"), 60.6, 50.0, "bairro");
+    captionAndValue(band, sistema, 16.9, 112.0, QStringLiteral("Cidade"), 125.9, 48.0, "cidade");
+    captionAndValue(band, sistema, 16.9, 175.0, QStringLiteral("UF"), 182.6, 6.5, "uf", 10, Align::Center);
+    captionAndValue(band, sistema, 21.7, 44.5, QStringLiteral("Fone(s)"), 59.8, 115.6, "telefone");
+    captionAndValue(band, sistema, 27.3, 44.5, QStringLiteral("E-Mail"), 55.6, 66.0, "email", 8);
+    captionAndValue(band, sistema, 27.3, 123.0, QStringLiteral("Página"), 136.5, 51.0, "pagina", 8);
+}
+
+// The purchase documents' title band: larger trade name, one line each, no page number nor web line.
+void documentsCompanyBlock(Band &band, dataset::DataSet &sistema, double bandWidth) {
+    logo(band);
+    band.frame({42.6, 0.3, bandWidth - 42.6, 33.3});
+    band.dataText(QStringLiteral("fantasia"), line(44.2, 0.8, bandWidth - 45.8, 20), arial(20, true), Align::Center,
+                  &sistema);
+    band.dataText(QStringLiteral("razao"), line(44.5, 10.0, bandWidth - 46.1, 10), arial(10, true), Align::Center,
+                  &sistema);
+    captionAndValue(band, sistema, 14.7, 44.5, QStringLiteral("Endereço"), 60.6, 123.3, "endereco");
+    captionAndValue(band, sistema, 19.2, 44.5, QStringLiteral("Bairro"), 60.6, 123.3, "bairro");
+    captionAndValue(band, sistema, 23.7, 44.5, QStringLiteral("Cidade"), 60.6, 100.0, "cidade");
+    captionAndValue(band, sistema, 23.7, 165.0, QStringLiteral("UF"), 172.0, 8.0, "uf", 10, Align::Center);
+    captionAndValue(band, sistema, 28.2, 44.5, QStringLiteral("Fone(s)"), 60.6, 123.3, "telefone");
+}
+
+// The report's title, the date of printing and the period label.
+void titleBlock(Band &band, const Frame &frame, double bandWidth) {
+    switch (frame.variant) {
+    case Variant::Monitoring:
+        band.frame({0, 33.9, bandWidth, 7.4});
+        band.runtimeLabel(QStringLiteral("qrtitulo"), line(1.9, 34.7, 161.4, 12), frame.title, arial(12, true));
+        band.label(line(164.8, 34.7, 10.1, 10), QStringLiteral("Data:"), arial(10, true));
+        band.date(line(174.9, 34.7, 20.0, 10), arial(10));
+        return;
+    case Variant::PurchaseDocuments:
+        band.frame({0, 34.0, bandWidth, 6.9});
+        band.label(line(1.9, 34.8, 80.0, 12), frame.title, arial(12, true));
+        band.runtimeLabel(QStringLiteral("data"), line(82.0, 35.2, bandWidth - 82.0 - 24.0, 10), QStringLiteral("data"),
+                          arial(10, true), Align::Right);
+        band.date(line(bandWidth - 22.0, 35.2, 21.0, 10), arial(10));
+        return;
+    case Variant::ServiceList:
+    case Variant::Standard:
+        break;
+    }
+    band.frame({0, 33.9, bandWidth, 12.7});
+    band.label(line(1.9, 34.7, 113.5, 12), frame.title, arial(12, true));
+    if (frame.variant == Variant::ServiceList) {
+        band.label(line(117.2, 34.7, 20.0, 10), QStringLiteral("Emitido em"), arial(10, true));
+        band.dateTime(line(138.0, 34.7, 40.0, 10), arial(10));
+    } else {
+        band.label(line(117.2, 34.7, 11.1, 10), QStringLiteral("Data:"), arial(10, true));
+        band.date(line(128.3, 34.7, 25.0, 10), arial(10));
+    }
+    band.runtimeLabel(QStringLiteral("periodo"), line(1.9, 40.7, frame.periodWidth, 10), QStringLiteral("Periodo"),
+                      arial(10, true));
+}
+
+void columnTitles(Band &band, const Frame &frame) {
+    for (const ColumnTitle &c : frame.columns) {
+        const QRectF box(c.left, frame.columnsTop, c.width, frame.columnsHeight);
+        band.frame(box);
+        band.label(box, c.text, arial(frame.columnsPoints), Align::Center);
+    }
+}
+
+} // namespace
+
+report::Layout build(const Frame &frame, dataset::DataSet &sistema, dataset::DataSet *rows) {
     report::Layout l;
     l.name = frame.layoutName;
+    l.page.orientation = frame.orientation;
     l.detail.data = rows;
+    l.detail.printWhenEmpty = true;
+    const double width = l.page.bandWidth();
+    Band header;
+    header.height = frame.headerHeight;
+    if (frame.variant == Variant::PurchaseDocuments) {
+        l.page.paper = report::Paper::Letter;
+        l.page.top = 15;
+        header.height = 41.3;
+        const double letterWidth = l.page.bandWidth();
+        documentsCompanyBlock(header, sistema, letterWidth);
+        titleBlock(header, frame, letterWidth);
+        l.title = std::move(header); // once, on the first page
+        return l;
+    }
+    companyBlock(header, sistema, width);
+    titleBlock(header, frame, width);
+    columnTitles(header, frame);
+    l.pageHeader = std::move(header);
     return l;
 }
 
-bool loadLogo(report::Layout &, const QString &) { return false; }
+bool loadLogo(report::Layout &layout, const QString &directory) {
+    const QString file = directory + QStringLiteral("/logo.bmp");
+    if (!QFile::exists(file))
+        return false;
+    const QImage image(file);
+    return !image.isNull() && layout.setPicture(QStringLiteral("logo"), image);
+}
 
 } // namespace pageframe

@@ -1,3 +1,8 @@
 #include "registro.h"
 
-void registraRelatorios() {}
+#include "app/registry.h"
+#include "fiscal/ufrmrelatorioformas.h"
+
+void registraRelatorios() {
+    registerReport(u'R', [](QWidget *parent) { return new Tfrmrelatorioformas(parent); });
+}

@@ -1,0 +1,192 @@
+// The payment-forms summary on both engines: the grouping over the period, the balances and the total
+// of the displayed balances, the movements of the form under the cursor, and its listing's pages.
+#include "resumoformas.h"
+
+#include "lojadb.h"
+#include "testdb.h"
+
+#include "app/ufuncoes.h"
+#include "report/paginate.h"
+#include "report/paint.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+QString blank14(const QString &t) { return QString(14 - t.size(), u' ') + t; }
+
+struct Loja : LojaDb {
+    explicit Loja(const QString &engine) : LojaDb(engine) { instala(); }
+    void movimento(int numero, const char *forma, const QDate &data, const QVariant &entrada, const QVariant &saida,
+                   const QVariant &status = 1) {
+        shop->execute("INSERT INTO pdv1 (numero, forma, data, hora, entrada, saida, status, cupom) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                      {numero, forma, data, QTime(10, 0), entrada, saida, status, numero + 1000});
+    }
+};
+
+// The summary's rows as "forma entrada saida saldo" display texts, trimmed, in forma order.
+QStringList resumo(Tdm &dm) {
+    dataset::Query &q = dm.qrresumoformas();
+    QStringList rows;
+    for (q.first(); !q.eof(); q.next()) {
+        QStringList r;
+        for (const char *f : {"forma", "entrada", "saida", "saldo"})
+            r << q.fieldByName(f).displayText().trimmed();
+        rows << r.join(u' ');
+    }
+    rows.sort();
+    return rows;
+}
+
+QStringList detalhe(Tdm &dm) {
+    dataset::Table &t = *dm.shopTable("tblpdv1");
+    QStringList rows;
+    for (t.first(); !t.eof(); t.next())
+        rows << t.fieldByName("cupom").displayText() + u' ' + t.fieldByName("descricao").displayText();
+    return rows;
+}
+
+const QDate maio(2024, 5, 1);
+
+} // namespace
+
+class TestResumoFormas : public QObject {
+    Q_OBJECT
+private slots:
+    void statusNames_data() {
+        QTest::addColumn<QVariant>("status");
+        QTest::addColumn<QString>("descricao");
+        QTest::newRow("1") << QVariant(1) << "Vendas";
+        QTest::newRow("2") << QVariant(2) << "Recebimento de conta";
+        QTest::newRow("7") << QVariant(7) << "Recebimento de Convenio";
+        QTest::newRow("8") << QVariant(8) << "INDEFINIDO";
+        QTest::newRow("9") << QVariant(9) << "Antecipações de OS";
+        QTest::newRow("21") << QVariant(21) << "SANGRIA";
+        QTest::newRow("30") << QVariant(30) << "Venda a prazo";
+        QTest::newRow("0") << QVariant(0) << "INDEFINIDO";
+        QTest::newRow("null") << QVariant() << "INDEFINIDO";
+    }
+    void statusNames() {
+        QFETCH(QVariant, status);
+        QFETCH(QString, descricao);
+        QCOMPARE(formas::descricaoStatus(status), descricao);
+    }
+
+    void summaryOfThePeriod_data() { testdb::addEngineRows(); }
+    void summaryOfThePeriod() {
+        QFETCH(QString, engine);
+        Loja l(engine);
+        l.movimento(1, "DINHEIRO", maio, 100.0, 20.0);
+        l.movimento(2, "DINHEIRO", maio.addDays(30), 50.5, QVariant()); // the last day counts
+        l.movimento(3, "DINHEIRO", maio.addDays(-1), 999.0, 0.0);       // before the period
+        l.movimento(4, "DINHEIRO", maio.addDays(31), 999.0, 0.0);       // after it
+        l.movimento(5, "CHEQUE", maio.addDays(3), QVariant(), 30.0);    // entries all null
+        l.movimento(6, "CARTAO", maio.addDays(4), 10.004, 0.0);
+        l.movimento(7, "PIX", maio.addDays(5), 10.004, 0.0);
+
+        formas::ResumoFormas r(*l.dm);
+        const QString total = r.aplica("01/05/2024", "31/05/2024");
+        QCOMPARE(l.dm->qrresumoformas().recNo(), 0); // the cursor on the first row
+        QCOMPARE(resumo(*l.dm), QStringList({"CARTAO 10,00 0,00 10,00", "CHEQUE 0,00 30,00 -30,00",
+                                             "DINHEIRO 150,50 20,00 130,50", "PIX 10,00 0,00 10,00"}));
+        // The displayed balances are added: 10,00 + 10,00, not the 20,01 of the unrounded 20,008.
+        QCOMPARE(total, blank14("120,50"));
+
+        // Empty and reversed periods: no rows and a zero total, right-aligned.
+        QCOMPARE(r.aplica("01/01/2020", "31/01/2020"), blank14("0,00"));
+        QVERIFY(l.dm->qrresumoformas().isEmpty());
+        QCOMPARE(r.aplica("31/05/2024", "01/05/2024"), blank14("0,00"));
+        QVERIFY(l.dm->qrresumoformas().isEmpty());
+    }
+
+    // The movements of the form under the cursor, older ones too, up to the final date.
+    void movementsOfTheFormUnderTheCursor_data() { testdb::addEngineRows(); }
+    void movementsOfTheFormUnderTheCursor() {
+        QFETCH(QString, engine);
+        Loja l(engine);
+        l.movimento(1, "DINHEIRO", maio, 100.0, 0.0, 1);
+        l.movimento(2, "DINHEIRO", maio.addDays(-40), 5.0, 0.0, 21); // older: listed, not counted
+        l.movimento(3, "DINHEIRO", maio.addDays(31), 7.0, 0.0, 5);   // after the final date
+        l.movimento(4, "CHEQUE", maio.addDays(2), 8.0, 0.0, 8);
+        l.movimento(5, "CHEQUE", maio.addDays(3), 9.0, 0.0, QVariant());
+        formas::ResumoFormas r(*l.dm);
+        QCOMPARE(r.aplica("01/05/2024", "31/05/2024"), blank14("117,00"));
+        dataset::Query &q = l.dm->qrresumoformas();
+        QVERIFY(q.locate("forma", "DINHEIRO"));
+        QCOMPARE(detalhe(*l.dm), QStringList({"1001 Vendas", "1002 SANGRIA"}));
+        QVERIFY(q.locate("forma", "CHEQUE"));
+        QCOMPARE(detalhe(*l.dm), QStringList({"1004 INDEFINIDO", "1005 INDEFINIDO"}));
+        l.dm->shopTable("tblpdv1")->first();
+        QCOMPARE(l.dm->shopTable("tblpdv1")->fieldByName("entrada").displayText(), blank14("8,00"));
+    }
+
+    void unconvertibleDateKeepsThePreviousResult_data() { testdb::addEngineRows(); }
+    void unconvertibleDateKeepsThePreviousResult() {
+        QFETCH(QString, engine);
+        Loja l(engine);
+        l.movimento(1, "DINHEIRO", maio, 100.0, 0.0);
+        formas::ResumoFormas r(*l.dm);
+        r.aplica("01/05/2024", "31/05/2024");
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, r.aplica("01/05/2024", "31/02/2024"));
+        QCOMPARE(resumo(*l.dm), QStringList({"DINHEIRO 100,00 0,00 100,00"}));
+    }
+
+    // Before any Apply: the frame, no rows, an empty total, on one page.
+    void listingBeforeApply() {
+        Loja l("sqlite");
+        l.dm->shopTable("tblsistema")->open();
+        formas::ResumoFormas r(*l.dm);
+        const report::Document doc =
+            report::paginate(r.listagem("01/05/2024", "31/05/2024", ""), QDateTime(QDate(2024, 6, 3), QTime(9, 0)));
+        QCOMPARE(doc.pageCount(), 1);
+        QVERIFY(doc.findText(0, "Resumo de venda por formas de pagamento"));
+        QVERIFY(doc.findText(0, "Do período de 01/05/2024 a 31/05/2024"));
+        QVERIFY(doc.findText(0, "Total R$"));
+        QVERIFY(!doc.findText(0, "0,00")); // the design text is replaced by the (empty) total
+    }
+
+    // A long summary: the header with its growing page number on every page, the total once at the end,
+    // and a PDF whose text holds the title, the period and the total.
+    void longListing() {
+        Loja l("sqlite");
+        l.shop->execute("INSERT INTO sistema (codigo, fantasia, razao, cidade) VALUES (1, 'CASA DO CONSTRUTOR', "
+                        "'Casa do Construtor Ltda', 'Campinas')");
+        l.dm->shopTable("tblsistema")->open();
+        for (int i = 0; i < 120; ++i)
+            l.movimento(i, qPrintable(QStringLiteral("FORMA %1").arg(i, 3, 10, QLatin1Char('0'))), maio, 10.0, 1.0);
+        formas::ResumoFormas r(*l.dm);
+        const QString total = r.aplica("01/05/2024", "31/05/2024");
+        QCOMPARE(total, blank14("1.080,00"));
+        report::Layout layout = r.listagem("01/05/2024", "31/05/2024", total);
+        const report::Document doc = report::paginate(layout, QDateTime(QDate(2024, 6, 3), QTime(9, 0)));
+        QVERIFY(doc.pageCount() >= 3);
+        for (int p = 0; p < doc.pageCount(); ++p) {
+            QVERIFY(doc.findText(p, "CASA DO CONSTRUTOR"));
+            QVERIFY(doc.findText(p, "Forma de Pagamento"));
+            const report::Item *number = doc.findText(p, QString::number(p + 1));
+            QVERIFY2(number, qPrintable(QStringLiteral("page %1").arg(p + 1)));
+            QCOMPARE(doc.findText(p, total) != nullptr, p == doc.pageCount() - 1);
+        }
+        // Rows stay above the bottom margin.
+        for (const report::Page &page : doc.pages)
+            for (const report::Item &item : page.items)
+                QVERIFY(item.rect.bottom() <= 297 - 10 + 1e-6);
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("Tqrresumoformas.pdf");
+        QVERIFY(report::writePdf(doc, pdf));
+        QProcess p;
+        p.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(p.waitForFinished(60000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(text.contains("Resumo de venda por formas de pagamento"), qPrintable(text.left(400)));
+        QVERIFY(text.contains("Do período de 01/05/2024 a 31/05/2024"));
+        QVERIFY(text.contains("1.080,00"));
+        QVERIFY(text.contains("FORMA 119"));
+    }
+};
+
+QTEST_MAIN(TestResumoFormas)
+#include "test_resumoformas.moc"
