@@ -178,6 +178,53 @@ private slots:
         }
     }
 
+    void receiptLookups_data() { testdb::addEngineRows(); }
+    void receiptLookups() {
+        QFETCH(QString, engine);
+        Loja l(engine);
+        // Receipt 1 finds its client, employees, product and serial; receipt 2 finds none of them.
+        l.shop->execute("INSERT INTO cupom (numero, codigo, vendedor, atendente) VALUES (1, 1, 1, 2), (2, 9, 8, 9)");
+        // The item stores values of its own under the lookups' names: they never show.
+        l.shop->execute("INSERT INTO cupom1 (numero, codigo, item, ref, descricao, un, venda, custo, classe, estoque, "
+                        "serie) VALUES (1, 10, 100, 'R0', 'Guardada', 'CX', 1, 1, 'Outra', 1, 'S0'), "
+                        "(2, 11, 200, 'R0', 'Guardada', 'CX', 1, 1, 'Outra', 1, 'S0')");
+        l.shop->execute("INSERT INTO cupom3 (numero, funcion) VALUES (1, 2), (2, 9)");
+        l.shop->execute("INSERT INTO produtos (codigo, ref, descricao, un, venda, custo, apagado, marca, qtde) "
+                        "VALUES (10, 'P10', 'Parafuso', 'UN', 12.5, 6, ?, 'Acme', 7)",
+                        {true});
+        l.shop->execute("INSERT INTO cupom13 (numero, item, serie, descricao_alternativa) "
+                        "VALUES (1, 100, 'SN1', 'Parafuso grande')");
+        l.shop->execute("INSERT INTO cliente (codigo, nome) VALUES (1, 'Cliente')");
+        l.shop->execute("INSERT INTO funcion (codigo, nome) VALUES (1, 'Ana'), (2, 'Bia')");
+        Tdm &dm = *l.dm;
+        dataset::Table &cupom = *dm.shopTable("tblcupom");
+        dataset::Table &itens = *dm.shopTable("tblcupom1");
+        dataset::Table &servicos = *dm.shopTable("tblcupom3");
+        for (dataset::Table *t : {&cupom, &itens, &servicos})
+            t->open();
+
+        const std::tuple<dataset::Table *, const char *, QString> found[] = {
+            {&itens, "ref", "P10"},           {&itens, "descricao", "Parafuso"},
+            {&itens, "un", "UN"},             {&itens, "venda", "12,5"},
+            {&itens, "custo", "6"},           {&itens, "apagado", "True"},
+            {&itens, "classe", "Acme"},       {&itens, "estoque", "7"},
+            {&itens, "serie", "SN1"},         {&itens, "descricao_alterada", "Parafuso grande"},
+            {&cupom, "nome_cliente", "Cliente"}, {&cupom, "nomevendedor", "Ana"},
+            {&cupom, "nomeatendente", "Bia"}, {&servicos, "nome_funcion", "Bia"},
+        };
+        for (int numero : {1, 2}) {
+            QVERIFY(cupom.locate("numero", numero));
+            QVERIFY(itens.locate("item", numero * 100));
+            QVERIFY(servicos.locate("numero", numero));
+            for (const auto &[t, field, text] : found)
+                QVERIFY2(t->fieldByName(field).displayText() == (numero == 1 ? text : QString()),
+                         qPrintable(QString("%1.%2 of receipt %3: %4")
+                                        .arg(t->name(), field)
+                                        .arg(numero)
+                                        .arg(t->fieldByName(field).displayText())));
+        }
+    }
+
     void refillGivesTheSameRows() {
         Loja l("sqlite");
         Tdm &dm = *l.dm;

@@ -563,6 +563,41 @@ private slots:
         COMPARE_IDS(ids(t), (Ids{10, 13}), "lookup filter");
     }
 
+    void derivedFieldHidesStoredColumn_data() { testdb::addEngineRows(); }
+    void derivedFieldHidesStoredColumn() {
+        Env e = env();
+        createShop(e.data->connection());
+        Table nomes(QStringLiteral("nomes"), *e.data, QStringLiteral("nomes"));
+        // clientes stores a nome and a cidade of its own; the design's fields of those names win.
+        Table t(QStringLiteral("clientesT"), *e.data, QStringLiteral("clientes"));
+        t.addLookupField(QStringLiteral("Nome"),
+                         {{QStringLiteral("id")}, &nomes, {QStringLiteral("id")}, QStringLiteral("nome")});
+        t.addCalculatedField(QStringLiteral("CIDADE"), [](const DataSet &ds) {
+            return QStringLiteral("c") + ds.fieldByName(QStringLiteral("id")).asString();
+        });
+        t.setIndexFieldNames(QStringLiteral("id"));
+        t.open();
+        int named = 0;
+        for (int f = 0; f < t.fieldCount(); ++f)
+            named += t.field(f).name().compare(QStringLiteral("nome"), Qt::CaseInsensitive) == 0;
+        QCOMPARE(named, 1);
+        QCOMPARE(t.fieldByName(QStringLiteral("nome")).kind(), FieldKind::Lookup);
+        QStringList got;
+        for (t.first(); !t.eof(); t.next())
+            got << t.fieldByName(QStringLiteral("nome")).asString() + QLatin1Char('/') +
+                       t.fieldByName(QStringLiteral("cidade")).asString();
+        QCOMPARE(got, (QStringList{"beto/c1", "Ana/c2", "carla/c3", "ANA/c4", "Bia/c5", "ana/c6"}));
+
+        // A filter or a locate on such a field reads the derived value, not the stored column.
+        QVERIFY(t.locate(QStringLiteral("nome"), QStringLiteral("carla")));
+        QCOMPARE(t.fieldByName(QStringLiteral("id")).asInteger(), 3);
+        t.setFilter(Filter::beginsWith(QStringLiteral("nome"), QStringLiteral("Ana")));
+        t.setFiltered(true);
+        COMPARE_IDS(ids(t), (Ids{2}), "lookup filter");
+        t.setFilter(Filter::equal(QStringLiteral("cidade"), QStringLiteral("c4")));
+        COMPARE_IDS(ids(t), (Ids{4}), "calculated filter");
+    }
+
     void calculatedFieldsAndDisplay_data() { testdb::addEngineRows(); }
     void calculatedFieldsAndDisplay() {
         Env e = env();

@@ -59,6 +59,37 @@ int compareVariants(const QVariant &a, const QVariant &b, bool caseInsensitive) 
         return a.toDate() < b.toDate() ? -1 : (a.toDate() > b.toDate() ? 1 : 0);
     return QString::compare(a.toString(), b.toString(), caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
 }
+// The result's columns without those named in `hidden` (lower case) and, when asked, without those a
+// later column repeats.
+class HidingCursor final : public sql::Cursor {
+public:
+    HidingCursor(sql::Cursor &in, QSet<QString> hidden, bool lastWins) : in_(in) {
+        for (int c = in.columnCount() - 1; c >= 0; --c) {
+            const QString name = in.columnName(c).toLower();
+            if (hidden.contains(name))
+                continue;
+            if (lastWins)
+                hidden.insert(name);
+            shown_.insert(shown_.begin(), c);
+        }
+    }
+    bool hidesAny() const { return int(shown_.size()) != in_.columnCount(); }
+    int columnCount() const override { return int(shown_.size()); }
+    QString columnName(int c) const override { return in_.columnName(at(c)); }
+    sql::ColumnType columnType(int c) const override { return in_.columnType(at(c)); }
+    bool next() override { return in_.next(); }
+    bool isNull(int c) const override { return in_.isNull(at(c)); }
+    sql::ColumnType valueType(int c) const override { return in_.valueType(at(c)); }
+    int64_t intValue(int c) const override { return in_.intValue(at(c)); }
+    double floatValue(int c) const override { return in_.floatValue(at(c)); }
+    std::string_view textValue(int c) const override { return in_.textValue(at(c)); }
+
+private:
+    int at(int c) const { return shown_[size_t(c)]; }
+    sql::Cursor &in_;
+    std::vector<int> shown_;
+};
+
 } // namespace
 
 // Follows the master's current record.
@@ -200,8 +231,24 @@ void DataSet::createFields(const std::vector<FieldSpec> &specs) {
         add(std::make_unique<Field>(*this, name, calc));
 }
 
-void DataSet::appendFrom(sql::Cursor &source) {
-    PrefetchCursor cursor(source);
+bool DataSet::declaresDerived(const QString &name) const {
+    for (const auto &[n, def] : lookupDefs_)
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    for (const auto &[n, calc] : calcDefs_)
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+void DataSet::appendFrom(sql::Cursor &result, Repeated repeated) {
+    QSet<QString> derived;
+    for (const auto &[n, def] : lookupDefs_)
+        derived.insert(lower(n));
+    for (const auto &[n, calc] : calcDefs_)
+        derived.insert(lower(n));
+    HidingCursor hiding(result, std::move(derived), repeated == Repeated::LastWins);
+    PrefetchCursor cursor(hiding.hidesAny() ? static_cast<sql::Cursor &>(hiding) : result);
     const int n = cursor.columnCount();
     // A fresh read takes this result's names and types: one query object runs many texts.
     if (storedRows() == 0 || int(columns_.size()) != n) {

@@ -186,8 +186,15 @@ protected:
                                LocateOptions /*options*/) {}
 
     void defineColumns(const std::vector<FieldSpec> &specs);
+    // What a result's columns of one name give when the result repeats the name.
+    enum class Repeated { Suffixed, LastWins };
     // Appends the cursor's rows; on an empty store, the columns and fields are (re)defined from it.
-    void appendFrom(sql::Cursor &cursor);
+    // A column named like a declared lookup or calculated field is left out: the design's field
+    // hides it (cupom1 stores a ref of its own, yet tblcupom1's ref is the product's). A repeated
+    // name gets a suffix per column, or (LastWins) is the last column of that name.
+    void appendFrom(sql::Cursor &cursor, Repeated repeated = Repeated::Suffixed);
+    // True when the design declares a lookup or calculated field of that name (letter case ignored).
+    bool declaresDerived(const QString &name) const;
     void resetStore();
     // The detail range as (detail field, master value) pairs; empty without a master.
     std::vector<std::pair<QString, QVariant>> masterRange() const;

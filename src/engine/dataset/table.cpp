@@ -77,14 +77,19 @@ bool Table::filterFitsSql() const {
         for (const auto &c : f.children)
             if (!fits(c))
                 return false;
-        if (f.field.isEmpty())
-            return true;
-        for (const QString &c : columnNames_)
-            if (c.compare(f.field, Qt::CaseInsensitive) == 0)
-                return true;
-        return false;
+        return f.field.isEmpty() || storedColumn(f.field);
     };
     return fits(filter());
+}
+
+bool Table::storedColumn(const QString &field) const {
+    // A lookup or calculated field hides the stored column of its name: SQL would read the wrong one.
+    if (declaresDerived(field))
+        return false;
+    for (const QString &c : columnNames_)
+        if (c.compare(field, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 void Table::loadRows() { load(); }
@@ -162,6 +167,10 @@ void Table::filterChanged() {
 void Table::prepareLocate(const QStringList &fields, const std::vector<QVariant> &values, LocateOptions o) {
     if (!large_ || !isActive() || master() != nullptr)
         return;
+    // SQL knows only the stored columns: a locate on a derived field scans the rows read.
+    for (const QString &f : fields)
+        if (!storedColumn(f))
+            return;
     writePending(); // before the rows it would write are dropped
     resetStore();
     load(fields, values, o);

@@ -43,6 +43,7 @@ private:
               LocateOptions locateOptions = {});
     void readColumnNames();
     bool filterFitsSql() const;
+    bool storedColumn(const QString &field) const;
     std::string columnSql(const QString &field) const;
     QVariant cellValue(int column, size_t row) const;
 
