@@ -121,6 +121,15 @@ void adicionaResumoMovProd(dataset::DataSet &ds) {
     });
 }
 
+// The receipt's general discount: its discount plus its rounding.
+void adicionaReceitas(dataset::DataSet &ds) {
+    auto campos = std::make_shared<FieldCache>(FieldCache{"desconto", "arredondamento"});
+    ds.addCalculatedField(QStringLiteral("descontos_geral"), [campos](const dataset::DataSet &d) {
+        const auto &f = campos->of(d);
+        return formata2(FieldCache::number(f[0]) + FieldCache::number(f[1]));
+    });
+}
+
 } // namespace
 
 void Ganchos::declara(dataset::DataSet &ds) {
@@ -166,6 +175,8 @@ void adicionaCalculados(dataset::DataSet &ds, const Resolver &objeto, Ganchos &g
         adicionaResumoMovProd(ds);
     if (mesmoNome(nome, "qrlistavenda"))
         saleitem::adicionaCamposListaVenda(ds);
+    if (mesmoNome(nome, "qrreceitas"))
+        adicionaReceitas(ds);
     if (mesmoNome(nome, "tblcupom1")) {
         dataset::DataSet *cupom = objeto(QStringLiteral("tblcupom"));
         if (!cupom)

@@ -123,6 +123,13 @@ void Tdm::createShopObjects() {
         addIndexes(*t, schema::findShopTable(o.table));
         shopTables_.push_back(std::move(t));
     }
+    // The receipt's items, payments and services follow the receipt table's current record.
+    dataset::Table *cupom = shopTable(QStringLiteral("tblcupom"));
+    for (const char *detail : {"tblcupom1", "tblcupom2", "tblcupom3"}) {
+        dataset::Table *t = shopTable(QString::fromLatin1(detail));
+        t->setIndexName(QStringLiteral("numero"));
+        t->setMaster(cupom, {QStringLiteral("numero")}, {QStringLiteral("numero")});
+    }
     qru_ = std::make_unique<dataset::Query>(QStringLiteral("qru"), *shop_);
     qrubusca_ = std::make_unique<dataset::Query>(QStringLiteral("qrubusca"), *shop_);
 }

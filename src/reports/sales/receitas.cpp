@@ -1,1 +1,234 @@
 #include "receitas.h"
+
+#include "app/ufuncoes.h"
+#include "data/buscas.h"
+#include "data/udm.h"
+#include "data/udms.h"
+#include "sql/connection.h"
+
+#include <QDate>
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace receitas {
+
+namespace {
+
+// The list and every total read the same rows: receipts with their checking record, when there is one.
+constexpr const char *Origem = " FROM cupom LEFT JOIN cupom8 ON cupom8.numero = cupom.numero WHERE ";
+
+QDate data(const QString &texto) {
+    if (!datavalida(texto))
+        throw std::runtime_error(("'" + texto + "' não é uma data válida").toStdString());
+    return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
+// A code filter: empty filters nothing; a text that is no code at all finds nothing, so nothing runs.
+std::optional<int> codigo(const QString &texto, const char *mensagem, const char *campo) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const int n = t.toInt(&ok, 10);
+    if (!ok)
+        throw FiltroInvalido(QString::fromUtf8(mensagem), QString::fromLatin1(campo));
+    return n;
+}
+
+struct Condicoes {
+    std::string sql;
+    sql::Params params;
+    void e(const char *condicao, const QVariant &valor = {}) {
+        sql += sql.empty() ? "" : " AND ";
+        sql += condicao;
+        if (valor.isValid())
+            params.push_back(valor);
+    }
+};
+
+// Columns are named with their table: another program's cupom8 may carry a column of the same name.
+Condicoes condicoes(const Filtro &f) {
+    const QDate inicio = data(f.dti), fim = data(f.dtf);
+    const auto cliente = codigo(f.codigo, "O cliente solicitado não foi encontrado !", "edtcodigo");
+    const auto vendedor = codigo(f.vendedor, "O vendedor solicitado não foi encontrado !", "edtvendedor");
+    const auto filial = codigo(f.filial, "A filial informada não é um número !", "edtfilial");
+
+    Condicoes w;
+    w.e("cupom.data >= ?", inicio);
+    w.e("cupom.data <= ?", fim);
+    if (f.conferencia == Conferencia::Conferido)
+        w.e("cupom8.Conferencia_Aprovada IS TRUE");
+    else if (f.conferencia == Conferencia::NaoConferido)
+        w.e("cupom8.Conferencia_Aprovada IS NOT TRUE"); // no checking record counts as not approved
+    if (cliente)
+        w.e("cupom.codigo = ?", *cliente);
+    if (!f.terminal.isEmpty())
+        w.e("cupom.terminal = ?", f.terminal);
+    if (vendedor)
+        w.e("cupom.vendedor = ?", *vendedor);
+    if (filial)
+        w.e("cupom.filial_geradora_da_receita = ?", *filial);
+    if (f.cancelamento == Cancelamento::Ativas)
+        w.e("cupom.estornado IS NOT TRUE");
+    else if (f.cancelamento == Cancelamento::Canceladas)
+        w.e("cupom.estornado IS TRUE");
+    return w;
+}
+
+void abre(dataset::Query &q, const std::string &texto, const sql::Params &params) {
+    q.close();
+    q.setSql(QString::fromStdString(texto), params);
+    q.open();
+}
+
+QString inteiro(double valor) {
+    return QString::number(qlonglong(valor));
+}
+
+// The checker summary; returns the count and value of the receipts of a known checker (C and V).
+std::pair<double, double> resumoConferentes(Tdm &dm, dataset::MemTable &resumo, const Condicoes &w) {
+    dataset::Query &qru = dm.qru();
+    abre(qru,
+         "SELECT cupom8.Conferente conferente, sum(cupom.total) total, count(cupom8.Conferente) qtde" +
+             std::string(Origem) + w.sql +
+             " GROUP BY cupom8.Conferente ORDER BY (cupom8.Conferente IS NULL), cupom8.Conferente",
+         w.params);
+    dataset::Field &fConferente = qru.fieldByName(QStringLiteral("conferente"));
+    dataset::Field &fTotal = qru.fieldByName(QStringLiteral("total"));
+    dataset::Field &fQtde = qru.fieldByName(QStringLiteral("qtde"));
+    for (qru.first(); !qru.eof(); qru.next()) {
+        resumo.append();
+        // The group without a checker keeps an empty code and name and shows no quantity.
+        if (!fConferente.isNull()) {
+            resumo.fieldByName(QStringLiteral("codigo")).setInteger(fConferente.asInteger());
+            resumo.fieldByName(QStringLiteral("nome"))
+                .setString(nomefuncionario(dm.qrubusca(), fConferente.asString()));
+            resumo.fieldByName(QStringLiteral("qtde")).setFloat(double(fQtde.asInteger()));
+        }
+        if (!fTotal.isNull())
+            resumo.fieldByName(QStringLiteral("total")).setFloat(fTotal.asFloat());
+        resumo.post();
+    }
+    // The stored numbers, not their plain texts: a sum such as 5.55e-17 has a text that does not read back.
+    double c = 0, v = 0;
+    for (resumo.first(); !resumo.eof(); resumo.next()) {
+        c += resumo.fieldByName(QStringLiteral("qtde")).asFloat();
+        v += resumo.fieldByName(QStringLiteral("total")).asFloat();
+    }
+    resumo.first();
+    return {c, v};
+}
+
+} // namespace
+
+Totais Receitas::aplica(const Filtro &filtro) {
+    const Condicoes w = condicoes(filtro); // refuses the filter before any query
+    dataset::Query &lista = dm_.qrreceitas();
+    dataset::MemTable &resumo = dms_.tblresumoconferente();
+
+    // The point of sale keeps writing: the list, the summary and the totals read one snapshot.
+    sql::ReadSnapshot snapshot(dm_.dbdados().connection());
+    abre(lista,
+         "SELECT cupom.*, cupom8.Conferencia_Aprovada, cupom8.Conferente, cupom8.data_conferencia, "
+         "cupom8.hora_conferencia, cupom8.data_prevenda, cupom8.hora_prevenda" +
+             std::string(Origem) + w.sql,
+         w.params);
+    if (depoisDaLista)
+        depoisDaLista();
+
+    Tdms::esvazia(resumo);
+    double c = 0, v = 0;
+    if (filtro.conferencia == Conferencia::Conferido)
+        std::tie(c, v) = resumoConferentes(dm_, resumo, w);
+
+    dataset::Query &qru = dm_.qru();
+    abre(qru,
+         "SELECT sum(cupom.produtos) produtos, sum(cupom.servicos) servicos, sum(cupom.desconto) desconto, "
+         "sum(cupom.arredondamento) arredondamento, sum(cupom.encargos) encargos, sum(cupom.despesas) "
+         "despesas, "
+         "sum(cupom.total) total, sum(CASE WHEN cupom.estornado IS TRUE THEN cupom.total END) vlcancelada, "
+         "count(CASE WHEN cupom.estornado IS TRUE THEN 1 END) cancelado" +
+             std::string(Origem) + w.sql,
+         w.params);
+    qru.first();
+    auto soma = [&](const char *campo) { return qru.fieldByName(QString::fromLatin1(campo)).asFloat(); };
+    const double t = soma("total");
+
+    Totais r;
+    r.produtos = formata2(soma("produtos"));
+    r.servicos = formata2(soma("servicos"));
+    r.encargos = formata2(soma("encargos"));
+    r.descontos = formata2(soma("desconto") + soma("arredondamento"));
+    r.despesas = formata2(soma("despesas"));
+    r.total = formata2(t);
+    r.vlcancelada = formata2(soma("vlcancelada"));
+    r.cancelado = inteiro(soma("cancelado"));
+
+    const int n = lista.recordCount();
+    r.conferencias = inteiro(c);
+    r.vlconferido = formata2(v);
+    r.naoconferidas = QString::number(n - qlonglong(c));
+    r.vlnaoconferido = formata2(t - v);
+    r.receitas = QString::number(n);
+    r.ativa = inteiro(valortexto(r.receitas) - valortexto(r.cancelado));
+    r.vlativa = formata2(valortexto(r.total) - valortexto(r.vlcancelada));
+
+    lista.first();
+    return r;
+}
+
+int atualizaTotaisZerados(Tdm &dm) {
+    dataset::Database &db = dm.dbdados();
+    sql::Connection &c = db.connection();
+    struct Novo {
+        qlonglong numero;
+        double total;
+    };
+    std::vector<Novo> novos;
+    try {
+        db.flushPending();
+        sql::Transaction transacao(c);
+        {
+            // A total reads 0 only below a cent; a text of 14 characters that drops the leading digits of a
+            // thousand million is no zero total. The point of sale may write meanwhile: lock what is read.
+            std::string texto =
+                "SELECT numero, produtos, servicos, encargos, despesas, desconto, arredondamento, "
+                "total FROM cupom WHERE total IS NULL OR abs(total) < 0.01";
+            if (c.dialect() == sql::Dialect::PostgreSQL)
+                texto += " FOR UPDATE";
+            auto cur = c.query(texto);
+            auto parte = [&](int coluna) -> long double {
+                return cur->isNull(coluna) ? 0.0L
+                                           : (long double)valortexto(formata2(cur->floatValue(coluna)));
+            };
+            while (cur->next()) {
+                if (parte(7) != 0)
+                    continue;
+                const long double total = parte(1) + parte(2) + parte(3) + parte(4) - parte(5) - parte(6);
+                novos.push_back({qlonglong(cur->intValue(0)), double(total)});
+            }
+        }
+        auto atualiza = c.prepare("UPDATE cupom SET total = ? WHERE numero = ?");
+        for (const Novo &n : novos)
+            atualiza->execute({n.total, n.numero});
+        atualiza.reset();
+        transacao.commit();
+    } catch (const std::exception &e) {
+        throw sql::Error(std::string("Nenhum total foi atualizado: ") + e.what());
+    }
+
+    // An open receipt table must not keep showing the old totals.
+    if (dataset::Table *cupom = dm.shopTable(QStringLiteral("tblcupom")); cupom && cupom->isActive()) {
+        const QVariant numero =
+            cupom->recordCount() > 0 ? cupom->fieldByName(QStringLiteral("numero")).value() : QVariant();
+        cupom->refresh();
+        if (!numero.isNull())
+            cupom->locate(QStringLiteral("numero"), numero);
+    }
+    return int(novos.size());
+}
+
+} // namespace receitas
