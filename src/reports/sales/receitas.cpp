@@ -193,10 +193,11 @@ int atualizaTotaisZerados(Tdm &dm) {
         sql::Transaction transacao(c);
         {
             // A total reads 0 only below a cent; a text of 14 characters that drops the leading digits of a
-            // thousand million is no zero total. The point of sale may write meanwhile: lock what is read.
+            // thousand million is no zero total. Receipts in key order, as the receipt table walks them.
+            // The point of sale may write meanwhile: lock what is read.
             std::string texto =
                 "SELECT numero, produtos, servicos, encargos, despesas, desconto, arredondamento, "
-                "total FROM cupom WHERE total IS NULL OR abs(total) < 0.01";
+                "total FROM cupom WHERE total IS NULL OR abs(total) < 0.01 ORDER BY numero";
             if (c.dialect() == sql::Dialect::PostgreSQL)
                 texto += " FOR UPDATE";
             auto cur = c.query(texto);
@@ -207,8 +208,10 @@ int atualizaTotaisZerados(Tdm &dm) {
             while (cur->next()) {
                 if (parte(7) != 0)
                     continue;
-                const long double total = parte(1) + parte(2) + parte(3) + parte(4) - parte(5) - parte(6);
-                novos.push_back({qlonglong(cur->intValue(0)), double(total)});
+                const double total = double(parte(1) + parte(2) + parte(3) + parte(4) - parte(5) - parte(6));
+                // A receipt whose parts add up to the zero it holds needs no write.
+                if (cur->isNull(7) || cur->floatValue(7) != total)
+                    novos.push_back({qlonglong(cur->intValue(0)), total});
             }
         }
         auto atualiza = c.prepare("UPDATE cupom SET total = ? WHERE numero = ?");

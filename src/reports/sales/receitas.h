@@ -67,7 +67,7 @@ private:
 // "Atualizar totalizadores dod movimentos": every receipt whose total reads 0 (null included) gets
 // produtos + servicos + encargos + despesas − desconto − arredondamento (nulls as 0), in one
 // transaction of the shop database; any failure rolls it all back and is thrown. Other receipts are
-// not touched. Returns how many receipts were updated.
+// not touched. Returns how many receipts were updated (one whose parts give the zero it holds is not).
 int atualizaTotaisZerados(Tdm &dm);
 
 } // namespace receitas

@@ -355,14 +355,19 @@ class TestReceitas : public QObject {
             double p, s, e, x, d, a, total, esperado;
         };
         const double nulo = std::nan("");
+        // clang-format off
         const Caso casos[] = {
-            {1, 100, 0, 5, 0, 10, 0.5, 0, 94.5},     {2, 10, nulo, nulo, nulo, nulo, nulo, nulo, 10},
-            {3, 70, 0, 0, 0, 0, 0, 50, 50},          // not zero: untouched
-            {4, 1, 0, 0, 0, 0, 0, 0.004, 1},         // reads 0,00
-            {5, 3, 0, 0, 0, 0, 0, 0.01, 0.01},       // reads 0,01
-            {6, 5, 0, 0, 0, 0, 0, 1e9, 1e9},         // its 14 characters read 0, it is no zero total
-            {7, 10.004, 0, 0, 0, 0.006, 0, 0, 9.99}, // parts as shown: 10,00 - 0,01
+            {1, 100,    0,    5,    0,    10,    0.5,  0,     94.5},
+            {2, 10,     nulo, nulo, nulo, nulo,  nulo, nulo,  10},
+            {3, 70,     0,    0,    0,    0,     0,    50,    50},   // not zero: untouched
+            {4, 1,      0,    0,    0,    0,     0,    0.004, 1},    // reads 0,00
+            {5, 3,      0,    0,    0,    0,     0,    0.01,  0.01}, // reads 0,01
+            {6, 5,      0,    0,    0,    0,     0,    1e9,   1e9},  // its 14 characters read 0; no zero total
+            {7, 10.004, 0,    0,    0,    0.006, 0,    0,     9.99}, // parts as shown: 10,00 - 0,01
+            {8, 0,      0,    0,    0,    0,     0,    0,     0},    // already what its parts give: not written
+            {9, nulo,   nulo, nulo, nulo, nulo,  nulo, nulo,  0},
         };
+        // clang-format on
         auto v = [](double x) { return std::isnan(x) ? QVariant() : QVariant(x); };
         for (const Caso &c : casos)
             l.shop->execute(
@@ -370,7 +375,7 @@ class TestReceitas : public QObject {
                 "arredondamento, total) VALUES (?, '2024-05-02', ?, ?, ?, ?, ?, ?, ?)",
                 {c.numero, v(c.p), v(c.s), v(c.e), v(c.x), v(c.d), v(c.a), v(c.total)});
         QVERIFY(!l.dm->shopTable("tblcupom")->isActive());
-        QCOMPARE(atualizaTotaisZerados(*l.dm), 4);
+        QCOMPARE(atualizaTotaisZerados(*l.dm), 5);
         for (const Caso &c : casos) {
             const std::string sql = "SELECT total FROM cupom WHERE numero = " + std::to_string(c.numero);
             QCOMPARE(l.valor(sql.c_str()), c.esperado);
