@@ -147,9 +147,9 @@ Totais Receitas::aplica(const Filtro &filtro) {
     dataset::Query &qru = dm_.qru();
     abre(qru,
          "SELECT sum(cupom.produtos) produtos, sum(cupom.servicos) servicos, sum(cupom.desconto) desconto, "
-         "sum(cupom.arredondamento) arredondamento, sum(cupom.encargos) encargos, sum(cupom.despesas) "
-         "despesas, "
-         "sum(cupom.total) total, sum(CASE WHEN cupom.estornado IS TRUE THEN cupom.total END) vlcancelada, "
+         "sum(cupom.arredondamento) arredondamento, sum(cupom.encargos) encargos, "
+         "sum(cupom.despesas) despesas, sum(cupom.total) total, sum(CASE WHEN cupom.estornado IS TRUE THEN "
+         "cupom.total END) vlcancelada, "
          "count(CASE WHEN cupom.estornado IS TRUE THEN 1 END) cancelado" +
              std::string(Origem) + w.sql,
          w.params);
