@@ -190,8 +190,11 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const {
         return cellText(index.row(), index.column());
     case Qt::TextAlignmentRole: {
         const dataset::Field *f = ds_ ? ds_->findField(columns_[size_t(index.column())].field) : nullptr;
-        const bool number =
-            f && (f->type() == sql::ColumnType::Integer || f->type() == sql::ColumnType::Float);
+        bool number = f && (f->type() == sql::ColumnType::Integer || f->type() == sql::ColumnType::Float);
+        // A calculated number text (formata2's and the like) comes padded with blanks on the left: a
+        // left-aligned cell would show it adrift in a proportional font.
+        if (f && !number && f->kind() == dataset::FieldKind::Calculated)
+            number = cellText(index.row(), index.column()).startsWith(u' ');
         return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
     case Qt::BackgroundRole:
