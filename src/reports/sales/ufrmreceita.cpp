@@ -9,7 +9,6 @@
 #include "data/udm.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
