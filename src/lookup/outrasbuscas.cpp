@@ -46,5 +46,8 @@ bool pesquisaproduto() {
 }
 
 void registerOtherSearches() {
-    conventions::setSearchDialog(conventions::CodeKind::Employee, [] { return pesquisafuncionario(); });
+    using conventions::CodeKind;
+    conventions::setSearchDialog(CodeKind::Employee, [] { return pesquisafuncionario(); });
+    conventions::setSearchDialog(CodeKind::Group, [] { return pesquisagrupo(); });
+    conventions::setSearchDialog(CodeKind::Product, [] { return pesquisaproduto(); });
 }

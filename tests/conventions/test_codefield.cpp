@@ -1,5 +1,6 @@
 // The code-entry fields on a real SQLite shop, with real key events: found by code or tax number, not
-// found (beep, alert, emptied, focus back), "0" through the search dialog, and input that is only data.
+// found (beep, alert, emptied, focus back), "0" through the search dialog, and input that is only data;
+// the group field ("*" searches, a code not found changes nothing) and the product field.
 #include "app/ualerta.h"
 #include "beep.h"
 #include "codefield.h"
@@ -33,6 +34,10 @@ struct ShopDir {
         shop->execute("INSERT INTO cliente (codigo, nome, cnpj) VALUES (?, ?, ?)",
                       {2, "Bruno", "98765432000110"});
         shop->execute("INSERT INTO funcion (codigo, nome) VALUES (?, ?)", {7, "Maria"});
+        shop->execute("INSERT INTO grupos (codigo, descricao) VALUES (?, ?)", {5, "PNEUS"});
+        shop->execute(
+            "INSERT INTO produtos (codigo, ref, barra, descricao, marca, linha) VALUES (?,?,?,?,?,?)",
+            {3, "A100", "7891000000011", "PNEU ARO 13", "PIRELLI", "PNEUS"});
         auto local = sql::openSqlite(dir.filePath("local.db"));
         schema::ensureLocalSchema(*local);
         local->execute("INSERT INTO path (local, dados, preview) VALUES (?, ?, ?)", {true, "dados", true});
@@ -43,7 +48,8 @@ struct ShopDir {
 // attendant field that is not digit-only. The name edits are read-only and out of the tab order.
 class CodeWindow : public QDialog {
   public:
-    explicit CodeWindow(const QString &windowClass) {
+    // bare: the edits without code fields, for a test to attach its own.
+    explicit CodeWindow(const QString &windowClass, bool bare = false) {
         setAttribute(Qt::WA_DeleteOnClose);
         auto *l = new QVBoxLayout(this);
         auto edit = [&](const char *name) {
@@ -68,6 +74,8 @@ class CodeWindow : public QDialog {
         btaplicar = new QPushButton("&Aplicar", this);
         btaplicar->setObjectName("btaplicar");
         l->addWidget(btaplicar);
+        if (bare)
+            return;
         const CodeKeys keys = codeKeysOf(windowClass);
         new CodeField(edtcodigo, edtnome,
                       {CodeKind::Client, mensagens::cliente, focusOn(edtterminal), keys, {}});
@@ -97,8 +105,8 @@ class TestCodeField : public QObject {
     QStringList alerts;
     int beeps = 0;
 
-    void open(const QString &windowClass = "Tfrmreceitas") {
-        w = new CodeWindow(windowClass);
+    void open(const QString &windowClass = "Tfrmreceitas", bool bare = false) {
+        w = new CodeWindow(windowClass, bare);
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w));
     }
@@ -296,6 +304,162 @@ class TestCodeField : public QObject {
         QTest::keyClick(w->edtvendedor, Qt::Key(key));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(w ? focused() : QString("closed"), outcome);
+    }
+
+    // The group field of the ABC window: digit-only with Backspace, "*" its search text.
+    void group_data() {
+        QTest::addColumn<QString>("typed"); // "<" is Backspace
+        QTest::addColumn<int>("search");    // -1 no dialog, 0 cancelled, 1 chooses the group 5
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("by code") << "5" << -1 << "5"
+                                 << "PNEUS"
+                                 << "edtcodigo";
+        QTest::newRow("0 in front") << "005" << -1 << "5"
+                                    << "PNEUS"
+                                    << "edtcodigo";
+        QTest::newRow("0 is a code, not a search") << "0" << -1 << "0"
+                                                   << "before"
+                                                   << "edtcodigo";
+        QTest::newRow("not found: left as typed") << "57" << -1 << "57"
+                                                  << "before"
+                                                  << "edtcodigo";
+        QTest::newRow("letters dropped, backspace kept") << "x56<" << -1 << "5"
+                                                         << "PNEUS"
+                                                         << "edtcodigo";
+        QTest::newRow("star after digits is no search") << "5*" << -1 << "5*"
+                                                        << "before"
+                                                        << "edtcodigo";
+        QTest::newRow("empty goes on") << "" << -1 << ""
+                                       << "before"
+                                       << "btaplicar";
+        QTest::newRow("star: group chosen") << "*" << 1 << "5"
+                                            << "PNEUS"
+                                            << "edtcodigo";
+        QTest::newRow("star: cancelled empties") << "*" << 0 << ""
+                                                 << ""
+                                                 << "edtcodigo";
+    }
+    void group() {
+        QFETCH(QString, typed);
+        QFETCH(int, search);
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        QFETCH(QString, focus);
+        int shown = 0;
+        setSearchDialog(CodeKind::Group, [&] {
+            ++shown;
+            dataset::Table &g = *dm->shopTable("tblgrupos");
+            g.setFilter(dataset::Filter::equal("codigo", search == 1 ? 5 : -1));
+            g.setFiltered(true);
+            g.first();
+            return search == 1;
+        });
+        open("Tfrmabc", true);
+        new CodeField(w->edtcodigo, w->edtnome,
+                      {CodeKind::Group, {}, focusOn(w->btaplicar), codeKeysOf("Tfrmabc"), {}});
+        installDigitsOnly(w->edtcodigo, Backspace::Allowed);
+        w->edtnome->setText("before");
+        w->edtcodigo->setFocus();
+        for (const QChar c : typed)
+            c == '<' ? QTest::keyClick(w->edtcodigo, Qt::Key_Backspace)
+                     : QTest::keyClicks(w->edtcodigo, QString(c));
+        QTest::keyClick(w->edtcodigo, Qt::Key_Return);
+        QCOMPARE(shown, search < 0 ? 0 : 1);
+        QCOMPARE(w->edtcodigo->text(), code);
+        QCOMPARE(w->edtnome->text(), name);
+        QCOMPARE(focused(), focus);
+        QCOMPARE(alerts, QStringList());
+        QCOMPARE(beeps, 0);
+        setSearchDialog(CodeKind::Group, {});
+    }
+
+    // The product field of the inventories window: a reference or a bar code, "0" no search.
+    void product_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("more"); // description, brand, line afterwards
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("alert");
+        const QString notFound = "0:O cadastro solicitado não foi encontrado !";
+        const QString typedBefore = "before|B|L";
+        QTest::newRow("by reference") << "A100"
+                                      << "3"
+                                      << "PNEU ARO 13|PIRELLI|PNEUS"
+                                      << "edtlinha"
+                                      << "";
+        QTest::newRow("by bar code") << "7891000000011"
+                                     << "3"
+                                     << "PNEU ARO 13|PIRELLI|PNEUS"
+                                     << "edtlinha"
+                                     << "";
+        QTest::newRow("reference is exact") << "a100"
+                                            << "" << typedBefore << "edtcodigo" << notFound;
+        QTest::newRow("0 is a reference") << "0"
+                                          << "" << typedBefore << "edtcodigo" << notFound;
+        QTest::newRow("quotes are data") << "A100' OR '1'='1"
+                                         << "" << typedBefore << "edtcodigo" << notFound;
+        QTest::newRow("empty does nothing") << ""
+                                            << "" << typedBefore << "edtcodigo"
+                                            << "";
+    }
+    void product() {
+        QFETCH(QString, typed);
+        QFETCH(QString, code);
+        QFETCH(QString, more);
+        QFETCH(QString, focus);
+        QFETCH(QString, alert);
+        open("Tfrminventario", true);
+        auto *edtclasse = new QLineEdit(w), *edtlinha = new QLineEdit(w);
+        edtlinha->setObjectName("edtlinha");
+        for (QLineEdit *e : {edtclasse, edtlinha}) {
+            w->layout()->addWidget(e);
+            e->show();
+        }
+        // The description edit is a filter the user types into: a product not found leaves it.
+        (new CodeField(
+             w->edtcodigo, w->edtnome,
+             {CodeKind::Product, mensagens::cadastro, focusOn(edtlinha), codeKeysOf("Tfrminventario"), {}}))
+            ->alsoFill("marca", edtclasse)
+            .alsoFill("linha", edtlinha);
+        w->edtnome->setText("before");
+        edtclasse->setText("B");
+        edtlinha->setText("L");
+        enter(w->edtcodigo, typed);
+        QCOMPARE(w->edtcodigo->text(), code);
+        QCOMPARE(QStringList({w->edtnome->text(), edtclasse->text(), edtlinha->text()}).join('|'), more);
+        QCOMPARE(focused(), focus);
+        QCOMPARE(alerts, alert.isEmpty() ? QStringList() : QStringList{alert});
+        QCOMPARE(beeps, alert.isEmpty() ? 0 : 1);
+    }
+
+    // The "..." buttons: a choice fills without going on, a cancel changes nothing and alerts nothing.
+    void searchButton_data() {
+        QTest::addColumn<bool>("chooses");
+        QTest::newRow("chosen") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void searchButton() {
+        QFETCH(bool, chooses);
+        setSearchDialog(CodeKind::Employee, [&] {
+            dataset::Table &f = *dm->shopTable("tblfunc");
+            f.setFilter(dataset::Filter::equal("codigo", chooses ? 7 : -1));
+            f.setFiltered(true);
+            f.first();
+            return chooses;
+        });
+        open("Tfrminventario", true);
+        auto *field =
+            new CodeField(w->edtatendente, w->edtnomeatendente,
+                          {CodeKind::Employee, mensagens::atendente, focusOn(w->btaplicar), {}, {}});
+        w->edtterminal->setFocus();
+        field->search();
+        QCOMPARE(w->edtatendente->text(), chooses ? QString("7") : QString());
+        QCOMPARE(w->edtnomeatendente->text(), chooses ? QString("Maria") : QString());
+        QCOMPARE(focused(), QString("edtterminal"));
+        QCOMPARE(alerts, QStringList());
+        setSearchDialog(CodeKind::Employee, {});
     }
 
     void employeeNameOfAnEmptyCodeIsEmpty() {

@@ -22,8 +22,38 @@ std::map<CodeKind, SearchDialog> &searchDialogs() {
     return d;
 }
 
+// What tells the kinds apart.
+struct Kind {
+    const char *table;
+    const char *name;       // the field shown in the name edit
+    const char *searchText; // the text that opens the search dialog, or nullptr
+    bool (*lookUp)(const QString &);
+    bool alertsNotFound; // beep, alert and empty the code (a group not found changes nothing)
+    bool emptiesName;    // with the code, when not found
+    bool emptyGoesOn;    // Enter in an empty field takes the next action
+    bool foundGoesOn;    // a code found takes the next action
+};
+
+const Kind &kindOf(CodeKind kind) {
+    static const Kind client{"tblcli", "nome", "0", buscaclientecodigo, true, true, true, true};
+    static const Kind employee{"tblfunc", "nome", "0", buscafuncionariocodigo, true, true, true, true};
+    static const Kind group{"tblgrupos", "descricao", "*", buscagrupocodigo, false, false, true, false};
+    static const Kind product{"tblprod", "descricao", nullptr, buscaprodutoref, true, false, false, true};
+    switch (kind) {
+    case CodeKind::Employee:
+        return employee;
+    case CodeKind::Group:
+        return group;
+    case CodeKind::Product:
+        return product;
+    case CodeKind::Client:
+        break;
+    }
+    return client;
+}
+
 dataset::Table &tableOf(CodeKind kind) {
-    return *dm->shopTable(kind == CodeKind::Client ? QStringLiteral("tblcli") : QStringLiteral("tblfunc"));
+    return *dm->shopTable(QString::fromLatin1(kindOf(kind).table));
 }
 
 } // namespace
@@ -52,6 +82,12 @@ CodeField::CodeField(QLineEdit *code, QLineEdit *name, CodeFieldSpec spec)
 // Enter on key-press, Esc and the arrows on key-down: in Qt one event.
 bool CodeField::key(QKeyEvent &e) {
     const CodeKeys &k = spec_.keys;
+    // The group field is digit-only, yet "*" is its search text: typed here, past the digit rule.
+    if (spec_.kind == CodeKind::Group && e.text() == QLatin1String("*") &&
+        !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        code_->insert(e.text());
+        return true;
+    }
     switch (e.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -75,33 +111,57 @@ bool CodeField::key(QKeyEvent &e) {
     }
 }
 
+CodeField &CodeField::alsoFill(const QString &field, QLineEdit *edit) {
+    more_.emplace_back(field, edit);
+    return *this;
+}
+
 void CodeField::enter() {
     if (!code_)
         return;
+    const Kind &k = kindOf(spec_.kind);
     const QString text = code_->text();
     if (text.isEmpty()) {
-        if (spec_.next)
+        if (k.emptyGoesOn && spec_.next)
             spec_.next();
         return;
     }
-    if (text == QLatin1String("0") ? searched() : lookUp(text)) {
+    const bool searching = k.searchText && text == QLatin1String(k.searchText);
+    if (searching ? searched() : k.lookUp(text)) {
         fill();
-        if (spec_.next)
+        if (k.foundGoesOn && spec_.next)
             spec_.next();
-    } else {
+    } else if (k.alertsNotFound) {
         notFound();
+    } else if (searching) {
+        // The search text is no code: a cancelled group search leaves the field empty.
+        code_->clear();
+        if (name_)
+            name_->clear();
     }
 }
 
-bool CodeField::lookUp(const QString &text) const {
-    return spec_.kind == CodeKind::Client ? buscaclientecodigo(text) : buscafuncionariocodigo(text);
+void CodeField::search() {
+    if (!code_)
+        return;
+    if (searched()) {
+        fill();
+    } else if (spec_.kind == CodeKind::Product) {
+        dataset::Table &t = tableOf(spec_.kind);
+        t.close();
+        t.setFilter({});
+        t.setFiltered(false);
+        t.open();
+    }
 }
 
 bool CodeField::searched() const {
     const auto it = searchDialogs().find(spec_.kind);
-    if (it == searchDialogs().end() || !it->second || !it->second())
-        return false;
-    // A cancelled search leaves the table on no record: the code read is empty.
+    return it != searchDialogs().end() && it->second && it->second() && chosen();
+}
+
+// A cancelled search leaves the table on no record: the code read is empty.
+bool CodeField::chosen() const {
     dataset::Table &t = tableOf(spec_.kind);
     return t.isActive() && !t.isEmpty() && !t.fieldByName(QStringLiteral("codigo")).asString().isEmpty();
 }
@@ -110,7 +170,10 @@ void CodeField::fill() {
     dataset::Table &t = tableOf(spec_.kind);
     code_->setText(t.fieldByName(QStringLiteral("codigo")).asString());
     if (name_)
-        name_->setText(t.fieldByName(QStringLiteral("nome")).asString());
+        name_->setText(t.fieldByName(QString::fromLatin1(kindOf(spec_.kind).name)).asString());
+    for (const auto &[field, edit] : more_)
+        if (edit)
+            edit->setText(t.fieldByName(field).asString());
 }
 
 void CodeField::notFound() {
@@ -119,7 +182,7 @@ void CodeField::notFound() {
     if (!code_)
         return;
     code_->clear();
-    if (name_)
+    if (name_ && kindOf(spec_.kind).emptiesName)
         name_->clear();
     code_->setFocus(Qt::OtherFocusReason);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The code-entry field of clients (and suppliers) and employees: Enter looks the typed code up and
-// fills the code and name edits from the shared table object, "0" opens the search dialog of its kind,
-// a code not found beeps, alerts and empties both edits, an empty field goes straight on.
+// The code-entry fields of clients (and suppliers), employees, product groups and products: Enter
+// looks the typed code up and fills the code and name edits from the shared table object; a search
+// text ("0", or "*" for groups) opens the search dialog of the kind; what a code not found and an
+// empty field do depends on the kind (below).
 
 #include "filterkeys.h"
 
@@ -10,20 +11,28 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QKeyEvent;
 class QLineEdit;
 
 namespace conventions {
 
-// Client: tblcli through buscaclientecodigo. Employee: tblfunc through buscafuncionariocodigo.
-enum class CodeKind { Client, Employee };
+// Client: tblcli, buscaclientecodigo, "0" searches; not found beeps, alerts, empties code and name.
+// Employee: tblfunc, buscafuncionariocodigo, otherwise as Client.
+// Group: tblgrupos, buscagrupocodigo ("0" is a code like the others), "*" searches (the field takes
+// "*" even where it is digit-only); not found changes nothing, no alert; a found group does not go on.
+// Product: tblprod, buscaprodutoref, no search text; not found beeps, alerts, empties the code only;
+// an empty field does nothing.
+enum class CodeKind { Client, Employee, Group, Product };
 
 // The not-found messages of the code fields.
 namespace mensagens {
 inline const QString cliente = QStringLiteral("O cliente solicitado não foi encontrado !");
 inline const QString vendedor = QStringLiteral("O vendedor solicitado não foi encontrado !");
 inline const QString atendente = QStringLiteral("O atendente solicitado não foi encontrado !");
+inline const QString cadastro = QStringLiteral("O cadastro solicitado não foi encontrado !");
 } // namespace mensagens
 
 // The search dialog of a kind, shown modally; true when the user chose a record (the dialog leaves the
@@ -53,17 +62,25 @@ class CodeField : public QObject {
     // Lives as long as the code edit.
     CodeField(QLineEdit *code, QLineEdit *name, CodeFieldSpec spec);
 
-    // What Enter does (also for a window's "search" button or the batch mode).
+    // Another field of the record found, into its edit (a product's marca and linha).
+    CodeField &alsoFill(const QString &field, QLineEdit *edit);
+
+    // What Enter does (also the batch mode).
     void enter();
+    // A window's "..." button: the search dialog; a choice fills the edits (and does not go on), a
+    // cancel changes nothing (a product search cancelled leaves tblprod unfiltered again).
+    void search();
 
   private:
     bool key(QKeyEvent &e);
     bool lookUp(const QString &text) const;
     bool searched() const;
+    bool chosen() const;
     void fill();
     void notFound();
 
     QPointer<QLineEdit> code_, name_;
+    std::vector<std::pair<QString, QPointer<QLineEdit>>> more_;
     CodeFieldSpec spec_;
 };
 
