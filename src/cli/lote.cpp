@@ -88,7 +88,18 @@ void writeGrids(ReportWindow &w, const QDir &out) {
         if (!f.open(QIODevice::WriteOnly))
             throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2").arg(f.fileName(), f.errorString())};
         try {
+            // The export leaves the cursor on the last record; the next grids (a detail of this one) are
+            // written as Apply left the window.
+            // (Its details are told once, back on that record, not re-read for the last one first.)
+            dataset::DataSet *ds = g->dataSet();
+            const int row = ds && ds->isActive() ? ds->recNo() : -1;
+            if (ds)
+                ds->disableControls();
             writeGridCsv(*g, f);
+            if (row >= 0 && row < ds->recordCount())
+                ds->moveTo(row);
+            if (ds)
+                ds->enableControls();
         } catch (const std::exception &e) {
             throw Stop{3, QString::fromUtf8(e.what())};
         }

@@ -40,12 +40,12 @@ void companyBlock(Band &band, dataset::DataSet &sistema, double bandWidth) {
     band.label(line(167.0, 0.8, 11.3, 8), QStringLiteral("Página:"), arial(8, true));
     band.pageNumber(line(178.3, 0.8, 11.0, 8), arial(8));
     band.dataText(QStringLiteral("razao"), line(44.5, 7.7, 143.1, 10), arial(10, true), Align::Center, &sistema);
-    captionAndValue(band, sistema, 12.2, 44.5, QStringLiteral("Endereço"), 60.6, 123.3, "endereco");
-    captionAndValue(band, sistema, 16.9, 44.5, QStringLiteral("Bairro"), 60.6, 50.0, "bairro");
+    captionAndValue(band, sistema, 12.2, 43.6, QStringLiteral("Endereço"), 60.6, 123.3, "endereco");
+    captionAndValue(band, sistema, 16.9, 43.6, QStringLiteral("Bairro"), 60.6, 50.0, "bairro");
     captionAndValue(band, sistema, 16.9, 112.0, QStringLiteral("Cidade"), 125.9, 48.0, "cidade");
     captionAndValue(band, sistema, 16.9, 175.0, QStringLiteral("UF"), 182.6, 6.5, "uf", 10, Align::Center);
-    captionAndValue(band, sistema, 21.7, 44.5, QStringLiteral("Fone(s)"), 59.8, 115.6, "telefone");
-    captionAndValue(band, sistema, 27.3, 44.5, QStringLiteral("E-Mail"), 55.6, 66.0, "email", 8);
+    captionAndValue(band, sistema, 21.7, 43.6, QStringLiteral("Fone(s)"), 59.8, 115.6, "telefone");
+    captionAndValue(band, sistema, 27.3, 43.6, QStringLiteral("E-Mail"), 55.6, 66.0, "email", 8);
     captionAndValue(band, sistema, 27.3, 123.0, QStringLiteral("Página"), 136.5, 51.0, "pagina", 8);
 }
 

@@ -152,7 +152,8 @@ void PreviewWindow::message(const QString &text) {
 
 void showPreview(const Document &doc, QWidget *parent) {
     PreviewWindow window(doc, parent);
-    window.showMaximized();
+    // Maximised by its state, not shown first: a window already visible when exec() runs is not modal.
+    window.setWindowState(Qt::WindowMaximized);
     window.exec();
 }
 

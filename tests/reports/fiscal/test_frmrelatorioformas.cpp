@@ -1,0 +1,222 @@
+// The payment-forms window offscreen with real keys, and its batch run: the period of the activation,
+// the keys of the date edits and grids, the detail following the cursor, the print routine (preview or
+// printer) and the files of `lote R`.
+#include "ufrmrelatorioformas.h"
+
+#include "lojadb.h"
+#include "modal.h"
+
+#include "app/clock.h"
+#include "app/errorbox.h"
+#include "app/ualerta.h"
+#include "grid/datagrid.h"
+#include "lote.h"
+#include "reports/registro.h"
+#include "report/preview.h"
+#include "report/printing.h"
+#include "savedialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTest>
+
+namespace {
+
+struct Loja : LojaDb {
+    explicit Loja(bool preview = false) : LojaDb("sqlite", preview) {
+        instala();
+        shop->execute("INSERT INTO sistema (codigo, fantasia) VALUES (1, 'CASA DO CONSTRUTOR')");
+        const QDate maio(2024, 5, 1);
+        movimento(1, "DINHEIRO", maio.addDays(2), 100.0, 0.0, 1);
+        movimento(2, "DINHEIRO", maio.addDays(-3), 5.0, 0.0, 21);
+        movimento(3, "PIX", maio.addDays(4), 40.0, 0.0, 1);
+        movimento(4, "CHEQUE", maio.addDays(5), 70.0, 10.0, 8);
+        dm->shopTable("tblsistema")->open();
+    }
+    void movimento(int numero, const char *forma, const QDate &data, double entrada, double saida, int status) {
+        shop->execute("INSERT INTO pdv1 (numero, forma, data, hora, entrada, saida, status, cupom) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                      {numero, forma, data, QTime(10, 0), entrada, saida, status, numero + 1000});
+    }
+};
+
+QWidget *foco() { return QApplication::focusWidget(); }
+
+// The window released at the end of a test, also when a check fails half-way.
+struct Janela {
+    QPointer<Tfrmrelatorioformas> w;
+    ~Janela() { delete w; }
+    Tfrmrelatorioformas *operator->() const { return w; }
+};
+
+// The window shown and active, as the menu leaves it.
+Tfrmrelatorioformas *abre() {
+    auto *w = new Tfrmrelatorioformas;
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("window not active");
+    return w;
+}
+
+QString blank14(const QString &t) { return QString(14 - t.size(), u' ') + t; }
+
+} // namespace
+
+class TestFrmRelatorioFormas : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { appclock::setToday(QDate(2024, 5, 15)); }
+    void cleanup() {
+        appclock::resetToday();
+        setErrorAnswer({});
+        setSaveAnswer({});
+        report::PreviewWindow::setSaveAsk({});
+    }
+
+    void activationApplyAndKeys() {
+        Loja l;
+        Janela w{abre()};
+        QCOMPARE(w->edtdti->text(), QStringLiteral("01/05/2024"));
+        QCOMPARE(w->edtdtf->text(), QStringLiteral("31/05/2024"));
+        QVERIFY(w->edttotal->text().isEmpty()); // nothing before the first Apply
+        QVERIFY(!w->edttotal->isEnabled());
+
+        w->edtdti->setFocus();
+        QTest::keyClick(foco(), Qt::Key_Return);
+        QCOMPARE(foco(), w->edtdtf);
+        QTest::keyClick(foco(), Qt::Key_Up);
+        QCOMPARE(foco(), w->edtdti);
+        QTest::keyClick(foco(), Qt::Key_Down);
+        QCOMPARE(foco(), w->edtdtf);
+
+        QTest::keyClick(foco(), Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(foco(), w->dbgridprod); // the button's click comes on its animation timer
+        QCOMPARE(w->edttotal->text(), blank14("200,00"));
+        QCOMPARE(w->dbgridprod->model()->rowCount(), 3);
+
+        // The detail follows the summary's cursor, and lists older movements of the form too.
+        dataset::DataSet &resumo = l.dm->qrresumoformas();
+        dataset::DataSet &pdv1 = *l.dm->shopTable("tblpdv1");
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(resumo.recNo(), row);
+            const QString forma = resumo.fieldByName("forma").asString();
+            QCOMPARE(pdv1.recordCount(), forma == "DINHEIRO" ? 2 : 1);
+            for (pdv1.first(); !pdv1.eof(); pdv1.next())
+                QCOMPARE(pdv1.fieldByName("forma").asString(), forma);
+            QTest::keyClick(foco(), Qt::Key_Down);
+            QTest::qWait(0);
+        }
+
+        QTest::keyClick(foco(), Qt::Key_Escape);
+        QCOMPARE(foco(), w->edtdti);
+        w->DBGriddetalhes->setFocus();
+        QTest::keyClick(foco(), Qt::Key_Escape);
+        QCOMPARE(foco(), w->edtdti);
+
+        // A date left invalid is repaired on leaving the edit.
+        w->edtdtf->setFocus();
+        w->edtdtf->setText("31/02/2024");
+        QTest::keyClick(foco(), Qt::Key_Return);
+        QCOMPARE(w->edtdtf->text(), QStringLiteral("31/05/2024"));
+
+        // ESC in a date edit closes the window, which is released.
+        w->edtdti->setFocus();
+        QTest::keyClick(foco(), Qt::Key_Escape);
+        QTRY_VERIFY(w.w.isNull());
+        QVERIFY(!l.dm->qrresumoformas().isActive());
+    }
+
+    // Without preview the listing goes to the default printer; none here, so the clear message.
+    void f5WithoutPreviewPrintsDirectly() {
+        Loja l(false);
+        Janela w{abre()};
+        w->btaplicar->click();
+        QString erro;
+        setErrorAnswer([&erro](const QString &m) { erro = m; });
+        QTest::keyClick(foco(), Qt::Key_F5);
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a printer is installed: the listing would print on it");
+        QCOMPARE(erro, report::noPrinterMessage());
+    }
+
+    // With preview: maximised at 100 %; when it closes, the window shows the current month again.
+    void f5WithPreview() {
+        Loja l(true);
+        Janela w{abre()};
+        w->btaplicar->click();
+        w->edtdti->setText("01/01/2024");
+        bool maximizada = false;
+        int zoom = 0, paginas = 0;
+        RespondeModal fecha("report::PreviewWindow", [&](QWidget *p) {
+            auto *preview = static_cast<report::PreviewWindow *>(p);
+            maximizada = preview->isMaximized();
+            zoom = preview->zoom();
+            paginas = preview->findChildren<QWidget *>().size();
+            preview->close();
+        });
+        w->dbgridprod->setFocus();
+        QTest::keyClick(foco(), Qt::Key_F5);
+        QVERIFY(fecha.respondeu);
+        QVERIFY(maximizada);
+        QCOMPARE(zoom, 100);
+        QVERIFY(paginas > 0);
+        w->activateWindow(); // what the window manager does when the preview closes
+        QTRY_COMPARE(w->edtdti->text(), QStringLiteral("01/05/2024"));
+        QCOMPARE(w->edttotal->text(), blank14("200,00")); // the result stays that of the last Apply
+    }
+
+    void exports() {
+        Loja l;
+        Janela w{abre()};
+        w->btaplicar->click();
+        QTemporaryDir out;
+        setSaveAnswer([&](const QString &) { return out.filePath("resumo"); });
+        setAlertAnswer([](const QString &, int) { return true; });
+        w->btexportaresumo->click();
+        QFile f(out.filePath("resumo.csv"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readLine(), QByteArray("Forma de Pagamento;Entradas R$;Saidas  R$;Saldo R$;\r\n"));
+        setSaveAnswer([&](const QString &) { return out.filePath("detalhes"); });
+        w->SpeedButton1->click();
+        QFile d(out.filePath("detalhes.csv"));
+        QVERIFY(d.open(QIODevice::ReadOnly));
+        QCOMPARE(d.readLine(), QByteArray("Venda Nr;Data;Hora;Entrada R$;Sa\xed" "da R$;Status;\r\n"));
+        setAlertAnswer({});
+    }
+
+    // `lote R`: the grids as Apply left them, the total, the listing.
+    void batch() {
+        Loja l;
+        registraRelatorios();
+        const QString saved = QDir::currentPath();
+        QDir::setCurrent(l.dir.path());
+        l.dm.reset(); // the batch mode opens its own
+        sql::openSqlite(l.dir.filePath("local.db"))
+            ->execute("INSERT INTO configs (programa, senha) VALUES (?, ?)", {"RELATORIOS", false});
+        const int status = comandoLote({"R", "--de", "01/05/2024", "--ate", "31/05/2024", "--saida", "saida", "--pdf"});
+        QDir::setCurrent(saved);
+        QCOMPARE(status, 0);
+        auto read = [&](const char *name) {
+            QFile f(l.dir.filePath(QStringLiteral("saida/") + name));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+        };
+        QCOMPARE(read("dbgridprod.csv"), QByteArray("Forma de Pagamento;Entradas R$;Saidas  R$;Saldo R$;\r\n"
+                                                    "CHEQUE;         70,00;         10,00;         60,00;\r\n"
+                                                    "DINHEIRO;        100,00;          0,00;        100,00;\r\n"
+                                                    "PIX;         40,00;          0,00;         40,00;\r\n"));
+        // The detail of the first summary row, as the window shows it after Apply.
+        QCOMPARE(read("DBGriddetalhes.csv"), QByteArray("Venda Nr;Data;Hora;Entrada R$;Sa\xed" "da R$;Status;\r\n"
+                                                        "1004;06/05/2024;10:00:00;         70,00;         10,00;"
+                                                        "INDEFINIDO;\r\n"));
+        QCOMPARE(read("totais.csv"), QByteArray("edttotal;        200,00;\r\n"));
+        QVERIFY(read("Tqrresumoformas.pdf").startsWith("%PDF-"));
+    }
+};
+
+QTEST_MAIN(TestFrmRelatorioFormas)
+#include "test_frmrelatorioformas.moc"
