@@ -1,7 +1,8 @@
-// The client search and filter dialogs on a real SQLite shop, offscreen, with real key events: the
-// incremental search, the filter combinations, typed signs that stay data, the cancel that leaves no
-// record, and the "0" of a client code field opening the search.
+// The client search and filter dialogs on SQLite and PostgreSQL shops, offscreen, with real key
+// events: the incremental search, the filter combinations, typed signs that stay data, the cancel that
+// leaves no record, and the "0" of a client code field opening the search.
 #include "lojacli.h"
+#include "testdb.h"
 
 #include "app/ualerta.h"
 #include "beep.h"
@@ -68,8 +69,7 @@ void capture(QWidget *w, const QString &name) {
 
 class TestBuscaCli : public QObject {
     Q_OBJECT
-    LojaCli loja;
-    std::unique_ptr<Tdm> data;
+    LojasCli lojas;
     dataset::Table *tblcli = nullptr;
     int beeps = 0;
     QStringList alerts;
@@ -93,11 +93,8 @@ class TestBuscaCli : public QObject {
     }
 
   private slots:
+    void initTestCase_data() { testdb::addEngineRows(); }
     void initTestCase() {
-        data = std::make_unique<Tdm>(loja.dir.path());
-        dm = data.get();
-        tblcli = dm->shopTable("tblcli");
-        QVERIFY(tblcli);
         setBeepHook([this] { ++beeps; });
         setAlertAnswer([this](const QString &m, int modo) {
             alerts << QString("%1:%2").arg(modo).arg(m);
@@ -109,9 +106,12 @@ class TestBuscaCli : public QObject {
         setBeepHook({});
         setAlertAnswer({});
         setSearchDialog(CodeKind::Client, {});
-        data.reset();
+        lojas.fecha();
     }
     void init() {
+        QFETCH_GLOBAL(QString, engine);
+        tblcli = lojas.de(engine).db.dm->shopTable("tblcli");
+        QVERIFY(tblcli);
         beeps = 0;
         alerts.clear();
     }

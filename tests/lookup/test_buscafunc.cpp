@@ -1,12 +1,16 @@
-// The employee and group searches offscreen with real keys on a real SQLite shop: the orders, the
-// employee incremental search, choosing and cancelling, and the employee code field's "0".
+// The employee and group searches offscreen with real keys on SQLite and PostgreSQL shops: the orders,
+// the employee incremental search, choosing and cancelling, the employee code field's "0" and the
+// group code field's "*".
 #include "lojabuscas.h"
+#include "testdb.h"
 
 #include "app/ualerta.h"
 #include "beep.h"
 #include "buscafunc.h"
 #include "buscagrupo.h"
 #include "codefield.h"
+#include "digitsonly.h"
+#include "focusnav.h"
 #include "grid/datagrid.h"
 #include "outrasbuscas.h"
 
@@ -20,8 +24,10 @@ using namespace conventions;
 
 class TestBuscaFunc : public QObject {
     Q_OBJECT
-    std::unique_ptr<LojaBuscas> loja;
+    LojasBuscas lojas;
+    LojaBuscas *loja = nullptr;
     int bipes = 0;
+    QStringList alertas;
 
     template <class D> QPointer<D> abre(const char *tabela) {
         QPointer<D> d = new D(loja->tabela(tabela));
@@ -32,17 +38,26 @@ class TestBuscaFunc : public QObject {
     }
 
   private slots:
+    void initTestCase_data() { testdb::addEngineRows(); }
     void initTestCase() {
-        loja = std::make_unique<LojaBuscas>();
         setBeepHook([this] { ++bipes; });
-        setAlertAnswer([](const QString &, int) { return true; });
+        setAlertAnswer([this](const QString &m, int modo) {
+            alertas << QString("%1:%2").arg(modo).arg(m);
+            return true;
+        });
+        registerOtherSearches();
     }
     void cleanupTestCase() {
         setBeepHook({});
         setAlertAnswer({});
-        loja.reset();
+        lojas.fecha();
     }
-    void init() { bipes = 0; }
+    void init() {
+        QFETCH_GLOBAL(QString, engine);
+        loja = &lojas.de(engine);
+        bipes = 0;
+        alertas.clear();
+    }
 
     void employeesInNameOrderWithFocusAndCaptions() {
         auto d = abre<Tfrmbuscafunc>("tblfunc");
@@ -187,7 +202,6 @@ class TestBuscaFunc : public QObject {
         QFETCH(QString, typed);
         QFETCH(QString, codigo);
         QFETCH(QString, nome);
-        registerOtherSearches();
         QDialog w;
         auto *l = new QVBoxLayout(&w);
         auto *code = new QLineEdit(&w);
@@ -210,6 +224,59 @@ class TestBuscaFunc : public QObject {
         QVERIFY(respondeu);
         QCOMPARE(code->text(), codigo);
         QCOMPARE(name->text(), nome);
+    }
+
+    // The group code field (digit-only, Backspace kept): "*" and Enter open the group search; a choice
+    // fills code and description, a cancel empties the field; no alert either way.
+    void groupFieldStarOpensTheGroupSearch_data() {
+        QTest::addColumn<QList<int>>("keys"); // in the group list, the last one closes it
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("descricao");
+        QTest::newRow("second group chosen") << QList<int>{Qt::Key_Down, Qt::Key_Return} << "5"
+                                             << "PNEUS";
+        QTest::newRow("last group chosen") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << "10"
+                                           << "FERRAGENS";
+        QTest::newRow("cancelled") << QList<int>{Qt::Key_Down, Qt::Key_Escape} << ""
+                                   << "";
+    }
+    void groupFieldStarOpensTheGroupSearch() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, codigo);
+        QFETCH(QString, descricao);
+        QDialog w;
+        auto *l = new QVBoxLayout(&w);
+        auto *code = new QLineEdit(&w);
+        auto *name = new QLineEdit(&w);
+        auto *apply = new QPushButton("&Aplicar", &w);
+        l->addWidget(code);
+        l->addWidget(name);
+        l->addWidget(apply);
+        new CodeField(code, name, {CodeKind::Group, {}, focusOn(apply), codeKeysOf("Tfrmabc"), [] {}});
+        installDigitsOnly(code, Backspace::Allowed);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        code->setFocus();
+        name->setText("antes");
+        QTest::keyClicks(code, "x*");
+        QCOMPARE(code->text(), QString("*"));
+        bool respondeu = false;
+        RespondeModal q("Tfrmbuscagrupo", [&](QWidget *d) {
+            respondeu = true;
+            auto *grade = static_cast<Tfrmbuscagrupo *>(d)->dbgridgrupos;
+            for (int k : keys)
+                QTest::keyClick(grade, Qt::Key(k));
+        });
+        QTest::keyClick(code, Qt::Key_Return);
+        QVERIFY(respondeu);
+        QCOMPARE(code->text(), codigo);
+        QCOMPARE(name->text(), descricao);
+        QCOMPARE(alertas, QStringList());
+        QCOMPARE(bipes, 0);
+        // A code typed after the search finds its group although the cancel left the table empty.
+        code->clear();
+        QTest::keyClicks(code, "2");
+        QTest::keyClick(code, Qt::Key_Return);
+        QCOMPARE(name->text(), QString("ELETRICA"));
     }
 };
 

@@ -1,7 +1,8 @@
-// The product search offscreen with real keys on a real SQLite shop: the word pattern, the search
-// that moves or filters, the orders, the similar products and their Esc, the layout files, and the
-// cancel that leaves no product for the caller.
+// The product search offscreen with real keys on SQLite and PostgreSQL shops: the word pattern, the
+// search that moves or filters, the orders, the similar products and their Esc, the layout files, and
+// the cancel that leaves no product for the caller.
 #include "lojabuscas.h"
+#include "testdb.h"
 
 #include "buscaprod.h"
 #include "grid/datagrid.h"
@@ -22,7 +23,8 @@ const QList<int> todos{5, 3, 6, 4, 1, 2}; // in description order
 
 class TestBuscaProd : public QObject {
     Q_OBJECT
-    std::unique_ptr<LojaBuscas> loja;
+    LojasBuscas lojas;
+    LojaBuscas *loja = nullptr;
     QPointer<Tfrmbuscaprod> d;
 
     dataset::Table &prod() { return loja->tabela("tblprod"); }
@@ -53,12 +55,12 @@ class TestBuscaProd : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        loja = std::make_unique<LojaBuscas>();
-        QFile::remove(Tfrmbuscaprod::arquivoGrade());
-        QFile::remove(Tfrmbuscaprod::arquivoGradeSimilar());
+    void initTestCase_data() { testdb::addEngineRows(); }
+    void cleanupTestCase() { lojas.fecha(); }
+    void init() {
+        QFETCH_GLOBAL(QString, engine);
+        loja = &lojas.de(engine);
     }
-    void cleanupTestCase() { loja.reset(); }
     void cleanup() { delete d; }
 
     void pattern_data() {

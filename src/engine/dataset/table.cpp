@@ -62,9 +62,11 @@ void Table::readColumnNames() {
 }
 
 std::string Table::columnSql(const QString &field) const {
+    // Quoted as the catalog names it: a shop column may be a reserved word (produtos.similar in
+    // PostgreSQL).
     for (const QString &c : columnNames_)
         if (c.compare(field, Qt::CaseInsensitive) == 0)
-            return c.toStdString();
+            return '"' + QString(c).replace(QLatin1Char('"'), QLatin1String("\"\"")).toStdString() + '"';
     throw sql::Error("Campo não encontrado: " + tableName_.toStdString() + "." + field.toStdString());
 }
 
