@@ -1,5 +1,8 @@
 #include "preview.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "paint.h"
 #include "printing.h"
 
@@ -153,6 +156,9 @@ void PreviewWindow::message(const QString &text) {
 void showPreview(const Document &doc, QWidget *parent) {
     PreviewWindow window(doc, parent);
     // Maximised by its state, not shown first: a window already visible when exec() runs is not modal.
+    // The screen's size as well, for a display without a window manager to honour the state.
+    if (QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
     window.setWindowState(Qt::WindowMaximized);
     window.exec();
 }

@@ -33,7 +33,7 @@ QToolButton *flatButton(const char *name, const QString &caption, QWidget *paren
 QPushButton *button(const char *name, const QString &caption, QWidget *parent) {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
+    b->setAutoDefault(true); // Enter on the focused button clicks it; edits keep their own Enter
     return b;
 }
 
