@@ -20,12 +20,6 @@ namespace {
 // The list and every total read the same rows: receipts with their checking record, when there is one.
 constexpr const char *Origem = " FROM cupom LEFT JOIN cupom8 ON cupom8.numero = cupom.numero WHERE ";
 
-QDate data(const QString &texto) {
-    if (!datavalida(texto))
-        throw std::runtime_error(("'" + texto + "' não é uma data válida").toStdString());
-    return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
-}
-
 // A code filter: empty filters nothing; a text that is no code at all finds nothing, so nothing runs.
 std::optional<int> codigo(const QString &texto, const char *mensagem, const char *campo) {
     const QString t = texto.trimmed();
@@ -51,7 +45,7 @@ struct Condicoes {
 
 // Columns are named with their table: another program's cupom8 may carry a column of the same name.
 Condicoes condicoes(const Filtro &f) {
-    const QDate inicio = data(f.dti), fim = data(f.dtf);
+    const QDate inicio = textodata(f.dti), fim = textodata(f.dtf);
     const auto cliente = codigo(f.codigo, "O cliente solicitado não foi encontrado !", "edtcodigo");
     const auto vendedor = codigo(f.vendedor, "O vendedor solicitado não foi encontrado !", "edtvendedor");
     const auto filial = codigo(f.filial, "A filial informada não é um número !", "edtfilial");
