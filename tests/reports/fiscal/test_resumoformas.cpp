@@ -3,13 +3,13 @@
 #include "resumoformas.h"
 
 #include "lojadb.h"
+#include "pdftext.h"
 #include "testdb.h"
 
 #include "app/ufuncoes.h"
 #include "report/paginate.h"
 #include "report/paint.h"
 
-#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -177,10 +177,7 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath("Tqrresumoformas.pdf");
         QVERIFY(report::writePdf(doc, pdf));
-        QProcess p;
-        p.start("pdftotext", {"-layout", pdf, "-"});
-        QVERIFY(p.waitForFinished(60000));
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        const QString text = textoDoPdf(pdf);
         QVERIFY2(text.contains("Resumo de venda por formas de pagamento"), qPrintable(text.left(400)));
         QVERIFY(text.contains("Do período de 01/05/2024 a 31/05/2024"));
         QVERIFY(text.contains("1.080,00"));
