@@ -11,9 +11,9 @@ using report::Align;
 using report::Band;
 using report::FontSpec;
 
-namespace {
+FontSpec arial(double points, bool bold) { return FontSpec{QStringLiteral("Arial"), points, bold}; }
 
-FontSpec arial(double points, bool bold = false) { return FontSpec{QStringLiteral("Arial"), points, bold}; }
+namespace {
 
 // A text box as tall as one line of its font.
 QRectF line(double left, double top, double width, double points) { return {left, top, width, points * 0.3528 * 1.25}; }

@@ -41,6 +41,9 @@ struct Frame {
     std::vector<ColumnTitle> columns;
 };
 
+// The listings' font: "Arial" (drawn with its metric-compatible family) at a size, regular or bold.
+report::FontSpec arial(double points, bool bold = false);
+
 // A layout with the frame's page set-up and page header (the title band in the purchase-documents
 // variant) whose company values read `sistema` at its current record, and whose detail band is bound
 // to the rows (printed also when empty). The caller sets layout.detail.height and adds the row elements

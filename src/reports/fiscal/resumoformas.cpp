@@ -10,10 +10,6 @@ namespace formas {
 namespace {
 
 using report::Align;
-using report::FontSpec;
-
-const FontSpec plain10{QStringLiteral("Arial"), 10, false};
-const FontSpec bold10{QStringLiteral("Arial"), 10, true};
 
 double valorOuZero(const dataset::Field &f) { return f.isNull() ? 0.0 : f.asFloat(); }
 
@@ -90,16 +86,16 @@ report::Layout ResumoFormas::listagem(const QString &dti, const QString &dtf, co
     dataset::Query &resumo = dm_.qrresumoformas();
     report::Layout l = pageframe::build(frame, *dm_.shopTable(QStringLiteral("tblsistema")), &resumo);
     l.detail.height = 5.3;
-    l.detail.dataText(QStringLiteral("forma"), {32.2, 0.5, 64.1, 4.4}, plain10, Align::Left);
-    l.detail.dataText(QStringLiteral("entrada"), {97.9, 0.5, 30.2, 4.4}, plain10, Align::Right);
-    l.detail.dataText(QStringLiteral("saida"), {129.6, 0.5, 25.7, 4.4}, plain10, Align::Right);
-    l.detail.dataText(QStringLiteral("saldo"), {156.9, 0.5, 25.7, 4.4}, plain10, Align::Right);
+    l.detail.dataText(QStringLiteral("forma"), {32.2, 0.5, 64.1, 4.4}, pageframe::arial(10), Align::Left);
+    l.detail.dataText(QStringLiteral("entrada"), {97.9, 0.5, 30.2, 4.4}, pageframe::arial(10), Align::Right);
+    l.detail.dataText(QStringLiteral("saida"), {129.6, 0.5, 25.7, 4.4}, pageframe::arial(10), Align::Right);
+    l.detail.dataText(QStringLiteral("saldo"), {156.9, 0.5, 25.7, 4.4}, pageframe::arial(10), Align::Right);
 
     report::Band summary;
     summary.height = 6.9;
     summary.frame({0, 0, l.page.bandWidth(), 0}); // the rule along its top edge
-    summary.label({120.0, 1.2, 38.5, 4.4}, QStringLiteral("Total R$"), bold10, Align::Right);
-    summary.runtimeLabel(QStringLiteral("total"), {159.5, 1.2, 23.3, 4.4}, QStringLiteral("0,00"), bold10,
+    summary.label({120.0, 1.2, 38.5, 4.4}, QStringLiteral("Total R$"), pageframe::arial(10, true), Align::Right);
+    summary.runtimeLabel(QStringLiteral("total"), {159.5, 1.2, 23.3, 4.4}, QStringLiteral("0,00"), pageframe::arial(10, true),
                          Align::Right);
     l.summary = std::move(summary);
 
