@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
+
 namespace pageframe {
 
 using report::Align;
@@ -101,7 +103,10 @@ void columnTitles(Band &band, const Frame &frame) {
     for (const ColumnTitle &c : frame.columns) {
         const QRectF box(c.left, frame.columnsTop, c.width, frame.columnsHeight);
         band.frame(box);
-        band.label(box, c.text, arial(frame.columnsPoints), Align::Center);
+        // The title in the middle of its box, as texts stand at the top of theirs.
+        const double textHeight = frame.columnsPoints * 0.3528 * 1.15;
+        const double inset = std::max(0.2, (frame.columnsHeight - textHeight) / 2);
+        band.label(box.adjusted(0, inset, 0, 0), c.text, arial(frame.columnsPoints), Align::Center);
     }
 }
 

@@ -62,7 +62,9 @@ private slots:
         // The page number keeps its portrait place, well short of a landscape band's end.
         QCOMPARE(bandLeft(doc.findText(0, "Página:")), 167.0);
         QCOMPARE(bandLeft(doc.findText(0, "1")), 178.3);
-        QCOMPARE(doc.findText(0, "Descrição")->rect.top() - 10, 46.8);
+        // The column titles in their boxes, 46.8 mm down the page header.
+        const double titleTop = doc.findText(0, "Descrição")->rect.top() - 10;
+        QVERIFY2(titleTop > 46.8 && titleTop < 46.8 + 4.8 / 2, qPrintable(QString::number(titleTop)));
         // The boxes widen to the band: the company box and the title box end at its right edge.
         double rightmost = 0;
         for (const report::Item &item : doc.pages[0].items)
