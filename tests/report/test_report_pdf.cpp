@@ -127,6 +127,26 @@ class TestReportPdf : public QObject {
         const double rightMm = m.captured(2).toDouble() * 25.4 / 72;
         QVERIFY2(std::abs(rightMm - 199) < 1, qPrintable(QString::number(rightMm)));
     }
+
+    // A text marked to elide ends in "…" within its box on paper; the page model keeps it whole.
+    void elidedText() {
+        const QString nome = QStringLiteral("CONSTRUTORA DO VALE DO PARAIBA LTDA");
+        Layout l;
+        Band header;
+        header.height = 20;
+        header.label({0, 0, 20, 5}, nome).elide = true;
+        header.label({0, 10, 20, 5}, nome); // runs past its box
+        l.pageHeader = header;
+        const Document doc = paginate(l, QDateTime::currentDateTime());
+        QCOMPARE(doc.texts(0), (QStringList{nome, nome}));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("e.pdf"));
+        QVERIFY(writePdf(doc, pdf));
+        const QString text = pageText(pdf, 1);
+        QCOMPARE(text.count(QStringLiteral("PARAIBA")), 1);
+        QVERIFY2(text.contains(QStringLiteral("CONSTRU")) && text.contains(QStringLiteral("…")),
+                 qPrintable(text));
+    }
 };
 
 QTEST_MAIN(TestReportPdf)

@@ -22,7 +22,8 @@ struct Item {
     QString text;
     Align align = Align::Left;
     FontSpec font;
-    int picture = -1; // index into Document::pictures
+    int picture = -1;   // index into Document::pictures
+    bool elide = false; // painted cut short with "…" when wider than its box
 };
 
 struct Page {

@@ -57,6 +57,8 @@ struct Element {
     QImage picture;
     // The data set a data text reads at its current record; null reads the detail band's set.
     dataset::DataSet *data = nullptr;
+    // A text wider than its box is cut short with "…" where it is painted (a name in a narrow column).
+    bool elide = false;
 };
 
 struct Band {

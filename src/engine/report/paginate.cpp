@@ -110,6 +110,7 @@ class Paginator {
         item.rect = e.rect.translated(layout_.page.left, y_);
         item.align = e.align;
         item.font = e.font;
+        item.elide = e.elide;
         switch (e.kind) {
         case ElementKind::Frame:
             item.kind = ItemKind::Frame;

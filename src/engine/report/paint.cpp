@@ -45,10 +45,12 @@ class FontCache {
 };
 
 // Texts stand at the top of their box and are not cut at its edges (labels with no width run to
-// their right). Placed by hand at their baseline: the painter's box layout costs more than the
-// rest of the page together.
-void drawText(QPainter &painter, const DeviceFont &font, const QRectF &box, Align align,
-              const QString &text) {
+// their right) unless they are to be elided. Placed by hand at their baseline: the painter's box
+// layout costs more than the rest of the page together.
+void drawText(QPainter &painter, const DeviceFont &font, const QRectF &box, Align align, const QString &whole,
+              bool elide) {
+    const QString text =
+        elide && box.width() > 0 ? font.metrics.elidedText(whole, Qt::ElideRight, box.width()) : whole;
     double x = box.left();
     if (align != Align::Left) {
         const double advance = font.metrics.horizontalAdvance(text);
@@ -80,7 +82,7 @@ void paintItems(QPainter &painter, const Document &doc, int page, double dotsPer
                 painter.setFont(font->font);
                 current = &item.font;
             }
-            drawText(painter, *font, rect, item.align, item.text);
+            drawText(painter, *font, rect, item.align, item.text, item.elide);
             break;
         }
     }
