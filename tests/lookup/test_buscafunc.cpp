@@ -22,6 +22,29 @@
 
 using namespace conventions;
 
+namespace {
+// A window with a code field of the spec, its name edit and an Apply button.
+struct JanelaCodigo {
+    QDialog w;
+    QLineEdit *code = new QLineEdit(&w);
+    QLineEdit *name = new QLineEdit(&w);
+    QPushButton *apply = new QPushButton("&Aplicar", &w);
+    explicit JanelaCodigo(std::function<CodeFieldSpec(QPushButton *)> spec) {
+        auto *l = new QVBoxLayout(&w);
+        for (QWidget *c : std::initializer_list<QWidget *>{code, name, apply})
+            l->addWidget(c);
+        new CodeField(code, name, spec(apply));
+    }
+    bool mostra() {
+        w.show();
+        if (!QTest::qWaitForWindowActive(&w))
+            return false;
+        code->setFocus();
+        return true;
+    }
+};
+} // namespace
+
 class TestBuscaFunc : public QObject {
     Q_OBJECT
     LojasBuscas lojas;
@@ -202,16 +225,11 @@ class TestBuscaFunc : public QObject {
         QFETCH(QString, typed);
         QFETCH(QString, codigo);
         QFETCH(QString, nome);
-        QDialog w;
-        auto *l = new QVBoxLayout(&w);
-        auto *code = new QLineEdit(&w);
-        auto *name = new QLineEdit(&w);
-        l->addWidget(code);
-        l->addWidget(name);
-        new CodeField(code, name, {CodeKind::Employee, mensagens::vendedor, [] {}, {}, [] {}});
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        code->setFocus();
+        JanelaCodigo j([](QPushButton *) {
+            return CodeFieldSpec{CodeKind::Employee, mensagens::vendedor, [] {}, {}, [] {}};
+        });
+        QVERIFY(j.mostra());
+        QLineEdit *code = j.code, *name = j.name;
         QTest::keyClicks(code, "0");
         bool respondeu = false;
         RespondeModal q("Tfrmbuscafunc", [&](QWidget *d) {
@@ -243,19 +261,12 @@ class TestBuscaFunc : public QObject {
         QFETCH(QList<int>, keys);
         QFETCH(QString, codigo);
         QFETCH(QString, descricao);
-        QDialog w;
-        auto *l = new QVBoxLayout(&w);
-        auto *code = new QLineEdit(&w);
-        auto *name = new QLineEdit(&w);
-        auto *apply = new QPushButton("&Aplicar", &w);
-        l->addWidget(code);
-        l->addWidget(name);
-        l->addWidget(apply);
-        new CodeField(code, name, {CodeKind::Group, {}, focusOn(apply), codeKeysOf("Tfrmabc"), [] {}});
-        installDigitsOnly(code, Backspace::Allowed);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        code->setFocus();
+        JanelaCodigo j([](QPushButton *apply) {
+            return CodeFieldSpec{CodeKind::Group, {}, focusOn(apply), codeKeysOf("Tfrmabc"), [] {}};
+        });
+        installDigitsOnly(j.code, Backspace::Allowed);
+        QVERIFY(j.mostra());
+        QLineEdit *code = j.code, *name = j.name;
         name->setText("antes");
         QTest::keyClicks(code, "x*");
         QCOMPARE(code->text(), QString("*"));
