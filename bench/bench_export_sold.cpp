@@ -12,6 +12,16 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+
+namespace {
+// CPU seconds of the calling thread: the export's own cost, apart from what other processes take.
+double threadCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+} // namespace
 
 int main(int argc, char **argv) {
     if (argc < 5) {
@@ -47,6 +57,7 @@ int main(int argc, char **argv) {
     std::vector<GridColumn> columns;
     for (const auto &[field, title] : grid)
         columns.push_back({QString::fromLatin1(field), QString::fromUtf8(title), 80, true});
+    const double cpu0 = threadCpu();
     QFile out(QString::fromLocal8Bit(argv[4]));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         std::fprintf(stderr, "%s\n", qPrintable(out.errorString()));
@@ -55,8 +66,8 @@ int main(int argc, char **argv) {
     writeCsv(columns, &q, out);
     out.close();
     const auto done = std::chrono::steady_clock::now();
-    std::printf("%d linhas: leitura %.2f s, exportação %.2f s\n", q.recordCount(),
+    std::printf("%d linhas: leitura %.2f s, exportação %.2f s (CPU %.2f s)\n", q.recordCount(),
                 std::chrono::duration<double>(read - start).count(),
-                std::chrono::duration<double>(done - read).count());
+                std::chrono::duration<double>(done - read).count(), threadCpu() - cpu0);
     return 0;
 }

@@ -786,6 +786,38 @@ private slots:
                  (QStringList{"1", "2", "3", "7", "8"}));
     }
 
+    // The default texts exports write, by type: printf's "%.15g" with a comma, dates and times as the
+    // formats "dd/MM/yyyy" and "HH:mm:ss" give them.
+    void defaultTextsByType_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        const int f = int(ColumnType::Float), da = int(ColumnType::Date), t = int(ColumnType::Time),
+                  dtm = int(ColumnType::DateTime);
+        QTest::newRow("sum off by a bit") << f << QVariant(0.1 + 0.2) << "0,3";
+        QTest::newRow("15 digits kept") << f << QVariant(123456789012345.6) << "123456789012346";
+        QTest::newRow("large: exponent") << f << QVariant(1e16) << "1e+16";
+        QTest::newRow("small: exponent") << f << QVariant(0.00001) << "1e-05";
+        QTest::newRow("negative") << f << QVariant(-2.5) << "-2,5";
+        QTest::newRow("leap day") << da << QVariant(QDate(2024, 2, 29)) << "29/02/2024";
+        QTest::newRow("year of three digits") << da << QVariant(QDate(999, 3, 7)) << "07/03/0999";
+        QTest::newRow("midnight") << t << QVariant(QTime(0, 0)) << "00:00:00";
+        QTest::newRow("last second") << t << QVariant(QTime(23, 59, 59)) << "23:59:59";
+        QTest::newRow("date and time") << dtm << QVariant(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)))
+                                       << "31/12/2024 23:59:59";
+    }
+    void defaultTextsByType() {
+        QFETCH(int, type);
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        MemTable m(QStringLiteral("m"), {{QStringLiteral("v"), ColumnType(type), 0}});
+        m.open();
+        m.append();
+        m.fieldByName(QStringLiteral("v")).setValue(value);
+        m.post();
+        QCOMPARE(m.fieldByName(QStringLiteral("v")).defaultText(), text);
+    }
+
     void editMemTable() {
         MemTable m(QStringLiteral("m"), {{QStringLiteral("id"), ColumnType::Integer, 0},
                                          {QStringLiteral("nome"), ColumnType::Text, 20},

@@ -661,8 +661,23 @@ QString DataSet::rowKeyText(const QStringList &fields) const {
     return k;
 }
 
+QString DataSet::keyText(const std::vector<const Field *> &fields) {
+    QString k;
+    for (const Field *f : fields)
+        appendKeyPart(k, f->value());
+    return k;
+}
+
+QString DataSet::lookupIndexKey(const QStringList &keyFields) {
+    return keyFields.join(QLatin1Char(';')).toLower();
+}
+
 long long DataSet::findLookupRow(const QStringList &keyFields, const QString &key) const {
-    const QString indexKey = keyFields.join(QLatin1Char(';')).toLower();
+    return findLookupRow(lookupIndexKey(keyFields), keyFields, key);
+}
+
+long long DataSet::findLookupRow(const QString &indexKey, const QStringList &keyFields,
+                                 const QString &key) const {
     auto it = lookupIndex_.find(indexKey);
     if (it == lookupIndex_.end()) {
         QHash<QString, long long> index;

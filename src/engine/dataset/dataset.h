@@ -212,7 +212,10 @@ private:
     std::vector<std::pair<Field *, SortKey>> currentKeys() const;
     bool rowMatchesMaster(size_t row) const;
     long long findLookupRow(const QStringList &keyFields, const QString &key) const;
+    long long findLookupRow(const QString &indexKey, const QStringList &keyFields, const QString &key) const;
+    static QString lookupIndexKey(const QStringList &keyFields);
     static QString keyText(const std::vector<QVariant> &values);
+    static QString keyText(const std::vector<const Field *> &fields);
     QString rowKeyText(const QStringList &fields) const;
     void masterScrolled();
     void appendToView(size_t row);

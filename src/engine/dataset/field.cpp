@@ -2,6 +2,7 @@
 
 #include "dataset.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace dataset {
@@ -10,20 +11,54 @@ namespace {
 const QString TrueText = QStringLiteral("True");
 const QString FalseText = QStringLiteral("False");
 
+// The general text of printf's "%.15g" (to_chars promises the same digits), with a decimal comma.
 QString floatText(double v) {
     char buf[40];
-    int n = std::snprintf(buf, sizeof buf, "%.15g", v);
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    const int n = ec == std::errc() ? int(end - buf) : std::snprintf(buf, sizeof buf, "%.15g", v);
     for (int i = 0; i < n; ++i)
         if (buf[i] == '.')
             buf[i] = ',';
     return QString::fromLatin1(buf, n);
+}
+
+// "dd/MM/yyyy" and "HH:mm:ss" written digit by digit: QDate::toString goes through the calendar and
+// locale machinery, about a microsecond a cell, and exports show hundreds of thousands of dates.
+void twoDigits(char16_t *at, int v) {
+    at[0] = char16_t(u'0' + v / 10);
+    at[1] = char16_t(u'0' + v % 10);
+}
+
+QString dateText(qint64 julianDay) {
+    const QDate d = QDate::fromJulianDay(julianDay);
+    int y = 0, m = 0, day = 0;
+    d.getDate(&y, &m, &day);
+    if (!d.isValid() || y < 1 || y > 9999)
+        return d.toString(QStringLiteral("dd/MM/yyyy"));
+    char16_t t[10] = {0, 0, u'/', 0, 0, u'/'};
+    twoDigits(t, day);
+    twoDigits(t + 3, m);
+    twoDigits(t + 6, y / 100);
+    twoDigits(t + 8, y % 100);
+    return QString(reinterpret_cast<const QChar *>(t), 10);
+}
+
+// As QTime(0, 0).addSecs(secs), which wraps around midnight both ways.
+QString timeText(int secs) {
+    const int s = (secs % 86400 + 86400) % 86400;
+    char16_t t[8] = {0, 0, u':', 0, 0, u':'};
+    twoDigits(t, s / 3600);
+    twoDigits(t + 3, s / 60 % 60);
+    twoDigits(t + 6, s % 60);
+    return QString(reinterpret_cast<const QChar *>(t), 8);
 }
 } // namespace
 
 Field::Field(DataSet &ds, QString name, sql::ColumnType type, int column)
     : ds_(ds), name_(std::move(name)), kind_(FieldKind::Data), type_(type), column_(column) {}
 Field::Field(DataSet &ds, QString name, LookupDef lookup)
-    : ds_(ds), name_(std::move(name)), kind_(FieldKind::Lookup), lookup_(std::move(lookup)) {}
+    : ds_(ds), name_(std::move(name)), kind_(FieldKind::Lookup), lookup_(std::move(lookup)),
+      lookupIndexKey_(DataSet::lookupIndexKey(lookup_.sourceKeyFields)) {}
 Field::Field(DataSet &ds, QString name, CalcText calc)
     : ds_(ds), name_(std::move(name)), kind_(FieldKind::Calculated), calc_(std::move(calc)) {}
 
@@ -41,11 +76,17 @@ long long Field::lookupRow() const {
     DataSet *src = lookup_.source;
     if (!src || !src->isActive() || !ds_.isActive())
         return -1;
+    if (lookupKeys_.empty()) {
+        std::vector<const Field *> keys;
+        for (const QString &k : lookup_.keyFields)
+            keys.push_back(&ds_.fieldByName(k));
+        lookupKeys_ = std::move(keys);
+    }
     // An empty key matches nothing, as a join would not.
-    for (const QString &k : lookup_.keyFields)
-        if (ds_.fieldByName(k).isNull())
+    for (const Field *k : lookupKeys_)
+        if (k->isNull())
             return -1;
-    return src->findLookupRow(lookup_.sourceKeyFields, ds_.rowKeyText(lookup_.keyFields));
+    return src->findLookupRow(lookupIndexKey_, lookup_.sourceKeyFields, DataSet::keyText(lookupKeys_));
 }
 
 Field *Field::lookupResult() const {
@@ -203,13 +244,12 @@ QString Field::defaultText() const {
     case sql::ColumnType::Boolean:
         return c.intAt(row) ? TrueText : FalseText;
     case sql::ColumnType::Date:
-        return QDate::fromJulianDay(c.intAt(row)).toString(QStringLiteral("dd/MM/yyyy"));
+        return dateText(c.intAt(row));
     case sql::ColumnType::Time:
-        return QTime(0, 0).addSecs(int(c.intAt(row))).toString(QStringLiteral("HH:mm:ss"));
+        return timeText(int(c.intAt(row)));
     case sql::ColumnType::DateTime: {
         const qint64 v = c.intAt(row);
-        return QDate::fromJulianDay(v / 86400).toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') +
-               QTime(0, 0).addSecs(int(v % 86400)).toString(QStringLiteral("HH:mm:ss"));
+        return dateText(v / 86400) + QLatin1Char(' ') + timeText(int(v % 86400));
     }
     default:
         return c.textAt(row);

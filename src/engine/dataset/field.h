@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <vector>
 
 namespace dataset {
 
@@ -84,6 +85,10 @@ private:
     sql::ColumnType type_ = sql::ColumnType::Text;
     int column_ = -1;
     LookupDef lookup_;
+    // Read on every row shown: the source's index name, and this set's key fields once found (every
+    // field object of a set is made anew together, so they never outlive each other).
+    QString lookupIndexKey_;
+    mutable std::vector<const Field *> lookupKeys_;
     CalcText calc_;
     DisplayRule rule_;
 };
