@@ -71,10 +71,12 @@ report::Layout listagem(Tdm &dm, const QString &dti, const QString &dtf, const T
     report::Layout l = pageframe::build(frame, *dm.shopTable(QStringLiteral("tblsistema")), &dm.qrreceitas());
 
     l.detail.height = 4.2;
-    for (const Coluna &c : colunas)
-        l.detail
-            .dataText(QString::fromLatin1(c.campo), {c.esquerda, 0.4, c.largura, 3.4}, linha7, c.alinhamento)
-            .elide = true; // a long client name must not run over the code and the products
+    for (const Coluna &c : colunas) {
+        report::Element &e = l.detail.dataText(QString::fromLatin1(c.campo),
+                                               {c.esquerda, 0.4, c.largura, 3.4}, linha7, c.alinhamento);
+        // A long client name must not run over the code and the products; a number is never cut.
+        e.elide = qstrcmp(c.campo, "nome") == 0;
+    }
 
     report::Band resumo;
     resumo.height = 24.9;
