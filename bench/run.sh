@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 receipts=${1:-200000}
-cmake --build build --target relatorios bench_fetch_engine bench_fetch_bare bench_load_postgres >/dev/null
+cmake --build build --target relatorios bench_fetch_engine bench_fetch_bare bench_load_postgres \
+  bench_receitas_ativacao >/dev/null
 out=bench/out
 mkdir -p "$out"
 shop="$out/dados/loja.db"
@@ -33,3 +34,12 @@ pg_virtualenv -t -o fsync=off -o shared_buffers=256MB -- bash -c "
   /usr/bin/time -f '   carga: %e s' build/bench/bench_load_postgres $receipts >/dev/null
   /usr/bin/time -f '   %e s, pico %M KB' build/bench/bench_fetch_engine postgres '$de' '$ate'
 " 2>&1 | grep -v '^$' | grep -E '^ |linhas' || true
+
+# Realized revenues (menu A): the batch over last calendar year, as a whole process, and the window's first
+# activation on the current month (median of five, window created to list shown).
+ano=$(( $(date +%Y) - 1 ))
+echo "== lote A de 01/01/$ano a 31/12/$ano (processo inteiro)"
+(cd "$out" && rm -rf loteA && t ../../build/relatorios lote A --de "01/01/$ano" --ate "31/12/$ano" --saida loteA \
+  && wc -l < loteA/dbgridcupom.csv | sed 's/^/   linhas: /')
+echo "== janela A: primeira ativação no mês corrente"
+(cd "$out" && ../../build/bench/bench_receitas_ativacao 5)
