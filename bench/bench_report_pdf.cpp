@@ -1,10 +1,11 @@
 // PDF speed of a long listing: a 10 000-row data set laid out under the printed page frame
-// (company block, title block, column titles, six columns a row, a summary) and written as PDF.
+// (the shared page frame: company block, title block, column titles; six columns a row, a summary) and written as PDF.
 // Prints the pages, the seconds to lay them out and to write the PDF (processor and elapsed), and
 // pages per second.
 // Usage: bench_report_pdf [rows] [output file]
 
 #include "dataset/query.h"
+#include "pageframe.h"
 #include "report/paginate.h"
 #include "report/paint.h"
 
@@ -46,47 +47,47 @@ std::unique_ptr<dataset::MemTable> rows(int count) {
     return t;
 }
 
-report::Layout layout(dataset::DataSet *data) {
+// The company record the page header prints.
+std::unique_ptr<dataset::MemTable> sistema() {
+    using sql::ColumnType;
+    std::vector<dataset::FieldSpec> specs;
+    for (const char *n : {"fantasia", "razao", "endereco", "bairro", "cidade", "uf", "telefone", "email", "pagina"})
+        specs.push_back({QString::fromLatin1(n), ColumnType::Text, 0});
+    auto t = std::make_unique<dataset::MemTable>(QStringLiteral("sistema"), specs);
+    t->open();
+    t->append();
+    const char *values[] = {"Loja de Demonstração", "Loja de Demonstração Ltda", "Rua das Flores, 123", "Centro",
+                            "Campinas", "SP", "(19) 3232-4455", "contato@loja.com.br", "www.loja.com.br"};
+    for (int i = 0; i < 9; ++i)
+        t->field(i).setString(QString::fromUtf8(values[i]));
+    t->post();
+    return t;
+}
+
+// A listing on the shared page frame: six columns a row and a summary with its total.
+report::Layout layout(dataset::DataSet *data, dataset::DataSet &company) {
     using namespace report;
-    Layout l;
-    l.name = QStringLiteral("bench");
     const FontSpec bold10{QStringLiteral("Arial"), 10, true}, small{QStringLiteral("Arial"), 7, false};
-    Band h;
-    h.height = 52.4;
-    h.frame({0, 0.3, 42.1, 33.3});
-    h.frame({42.6, 0.3, 147.4, 33.3});
-    h.label({44.2, 0.8, 120.1, 6}, QStringLiteral("Loja de Demonstração"),
-            {QStringLiteral("Arial"), 15, true}, Align::Center);
-    h.label({167.0, 0.8, 0, 4}, QStringLiteral("Página:"), {QStringLiteral("Arial"), 8, true});
-    h.pageNumber({178.3, 0.8, 10, 4}, {QStringLiteral("Arial"), 8, false});
-    h.label({44.5, 7.7, 143.1, 5}, QStringLiteral("Loja de Demonstração Ltda"), bold10, Align::Center);
-    h.label({43.5, 12.2, 0, 5}, QStringLiteral("Endereço"), bold10);
-    h.label({60.6, 12.2, 123.3, 5}, QStringLiteral("Rua das Flores, 123"));
-    h.frame({0, 33.9, 190, 12.7});
-    h.label({1.9, 34.7, 113.5, 5}, QStringLiteral("Relação de produtos vendidos"),
-            {QStringLiteral("Arial"), 12, true});
-    h.label({117.2, 34.7, 0, 5}, QStringLiteral("Data:"), bold10);
-    h.date({128.3, 34.7, 30, 5});
-    h.runtimeLabel(QStringLiteral("periodo"), {1.9, 40.7, 116.4, 5},
-                   QStringLiteral("Do período de 01/01/2024 a 31/12/2024"), bold10);
     const double cols[][2] = {{0, 18}, {18, 80}, {98, 12}, {110, 20}, {130, 28}, {158, 32}};
     const char *titles[] = {"Código", "Descrição", "Un.", "Quant.", "Unitário", "Total"};
     const QStringList fields{"codigo", "descricao", "unidade", "quantidade", "unitario", "total"};
-    for (int c = 0; c < 6; ++c) {
-        h.frame({cols[c][0], 46.8, cols[c][1], 4.8});
-        h.label({cols[c][0], 47.2, cols[c][1], 4}, QString::fromUtf8(titles[c]), small, Align::Center);
+    pageframe::Frame frame;
+    frame.layoutName = QStringLiteral("bench");
+    frame.title = QStringLiteral("Relação de produtos vendidos");
+    for (int c = 0; c < 6; ++c)
+        frame.columns.push_back({QString::fromUtf8(titles[c]), cols[c][0], cols[c][1]});
+    Layout l = pageframe::build(frame, company, data);
+    for (int c = 0; c < 6; ++c)
         l.detail.dataText(fields[c], {cols[c][0] + 0.5, 0.3, cols[c][1] - 1, 3.5}, small,
                           c >= 3 ? Align::Right : Align::Left);
-    }
-    l.pageHeader = h;
     l.detail.height = 4;
-    l.detail.data = data;
     Band s;
     s.height = 10;
     s.label({120, 2, 0, 5}, QStringLiteral("Total:"), bold10);
     s.runtimeLabel(QStringLiteral("total"), {150, 2, 40, 5}, QStringLiteral("1.234.567,89"), bold10,
                    Align::Right);
     l.summary = s;
+    l.setCaption(QStringLiteral("periodo"), QStringLiteral("Do período de 01/01/2024 a 31/12/2024"));
     return l;
 }
 
@@ -110,7 +111,8 @@ int main(int argc, char **argv) {
     const QString target = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("/dev/null");
 
     auto data = rows(count);
-    const report::Layout l = layout(data.get());
+    auto company = sistema();
+    const report::Layout l = layout(data.get(), *company);
     const Stopwatch whole;
     const report::Document doc = report::paginate(l, QDateTime::currentDateTime());
     const double laid = whole.processor();

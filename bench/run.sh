@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 receipts=${1:-200000}
 cmake --build build --target relatorios bench_fetch_engine bench_fetch_bare bench_load_postgres \
-  bench_receitas_ativacao >/dev/null
+  bench_receitas_ativacao bench_report_pdf >/dev/null
 out=bench/out
 mkdir -p "$out"
 shop="$out/dados/loja.db"
@@ -43,3 +43,12 @@ echo "== lote A de 01/01/$ano a 31/12/$ano (processo inteiro)"
   && wc -l < loteA/dbgridcupom.csv | sed 's/^/   linhas: /')
 echo "== janela A: primeira ativação no mês corrente"
 (cd "$out" && ../../build/bench/bench_receitas_ativacao 5)
+
+# Payment-forms summary (menu R): the batch over last calendar year as a whole process, start-up included,
+# against the sqlite3 shell running the grouping query alone; then the PDF of a 10 000-row listing.
+echo "== lote R de 01/01/$ano a 31/12/$ano (processo inteiro, com o PDF)"
+(cd "$out" && rm -rf loteR && t ../../build/relatorios lote R --de "01/01/$ano" --ate "31/12/$ano" --saida loteR --pdf)
+echo "== shell sqlite3: só a consulta agrupada"
+t sqlite3 "$shop" "select forma,sum(entrada) entrada,sum(saida) saida from pdv1 where data>='$ano-01-01' and data<='$ano-12-31' group by forma" > /dev/null
+echo "== PDF de uma listagem de 10 000 linhas na moldura das listagens"
+build/bench/bench_report_pdf 10000 /dev/null
