@@ -1,6 +1,7 @@
 #include "ufrmrelatorioformas.h"
 
 #include "banner.h"
+#include "controls.h"
 #include "dateedit.h"
 #include "filterkeys.h"
 #include "focuscolours.h"
@@ -20,22 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QToolButton *flatButton(const char *name, const QString &caption, QWidget *parent) {
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(caption);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QPushButton *button(const char *name, const QString &caption, QWidget *parent) {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(true); // Enter on the focused button clicks it; edits keep their own Enter
-    return b;
-}
 
 DataGrid *grid(const char *name, std::vector<GridColumn> columns, QWidget *parent) {
     auto *g = new DataGrid(parent);
@@ -62,7 +47,7 @@ Tfrmrelatorioformas::Tfrmrelatorioformas(QWidget *parent) : ReportWindow(parent)
     edtdti->setObjectName(QStringLiteral("edtdti"));
     edtdtf = new conventions::DateEdit(this);
     edtdtf->setObjectName(QStringLiteral("edtdtf"));
-    btaplicar = button("btaplicar", QStringLiteral("&Aplicar"), this);
+    btaplicar = conventions::pushButton("btaplicar", QStringLiteral("&Aplicar"), this);
     filters->addWidget(new QLabel(QStringLiteral("Dt.Inícial"), this), 0, 0);
     filters->addWidget(new QLabel(QStringLiteral("Dt.Final"), this), 0, 1);
     filters->addWidget(edtdti, 1, 0);
@@ -93,15 +78,13 @@ Tfrmrelatorioformas::Tfrmrelatorioformas(QWidget *parent) : ReportWindow(parent)
 
     auto *bottom = new QHBoxLayout;
     page->addLayout(bottom);
-    btexportaresumo = flatButton("btexportaresumo", QStringLiteral("Exportar resumo CSV (Excel)"), this);
-    SpeedButton1 = flatButton("SpeedButton1", QStringLiteral("Exportar detalhes CSV (Excel)"), this);
-    edttotal = new QLineEdit(this);
-    edttotal->setObjectName(QStringLiteral("edttotal"));
-    edttotal->setEnabled(false);
-    edttotal->setAlignment(Qt::AlignRight);
-    edttotal->setFixedWidth(130);
-    btimprimir = button("btimprimir", QStringLiteral("F5 - Listagem"), this);
-    btvolta = button("btvolta", QStringLiteral("ESC - Voltar"), this);
+    btexportaresumo =
+        conventions::toolButton("btexportaresumo", QStringLiteral("Exportar resumo CSV (Excel)"), this, true);
+    SpeedButton1 =
+        conventions::toolButton("SpeedButton1", QStringLiteral("Exportar detalhes CSV (Excel)"), this, true);
+    edttotal = conventions::totalEdit("edttotal", this, 130);
+    btimprimir = conventions::pushButton("btimprimir", QStringLiteral("F5 - Listagem"), this);
+    btvolta = conventions::pushButton("btvolta", QStringLiteral("ESC - Voltar"), this);
     bottom->addWidget(btexportaresumo);
     bottom->addWidget(SpeedButton1);
     bottom->addStretch(1);
@@ -157,7 +140,8 @@ void Tfrmrelatorioformas::imprimir() {
 void Tfrmrelatorioformas::printListingToPdf(const QString &, const QString &pdfFile) {
     report::Layout l = listagem();
     if (!imprimePdf(l, pdfFile))
-        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1").arg(pdfFile).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Não foi possível gravar o arquivo %1").arg(pdfFile).toStdString());
 }
 
 void Tfrmrelatorioformas::closing() {

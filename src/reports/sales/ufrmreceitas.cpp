@@ -1,5 +1,7 @@
 #include "ufrmreceitas.h"
 
+#include "controls.h"
+
 #include "activation.h"
 #include "banner.h"
 #include "beep.h"
@@ -49,38 +51,6 @@ QLineEdit *edit(const char *name, QWidget *parent, int width) {
     e->setObjectName(QString::fromLatin1(name));
     e->setFixedWidth(width);
     return e;
-}
-
-// A disabled edit that stays legible: its text in black, not greyed.
-QLineEdit *shown(const char *name, QWidget *parent, int width) {
-    QLineEdit *e = edit(name, parent, width);
-    e->setEnabled(false);
-    QPalette p = e->palette();
-    p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
-    e->setPalette(p);
-    return e;
-}
-
-// A total: shown, never typed.
-QLineEdit *total(const char *name, QWidget *parent, int width) {
-    QLineEdit *e = shown(name, parent, width);
-    e->setAlignment(Qt::AlignRight);
-    return e;
-}
-
-QPushButton *button(const char *name, const QString &caption, QWidget *parent) {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(true); // Enter on the focused button presses it
-    return b;
-}
-
-QToolButton *smallButton(const char *name, const QString &caption, QWidget *parent) {
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(caption);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
 }
 
 // A radio group of three items in three columns; the items' ids follow the order of the choices.
@@ -191,11 +161,11 @@ void Tfrmreceitas::montaFiltros(QVBoxLayout *page) {
     edtdtf->setObjectName(QStringLiteral("edtdtf"));
     edtdtf->setFixedWidth(82);
     edtcodigo = edit("edtcodigo", this, 60);
-    btbuscacli = smallButton("btbuscacli", QStringLiteral("..."), this);
-    edtnome = shown("edtnome", this, 210);
+    btbuscacli = conventions::toolButton("btbuscacli", QStringLiteral("..."), this);
+    edtnome = conventions::shownEdit("edtnome", this, 210);
     edtvendedor = edit("edtvendedor", this, 50);
-    btbuscavendedor = smallButton("btbuscavendedor", QStringLiteral("..."), this);
-    edtnomevendedor = shown("edtnomevendedor", this, 170);
+    btbuscavendedor = conventions::toolButton("btbuscavendedor", QStringLiteral("..."), this);
+    edtnomevendedor = conventions::shownEdit("edtnomevendedor", this, 170);
     edtterminal = edit("edtterminal", this, 110);
     edtfilial = edit("edtfilial", this, 35);
     edtfilial->setMaxLength(2);
@@ -223,7 +193,7 @@ void Tfrmreceitas::montaFiltros(QVBoxLayout *page) {
         radioGroup("rgcancelamento", QStringLiteral("Estado da venda"),
                    {QStringLiteral("Ativas"), QStringLiteral("Canceladas"), QStringLiteral("Tudo")},
                    int(Cancelamento::Tudo), cancelamento_, this);
-    btaplicar = button("btaplicar", QStringLiteral("&Aplicar"), this);
+    btaplicar = conventions::pushButton("btaplicar", QStringLiteral("&Aplicar"), this);
     btaplicar->setMinimumWidth(110);
     auto *escolhas = new QHBoxLayout;
     escolhas->setSpacing(10);
@@ -300,14 +270,14 @@ void Tfrmreceitas::montaTotais(QVBoxLayout *page) {
         {QStringLiteral("Ativas"), &edtativa, "edtativa", &edtvlativa, "edtvlativa"}};
     int linha = 0;
     for (const auto &[legenda, qtde, nomeQtde, valor, nomeValor] : pares) {
-        *qtde = total(nomeQtde, this, 50);
-        *valor = total(nomeValor, this, 90);
+        *qtde = conventions::totalEdit(nomeQtde, this, 50);
+        *valor = conventions::totalEdit(nomeValor, this, 90);
         contagens->addWidget(new QLabel(legenda, this), linha, 0);
         contagens->addWidget(*qtde, linha, 1);
         contagens->addWidget(*valor, linha, 2);
         ++linha;
     }
-    edtreceitas = total("edtreceitas", this, 50);
+    edtreceitas = conventions::totalEdit("edtreceitas", this, 50);
     contagens->addWidget(new QLabel(QStringLiteral("Qtde. de receitas"), this), linha, 0);
     contagens->addWidget(edtreceitas, linha, 1);
     contagens->setRowStretch(linha + 1, 1);
@@ -326,7 +296,7 @@ void Tfrmreceitas::montaTotais(QVBoxLayout *page) {
         {QStringLiteral("Total R$"), &edttotal, "edttotal"}};
     int i = 0;
     for (const auto &[legenda, campo, nome] : campos) {
-        *campo = total(nome, this, 92);
+        *campo = conventions::totalEdit(nome, this, 92);
         const int l = i % 3, c = 2 * (i / 3);
         totais->addWidget(new QLabel(legenda, this), l, c, Qt::AlignRight);
         totais->addWidget(*campo, l, c + 1);
@@ -338,14 +308,14 @@ void Tfrmreceitas::montaTotais(QVBoxLayout *page) {
 
     auto *botoes = new QHBoxLayout;
     page->addLayout(botoes);
-    btatualiza = smallButton("btatualiza", QString(), this);
+    btatualiza = conventions::toolButton("btatualiza", QString(), this);
     btatualiza->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     btatualiza->setToolTip(QStringLiteral("Atualizar totalizadores dod movimentos"));
     btatualiza->setAutoRaise(true);
-    BitBtn1 = smallButton("BitBtn1", QStringLiteral("Exportar CSV (Excel)"), this);
-    btimprimir = button("btimprimir", QStringLiteral("F5 - Listagem"), this);
-    btabrir = button("btabrir", QStringLiteral("ENTER  - Abrir"), this);
-    btvolta = button("btvolta", QStringLiteral("ESC - Voltar"), this);
+    BitBtn1 = conventions::toolButton("BitBtn1", QStringLiteral("Exportar CSV (Excel)"), this);
+    btimprimir = conventions::pushButton("btimprimir", QStringLiteral("F5 - Listagem"), this);
+    btabrir = conventions::pushButton("btabrir", QStringLiteral("ENTER  - Abrir"), this);
+    btvolta = conventions::pushButton("btvolta", QStringLiteral("ESC - Voltar"), this);
     botoes->addWidget(btatualiza);
     botoes->addStretch(1);
     botoes->addWidget(BitBtn1);

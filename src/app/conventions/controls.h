@@ -1,0 +1,20 @@
+#pragma once
+// The plain controls of the report windows, made one way: the buttons (Enter on a focused button presses
+// it; the small and flat ones stay out of the keyboard's path) and the disabled edits that show a name or
+// a total, out of the keyboard's reach yet legible (black text, not greyed).
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace conventions {
+
+QPushButton *pushButton(const char *name, const QString &caption, QWidget *parent);
+// A button the mouse reaches and the keyboard skips; flat ones are drawn raised only under the mouse.
+QToolButton *toolButton(const char *name, const QString &caption, QWidget *parent, bool flat = false);
+
+QLineEdit *shownEdit(const char *name, QWidget *parent, int width);
+// A total: the same, its text on the right.
+QLineEdit *totalEdit(const char *name, QWidget *parent, int width);
+
+} // namespace conventions
