@@ -134,8 +134,14 @@ int run(const QStringList &args) {
 
     // Messages a window would show go to standard error; an engine error stops the run.
     QString error;
-    setAlertAnswer([](const QString &m, int) {
+    // An alert once the filters are being set is a refused filter (a code that is no code, say): the window
+    // ran nothing, so nothing is written.
+    bool filtering = false;
+    QString refused;
+    setAlertAnswer([&](const QString &m, int) {
         complain(QStringLiteral("Alerta: ") + m);
+        if (filtering && refused.isEmpty())
+            refused = m;
         return true;
     });
     setErrorAnswer([&error](const QString &m) { error = m; });
@@ -155,6 +161,7 @@ int run(const QStringList &args) {
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     try {
         w->activate();
+        filtering = true;
         for (const auto &[name, value] : a.ordered()) {
             if (name == QLatin1String("saida"))
                 continue;
@@ -167,6 +174,8 @@ int run(const QStringList &args) {
         w->applyOtherPages();
         if (!error.isEmpty())
             throw Stop{3, error};
+        if (!refused.isEmpty())
+            throw Stop{2, QStringLiteral("Filtro recusado pela janela; nada foi gravado.")};
         writeGrids(*w, out);
         writeTotals(*w, out);
         if (a.has(QStringLiteral("pdf")))

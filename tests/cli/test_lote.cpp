@@ -3,6 +3,7 @@
 #include "app/clock.h"
 #include "app/conventions/dateedit.h"
 #include "app/registry.h"
+#include "app/ualerta.h"
 #include "app/reportwindow.h"
 #include "data/schema.h"
 #include "dataset/query.h"
@@ -68,6 +69,10 @@ public:
                 seen.radio = r->text();
         if (seen.failApply)
             throw sql::Error("falha do banco");
+        if (seen.filial == QLatin1String("X")) { // refused as the windows refuse a code that is no code
+            alerta(QStringLiteral("A filial informada não é um número !"), 0);
+            return;
+        }
         rows_.emptyRows();
         rows_.append();
         rows_.fieldByName("codigo").setInteger(7);
@@ -166,6 +171,12 @@ private slots:
         QCOMPARE(comandoLote({"X", "--ate", "31/02/2024", "--saida", "s"}), 0);
         appclock::resetToday();
         QCOMPARE(seen.dtf, QStringLiteral("29/02/2024"));
+    }
+
+    void refusedFilterWritesNothing() {
+        QCOMPARE(comandoLote({"X", "--edtfilial", "X", "--saida", "recusado"}), 2);
+        QVERIFY(!QFile::exists("recusado/totais.csv"));
+        QVERIFY(!QFile::exists("recusado/dbgridteste.csv"));
     }
 
     void engineErrorInApplyIsStatus3() {
