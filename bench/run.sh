@@ -2,7 +2,8 @@
 # Benchmarks, as whole processes, side by side in one run. Usage: bench/run.sh [receipts]
 # Creates (once) a demo shop of 200 000 receipts in bench/out and fetches one year of sold items:
 #   the engine into a data set, a bare C program over the SQLite API (the physical limit), and the
-#   sqlite3 shell writing to /dev/null; then the engine on PostgreSQL (streaming).
+#   sqlite3 shell writing to /dev/null; the same items exported to CSV with every grid column against
+#   the shell's CSV (bench/export_sold.sh); then the engine on PostgreSQL (streaming).
 # Each line: elapsed seconds and peak memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +29,8 @@ echo "== programa C puro na API do SQLite"
 t build/bench/bench_fetch_bare "$shop" "$de" "$ate"
 echo "== shell sqlite3 para /dev/null"
 t sqlite3 "$shop" "$sql" > /dev/null
+echo "== as mesmas vendas em CSV: exportação da grade contra o shell sqlite3 -csv"
+bench/export_sold.sh 1
 
 echo "== PostgreSQL: carga e leitura pelo motor (streaming)"
 pg_virtualenv -t -o fsync=off -o shared_buffers=256MB -- bash -c "
