@@ -23,17 +23,17 @@
 using namespace conventions;
 
 namespace {
-// A window with a code field of the spec, its name edit and an Apply button.
+// A window with a code field as the test sets it up, its name edit and an Apply button.
 struct JanelaCodigo {
     QDialog w;
     QLineEdit *code = new QLineEdit(&w);
     QLineEdit *name = new QLineEdit(&w);
     QPushButton *apply = new QPushButton("&Aplicar", &w);
-    explicit JanelaCodigo(std::function<CodeFieldSpec(QPushButton *)> spec) {
+    explicit JanelaCodigo(std::function<CodeFieldSpec(QPushButton *)> setup) {
         auto *l = new QVBoxLayout(&w);
         for (QWidget *c : std::initializer_list<QWidget *>{code, name, apply})
             l->addWidget(c);
-        new CodeField(code, name, spec(apply));
+        new CodeField(code, name, setup(apply));
     }
     bool mostra() {
         w.show();

@@ -188,15 +188,8 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return cellText(index.row(), index.column());
-    case Qt::TextAlignmentRole: {
-        const dataset::Field *f = ds_ ? ds_->findField(columns_[size_t(index.column())].field) : nullptr;
-        bool number = f && (f->type() == sql::ColumnType::Integer || f->type() == sql::ColumnType::Float);
-        // A calculated number text (formata2's and the like) comes padded with blanks on the left: a
-        // left-aligned cell would show it adrift in a proportional font.
-        if (f && !number && f->kind() == dataset::FieldKind::Calculated)
-            number = cellText(index.row(), index.column()).startsWith(u' ');
-        return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
-    }
+    case Qt::TextAlignmentRole:
+        return alignment(index.column(), [&] { return cellText(index.row(), index.column()); });
     case Qt::BackgroundRole:
     case Qt::ForegroundRole: {
         const auto c = cellColors(index.row(), index.column());
@@ -208,6 +201,38 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const {
     default:
         return {};
     }
+}
+
+void DataSetModel::multiData(const QModelIndex &index, QModelRoleDataSpan roleDataSpan) const {
+    if (!index.isValid() || index.row() >= rows_ || index.column() >= int(columns_.size())) {
+        for (QModelRoleData &r : roleDataSpan)
+            r.clearData();
+        return;
+    }
+    std::optional<QString> text;
+    auto cell = [&] {
+        if (!text)
+            text = cellText(index.row(), index.column());
+        return *text;
+    };
+    for (QModelRoleData &r : roleDataSpan) {
+        if (r.role() == Qt::DisplayRole)
+            r.setData(cell());
+        else if (r.role() == Qt::TextAlignmentRole)
+            r.setData(alignment(index.column(), cell));
+        else
+            r.setData(data(index, r.role()));
+    }
+}
+
+QVariant DataSetModel::alignment(int column, const std::function<QString()> &text) const {
+    const dataset::Field *f = ds_ ? ds_->findField(columns_[size_t(column)].field) : nullptr;
+    bool number = f && (f->type() == sql::ColumnType::Integer || f->type() == sql::ColumnType::Float);
+    // A calculated number text (formata2's and the like) comes padded with blanks on the left: a
+    // left-aligned cell would show it adrift in a proportional font.
+    if (f && !number && f->kind() == dataset::FieldKind::Calculated)
+        number = text().startsWith(u' ');
+    return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
 }
 
 QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -43,6 +43,9 @@ class DataSetModel final : public QAbstractTableModel, private dataset::DataSetO
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
+    // The roles of a cell asked together (as the views paint): its text is made once for both the text
+    // and its alignment.
+    void multiData(const QModelIndex &index, QModelRoleDataSpan roleDataSpan) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
@@ -60,6 +63,8 @@ class DataSetModel final : public QAbstractTableModel, private dataset::DataSetO
     void endOfTurn();
     int liveRecordCount() const;
     QString cellText(int row, int column) const;
+    // Numbers to the right; a calculated field by its text (number texts come padded on the left).
+    QVariant alignment(int column, const std::function<QString()> &text) const;
     std::optional<CellColors> cellColors(int row, int column) const;
 
     dataset::DataSet *ds_ = nullptr;
