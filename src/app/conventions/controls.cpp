@@ -1,6 +1,23 @@
 #include "controls.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace conventions {
+
+void fixedDialog(QDialog *dialog, const char *name, const QString &caption, QSize clientSize,
+                 bool centreOnScreen) {
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setWindowTitle(caption);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dialog->setFixedSize(clientSize);
+    if (!centreOnScreen)
+        return;
+    QWidget *parent = dialog->parentWidget();
+    if (QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        dialog->move(screen->availableGeometry().center() - dialog->rect().center());
+}
 
 QPushButton *pushButton(const char *name, const QString &caption, QWidget *parent) {
     auto *b = new QPushButton(caption, parent);

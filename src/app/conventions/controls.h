@@ -3,11 +3,17 @@
 // it; the small and flat ones stay out of the keyboard's path) and the disabled edits that show a name or
 // a total, out of the keyboard's reach yet legible (black text, not greyed).
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace conventions {
+
+// A report window's frame: fixed client size, only the system-menu and close buttons, centred on the
+// screen (or, with centreOnScreen false, on its parent as dialogs are).
+void fixedDialog(QDialog *dialog, const char *name, const QString &caption, QSize clientSize,
+                 bool centreOnScreen);
 
 QPushButton *pushButton(const char *name, const QString &caption, QWidget *parent);
 // A button the mouse reaches and the keyboard skips; flat ones are drawn raised only under the mouse.

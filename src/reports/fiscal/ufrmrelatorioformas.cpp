@@ -32,11 +32,8 @@ DataGrid *grid(const char *name, std::vector<GridColumn> columns, QWidget *paren
 } // namespace
 
 Tfrmrelatorioformas::Tfrmrelatorioformas(QWidget *parent) : ReportWindow(parent), resumo_(*dm) {
-    setObjectName(QStringLiteral("frmrelatorioformas"));
-    setWindowTitle(QStringLiteral("Relatório de formas de Pagamento"));
-    setFixedSize(1004, 585);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    conventions::fixedDialog(this, "frmrelatorioformas", QStringLiteral("Relatório de formas de Pagamento"),
+                             {1004, 585}, false);
 
     auto *page = new QVBoxLayout(this);
     page->addWidget(conventions::banner(QStringLiteral("Resumo por formas de pagamento"), this));

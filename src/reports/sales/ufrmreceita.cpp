@@ -1,6 +1,7 @@
 #include "ufrmreceita.h"
 
 #include "banner.h"
+#include "controls.h"
 #include "focuscolours.h"
 #include "grid/datagrid.h"
 #include "grid/fieldedit.h"
@@ -9,13 +10,11 @@
 #include "data/udm.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 const QString Tfrmreceita::arquivoLayout = QStringLiteral("gridreceitasrealizadasprod.cnf");
@@ -80,13 +79,7 @@ DataGrid *grade(QWidget *pai, QVBoxLayout *onde, const char *nome, const QString
 
 Tfrmreceita::Tfrmreceita(QWidget *parent) : QDialog(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("frmreceita"));
-    setWindowTitle(QStringLiteral("Receita realizada"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(1000, 707);
-    if (QScreen *tela = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
+    conventions::fixedDialog(this, "frmreceita", QStringLiteral("Receita realizada"), {1000, 707}, true);
 
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(8, 6, 8, 8);

@@ -28,13 +28,11 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -134,13 +132,7 @@ class SelecaoReceitas : public QStyledItemDelegate {
 } // namespace
 
 Tfrmreceitas::Tfrmreceitas(QWidget *parent) : ReportWindow(parent), receitas_(*dm, *dms) {
-    setObjectName(QStringLiteral("frmreceitas"));
-    setWindowTitle(QStringLiteral("Receitas Realizadas"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(993, 656);
-    if (QScreen *tela = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        move(tela->availableGeometry().center() - rect().center());
+    conventions::fixedDialog(this, "frmreceitas", QStringLiteral("Receitas Realizadas"), {993, 656}, true);
 
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(8, 6, 8, 8);
