@@ -4,8 +4,8 @@
 // processor time (the build machines are shared: the processor time is the export's own cost).
 // Usage: bench_export [rows] [output file]
 
-#include "app/ufuncoes.h"
-#include "dataset/query.h"
+#include "base/ufuncoes.h"
+#include "engine/dataset/query.h"
 #include "output/gridcsv.h"
 
 #include <QFile>

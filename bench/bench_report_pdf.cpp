@@ -4,10 +4,10 @@
 // pages per second.
 // Usage: bench_report_pdf [rows] [output file]
 
-#include "dataset/query.h"
-#include "pageframe.h"
-#include "report/paginate.h"
-#include "report/paint.h"
+#include "engine/dataset/query.h"
+#include "output/pageframe.h"
+#include "engine/report/paginate.h"
+#include "engine/report/paint.h"
 
 #include <QFile>
 #include <QGuiApplication>

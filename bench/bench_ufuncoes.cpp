@@ -1,7 +1,7 @@
 // Cost of the display routines that run on every cell of every report: formats values of report
 // sizes and reads them back, printing nanoseconds per call.
 
-#include "app/ufuncoes.h"
+#include "base/ufuncoes.h"
 
 #include <chrono>
 #include <cstdio>

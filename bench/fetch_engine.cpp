@@ -1,7 +1,7 @@
 // Fetches the sold-items query of a period into a data set through the engine, as a whole process.
 // Usage: bench_fetch_engine (sqlite FILE | postgres) FROM TO      (dates YYYY-MM-DD; postgres: PG* env)
-#include "dataset/database.h"
-#include "dataset/query.h"
+#include "engine/dataset/database.h"
+#include "engine/dataset/query.h"
 #include "sold_items.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 // Creates the shop schema and a demo shop on the PostgreSQL server of the PG* environment.
 // Usage: bench_load_postgres RECEIPTS
-#include "cli/demo.h"
+#include "demo/demo.h"
 #include "data/schema.h"
 
 #include <QDate>

@@ -2,7 +2,7 @@
 
 #include "data/udm.h"
 #include "data/udms.h"
-#include "errorbox.h"
+#include "app/dialogs/errorbox.h"
 #include "uprinc.h"
 
 #include <QDir>

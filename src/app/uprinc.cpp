@@ -2,13 +2,13 @@
 
 #include "data/acesso.h"
 
-#include "app/version.h"
+#include "base/version.h"
 #include "data/udm.h"
-#include "errorbox.h"
-#include "registry.h"
-#include "reportwindow.h"
-#include "ualerta.h"
-#include "ufuncoes.h"
+#include "app/dialogs/errorbox.h"
+#include "app/kit/registry.h"
+#include "app/kit/reportwindow.h"
+#include "app/dialogs/ualerta.h"
+#include "base/ufuncoes.h"
 #include "usenha.h"
 
 #include <QApplication>
@@ -102,6 +102,7 @@ QLabel *cabecalho(QWidget *parent, const CabecalhoColuna &c) {
 } // namespace
 
 Tfrmprinc::Tfrmprinc(QWidget *parent) : QWidget(parent) {
+    setAlertOwner(this); // alerts centre on the menu
     setObjectName(QStringLiteral("frmprinc"));
     setWindowTitle(QStringLiteral("Relatórios"));
     // Fixed border with the minimise and system-menu buttons only.

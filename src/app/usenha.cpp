@@ -3,8 +3,8 @@
 #include "data/acesso.h"
 
 #include "data/udm.h"
-#include "ualerta.h"
-#include "udmacbr.h"
+#include "app/dialogs/ualerta.h"
+#include "base/udmacbr.h"
 
 #include <QApplication>
 #include <QFormLayout>

@@ -1,11 +1,11 @@
 #include "commands.h"
 
-#include "app/clock.h"
-#include "app/version.h"
+#include "base/clock.h"
+#include "base/version.h"
 #include "arguments.h"
 #include "configuration.h"
 #include "data/schema.h"
-#include "demo.h"
+#include "demo/demo.h"
 
 #include <QDir>
 #include <QElapsedTimer>

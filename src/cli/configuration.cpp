@@ -1,7 +1,7 @@
 #include "configuration.h"
 
 #include "data/schema.h"
-#include "sql/connection.h"
+#include "engine/sql/connection.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "commands.h"
 #include "configuration.h"
 #include "lote.h"
-#include "outrasbuscas.h"
+#include "lookup/outrasbuscas.h"
 #include "reports/registro.h"
-#include "ufrmbuscacli.h"
+#include "lookup/ufrmbuscacli.h"
 
 #include <QApplication>
 #include <QDir>

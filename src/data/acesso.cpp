@@ -1,6 +1,6 @@
 #include "acesso.h"
 
-#include "app/ufuncoes.h"
+#include "base/ufuncoes.h"
 #include "udm.h"
 
 bool pedeSenhaConfigurada(Tdm &dm) {

@@ -4,8 +4,8 @@
 // (a search dialog may have left it filtered to no record, another program may have added the record).
 // Typed text reaches SQL only as a bound value or as a value compared in memory.
 
-#include "dataset/query.h"
-#include "dataset/table.h"
+#include "engine/dataset/query.h"
+#include "engine/dataset/table.h"
 
 #include <QString>
 

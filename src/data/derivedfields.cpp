@@ -1,6 +1,6 @@
 #include "derivedfields.h"
 
-#include "app/ufuncoes.h"
+#include "base/ufuncoes.h"
 #include "fieldcache.h"
 #include "saleitem_fields.h"
 

@@ -3,7 +3,7 @@
 // calculated texts, found by the object's name. Calculated fields that belong to one report are
 // declared here empty; the report gives them their text through Ganchos::define.
 
-#include "dataset/dataset.h"
+#include "engine/dataset/dataset.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #include "displayrules.h"
 
-#include "app/ufuncoes.h"
+#include "base/ufuncoes.h"
 
 #include <initializer_list>
 

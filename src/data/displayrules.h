@@ -2,7 +2,7 @@
 // The display rules of the data modules' fields: money, three decimals, five decimals and the
 // default text, and which fields of which object take which rule.
 
-#include "dataset/dataset.h"
+#include "engine/dataset/dataset.h"
 
 namespace displayrules {
 

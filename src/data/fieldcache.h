@@ -2,7 +2,7 @@
 // Field pointers of a data set by name, found once per opening: calculated texts run once per shown
 // cell, and a name search per value would cost more than the arithmetic.
 
-#include "dataset/dataset.h"
+#include "engine/dataset/dataset.h"
 
 #include <initializer_list>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // The named index orders of a table definition, given to the data set over that table.
 
-#include "dataset/dataset.h"
+#include "engine/dataset/dataset.h"
 #include "schema.h"
 
 inline void addIndexes(dataset::DataSet &ds, const schema::TableDef *def) {

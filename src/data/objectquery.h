@@ -6,7 +6,7 @@
 // - a name the result repeats is the last column of that name: the sold-items query lists cupom1.*
 //   and then the product's current ref, descricao, custo, venda..., and its fields are the product's.
 
-#include "dataset/query.h"
+#include "engine/dataset/query.h"
 
 class ObjectQuery : public dataset::Query {
 public:

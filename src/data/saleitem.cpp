@@ -1,6 +1,6 @@
 #include "saleitem.h"
 
-#include "app/ufuncoes.h"
+#include "base/ufuncoes.h"
 
 namespace saleitem {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The sale item values as calculated fields of the two sets that show them.
 
-#include "dataset/dataset.h"
+#include "engine/dataset/dataset.h"
 
 namespace saleitem {
 

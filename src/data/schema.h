@@ -3,7 +3,7 @@
 // and the local tables (configuration and scratch) in local.db. The DDL of both engines, the
 // named index orders of the data sets and the schema checks all come from these definitions.
 
-#include "sql/connection.h"
+#include "engine/sql/connection.h"
 
 #include <string>
 #include <string_view>

@@ -3,8 +3,8 @@
 // key (found: edited; not found: appended), and finally position it for the grid. The rows posted
 // stay in memory and reach the disk in one transaction (see dataset::Table).
 
-#include "dataset/query.h"
-#include "dataset/table.h"
+#include "engine/dataset/query.h"
+#include "engine/dataset/table.h"
 
 #include <functional>
 #include <vector>

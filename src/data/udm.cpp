@@ -1,6 +1,6 @@
 #include "udm.h"
 
-#include "app/ufuncoes.h"
+#include "base/ufuncoes.h"
 #include "indexorders.h"
 #include "schema.h"
 

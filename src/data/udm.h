@@ -3,9 +3,9 @@
 // directory or on a server, and local.db in the working directory with the configuration and the
 // scratch tables) and the shared table objects of the shop database.
 
-#include "dataset/database.h"
-#include "dataset/query.h"
-#include "dataset/table.h"
+#include "engine/dataset/database.h"
+#include "engine/dataset/query.h"
+#include "engine/dataset/table.h"
 #include "derivedfields.h"
 #include "scratchfill.h"
 

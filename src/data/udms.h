@@ -2,7 +2,7 @@
 // The second data module: in-memory result sets that reports fill and read, open from the start and
 // empty until a report fills them.
 
-#include "dataset/query.h"
+#include "engine/dataset/query.h"
 #include "derivedfields.h"
 
 #include <memory>

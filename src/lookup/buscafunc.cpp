@@ -5,10 +5,10 @@
 #include "janelabusca.h"
 #include "palavras.h"
 
-#include "beep.h"
-#include "dataset/table.h"
-#include "grid/datagrid.h"
-#include "keychain.h"
+#include "app/conventions/beep.h"
+#include "engine/dataset/table.h"
+#include "engine/grid/datagrid.h"
+#include "app/conventions/keychain.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

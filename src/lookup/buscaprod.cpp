@@ -5,9 +5,9 @@
 #include "janelabusca.h"
 #include "palavras.h"
 
-#include "dataset/table.h"
-#include "grid/datagrid.h"
-#include "keychain.h"
+#include "engine/dataset/table.h"
+#include "engine/grid/datagrid.h"
+#include "app/conventions/keychain.h"
 
 #include <QButtonGroup>
 #include <QDir>

@@ -3,8 +3,8 @@
 // the filter of the filter dialog as a structure (typed text is only ever a compared value), the
 // cancel that leaves no record, and the incremental search by name prefix.
 
-#include "dataset/dataset.h"
-#include "dataset/table.h"
+#include "engine/dataset/dataset.h"
+#include "engine/dataset/table.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "janelabusca.h"
 
-#include "focuscolours.h"
-#include "grid/datagrid.h"
+#include "app/conventions/focuscolours.h"
+#include "engine/grid/datagrid.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

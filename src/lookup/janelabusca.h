@@ -2,7 +2,7 @@
 // The common build of the search dialogs: the heading band, the grids, and a bottom row with the
 // search text and the buttons; the focus colours of the windows.
 
-#include "grid/gridcolumn.h"
+#include "engine/grid/gridcolumn.h"
 
 #include <QString>
 

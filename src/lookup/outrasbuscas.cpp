@@ -4,7 +4,7 @@
 #include "buscagrupo.h"
 #include "buscaprod.h"
 
-#include "codefield.h"
+#include "app/conventions/codefield.h"
 #include "data/udm.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // The product search text turned into a word search: the pattern of words and the filter over the
 // searched columns. Whatever the user types stays a value of the filter, never part of its structure.
 
-#include "dataset/filter.h"
+#include "engine/dataset/filter.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "palavras.h"
 
-#include "dataset/table.h"
+#include "engine/dataset/table.h"
 
 namespace {
 

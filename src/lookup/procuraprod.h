@@ -2,7 +2,7 @@
 // The product search on tblprod, apart from the dialog's widgets: the order chosen, the preset
 // filter, and the search run whenever the search text changes.
 
-#include "dataset/filter.h"
+#include "engine/dataset/filter.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "ufrmbuscacli.h"
 
-#include "beep.h"
-#include "codefield.h"
+#include "app/conventions/beep.h"
+#include "app/conventions/codefield.h"
 #include "filtrocli.h"
-#include "focuscolours.h"
-#include "grid/datagrid.h"
+#include "app/conventions/focuscolours.h"
+#include "engine/grid/datagrid.h"
 #include "ufrmfiltro.h"
 
 #include "data/udm.h"

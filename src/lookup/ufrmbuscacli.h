@@ -3,7 +3,7 @@
 // through the client table: the current record when it closes is the choice; "ESC - Voltar" leaves
 // the table filtered to no record, so the caller reads an empty codigo.
 
-#include "dataset/dataset.h"
+#include "engine/dataset/dataset.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
 #include "ufrmfiltro.h"
 
 #include "casedit.h"
-#include "focuscolours.h"
-#include "focusnav.h"
-#include "keychain.h"
+#include "app/conventions/focuscolours.h"
+#include "app/conventions/focusnav.h"
+#include "app/conventions/keychain.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>

@@ -1,9 +1,9 @@
 #include "exportagrid.h"
 
-#include "app/errorbox.h"
-#include "app/ualerta.h"
+#include "app/dialogs/errorbox.h"
+#include "app/dialogs/ualerta.h"
 #include "gridcsv.h"
-#include "savedialog.h"
+#include "app/dialogs/savedialog.h"
 
 #include <QDir>
 

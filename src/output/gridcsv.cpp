@@ -1,9 +1,9 @@
 #include "gridcsv.h"
 
-#include "grid/datagrid.h"
+#include "engine/grid/datagrid.h"
 #include "windows1252.h"
 
-#include "dataset/dataset.h"
+#include "engine/dataset/dataset.h"
 
 #include <QFile>
 

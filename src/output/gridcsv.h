@@ -6,7 +6,7 @@
 // written, hidden ones too, in the order the grid shows them; a column bound to a field the data
 // set does not have gives an empty value. The data set is left on its last record.
 
-#include "grid/gridcolumn.h"
+#include "engine/grid/gridcolumn.h"
 
 #include <QIODevice>
 #include <QString>

@@ -2,13 +2,13 @@
 
 #include "pageframe.h"
 
-#include "app/clock.h"
-#include "app/errorbox.h"
+#include "base/clock.h"
+#include "app/dialogs/errorbox.h"
 #include "data/udm.h"
-#include "report/paginate.h"
-#include "report/paint.h"
-#include "report/preview.h"
-#include "report/printing.h"
+#include "engine/report/paginate.h"
+#include "engine/report/paint.h"
+#include "engine/report/preview.h"
+#include "engine/report/printing.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -3,7 +3,7 @@
 // the preview when `previsualizar` says so (returning when the user closes it) or the default printer
 // without a dialog. A printing failure (no printer, for example) is shown in the error box.
 
-#include "report/layout.h"
+#include "engine/report/layout.h"
 
 class QWidget;
 

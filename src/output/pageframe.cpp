@@ -1,6 +1,6 @@
 #include "pageframe.h"
 
-#include "dataset/dataset.h"
+#include "engine/dataset/dataset.h"
 
 #include <QFile>
 #include <QImage>

@@ -3,7 +3,7 @@
 // with the shop's identity read from `sistema`, the report's title, the period label and the row of
 // column titles. A report builds its frame here, then adds its row elements and its summary.
 
-#include "report/layout.h"
+#include "engine/report/layout.h"
 
 #include <QString>
 

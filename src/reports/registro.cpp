@@ -1,8 +1,8 @@
 #include "registro.h"
 
-#include "app/registry.h"
-#include "fiscal/ufrmrelatorioformas.h"
-#include "sales/ufrmreceitas.h"
+#include "app/kit/registry.h"
+#include "reports/fiscal/ufrmrelatorioformas.h"
+#include "reports/sales/ufrmreceitas.h"
 
 void registraRelatorios() {
     registerReport(u'A', [](QWidget *parent) { return new Tfrmreceitas(parent); });

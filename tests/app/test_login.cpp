@@ -1,5 +1,5 @@
 // The login dialog on a real shop: typed names and passwords, badges, rights, keys; and pedesenha.
-#include "app/ualerta.h"
+#include "app/dialogs/ualerta.h"
 #include "app/uprinc.h"
 #include "app/usenha.h"
 #include "lojateste.h"

@@ -1,11 +1,11 @@
 // The main menu: letter keys and buttons opening fresh report windows through the registry, and the
 // first activation (login decision, caption, refusal, the working directory).
-#include "app/errorbox.h"
-#include "app/registry.h"
-#include "app/reportwindow.h"
-#include "app/ualerta.h"
+#include "app/dialogs/errorbox.h"
+#include "app/kit/registry.h"
+#include "app/kit/reportwindow.h"
+#include "app/dialogs/ualerta.h"
 #include "app/uprinc.h"
-#include "app/version.h"
+#include "base/version.h"
 #include "lojateste.h"
 
 #include <QLabel>

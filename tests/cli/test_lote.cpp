@@ -1,15 +1,15 @@
 // The batch mode over a stand-in report window: controls set by name, Apply, one CSV per grid,
 // totais.csv, the listings as PDFs, and the exit statuses.
-#include "app/clock.h"
+#include "base/clock.h"
 #include "app/conventions/dateedit.h"
-#include "app/registry.h"
-#include "app/ualerta.h"
-#include "app/reportwindow.h"
+#include "app/kit/registry.h"
+#include "app/dialogs/ualerta.h"
+#include "app/kit/reportwindow.h"
 #include "data/schema.h"
-#include "dataset/query.h"
-#include "grid/datagrid.h"
-#include "lote.h"
-#include "sql/connection.h"
+#include "engine/dataset/query.h"
+#include "engine/grid/datagrid.h"
+#include "cli/lote.h"
+#include "engine/sql/connection.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // synthetic sales rows (margin, commission value, ICMS rate words).
 #include "data/derivedfields.h"
 #include "data/displayrules.h"
-#include "dataset/query.h"
+#include "engine/dataset/query.h"
 
 #include <QTest>
 

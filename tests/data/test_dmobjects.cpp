@@ -7,7 +7,7 @@
 #include "lojadb.h"
 #include "testdb.h"
 
-#include "app/ufuncoes.h"
+#include "base/ufuncoes.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -4,14 +4,14 @@
 #include "lojacli.h"
 #include "testdb.h"
 
-#include "app/ualerta.h"
-#include "beep.h"
-#include "codefield.h"
+#include "app/dialogs/ualerta.h"
+#include "app/conventions/beep.h"
+#include "app/conventions/codefield.h"
 #include "data/udm.h"
-#include "focusnav.h"
-#include "grid/datagrid.h"
-#include "ufrmbuscacli.h"
-#include "ufrmfiltro.h"
+#include "app/conventions/focusnav.h"
+#include "engine/grid/datagrid.h"
+#include "lookup/ufrmbuscacli.h"
+#include "lookup/ufrmfiltro.h"
 
 #include <QAbstractButton>
 #include <QApplication>

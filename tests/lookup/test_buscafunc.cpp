@@ -4,15 +4,15 @@
 #include "lojabuscas.h"
 #include "testdb.h"
 
-#include "app/ualerta.h"
-#include "beep.h"
-#include "buscafunc.h"
-#include "buscagrupo.h"
-#include "codefield.h"
-#include "digitsonly.h"
-#include "focusnav.h"
-#include "grid/datagrid.h"
-#include "outrasbuscas.h"
+#include "app/dialogs/ualerta.h"
+#include "app/conventions/beep.h"
+#include "lookup/buscafunc.h"
+#include "lookup/buscagrupo.h"
+#include "app/conventions/codefield.h"
+#include "app/conventions/digitsonly.h"
+#include "app/conventions/focusnav.h"
+#include "engine/grid/datagrid.h"
+#include "lookup/outrasbuscas.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -4,9 +4,9 @@
 #include "lojabuscas.h"
 #include "testdb.h"
 
-#include "buscaprod.h"
-#include "grid/datagrid.h"
-#include "palavras.h"
+#include "lookup/buscaprod.h"
+#include "engine/grid/datagrid.h"
+#include "lookup/palavras.h"
 
 #include <QFile>
 #include <QGroupBox>

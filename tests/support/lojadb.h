@@ -7,7 +7,7 @@
 #include "data/schema.h"
 #include "data/udm.h"
 #include "data/udms.h"
-#include "sql/connection.h"
+#include "engine/sql/connection.h"
 
 #include <QDir>
 #include <QTemporaryDir>

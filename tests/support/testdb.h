@@ -3,7 +3,7 @@
 // schema on the PostgreSQL server that ./test starts (reached through libpq's PG* environment).
 // Set RELATORIOS_SEM_PG=1 to leave PostgreSQL out of a quick local run.
 
-#include "sql/connection.h"
+#include "engine/sql/connection.h"
 
 #include <QTemporaryDir>
 #include <QTest>

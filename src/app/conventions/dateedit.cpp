@@ -1,6 +1,6 @@
 #include "dateedit.h"
 
-#include "app/ufuncoes.h"
+#include "base/ufuncoes.h"
 
 #include <QFocusEvent>
 #include <QPointer>

@@ -4,7 +4,7 @@
 // the narrowest width that holds them, texts and most numbers are stored once per distinct value and
 // referenced by a packed code.
 
-#include "sql/connection.h"
+#include "engine/sql/connection.h"
 
 #include <QString>
 

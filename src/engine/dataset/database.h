@@ -3,7 +3,7 @@
 // not yet written. Those are written (in one transaction per table) before any statement runs on the
 // connection, so a statement never sees the database behind the data sets' backs.
 
-#include "sql/connection.h"
+#include "engine/sql/connection.h"
 
 #include <memory>
 #include <vector>

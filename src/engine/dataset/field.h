@@ -2,7 +2,7 @@
 // A field of a data set: a stored column, a lookup into another data set, or a calculated text.
 // Values are read at the data set's active row (the current record, or a row a grid is drawing).
 
-#include "sql/connection.h"
+#include "engine/sql/connection.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 // A filter is a structure (field, operator, value), never a text built from input. It runs in SQL with
 // bound parameters where the data set's rows come from SQL, or in memory where it reads derived fields.
 
-#include "sql/connection.h"
+#include "engine/sql/connection.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // caller stores the previous batch, so on two cores the two costs overlap instead of adding up.
 // It reads the wrapped cursor only from its own thread until the end (or its destruction).
 
-#include "sql/connection.h"
+#include "engine/sql/connection.h"
 
 #include <condition_variable>
 #include <deque>

@@ -10,7 +10,7 @@
 
 #include "gridcolumn.h"
 
-#include "dataset/dataset.h"
+#include "engine/dataset/dataset.h"
 
 #include <QAbstractTableModel>
 

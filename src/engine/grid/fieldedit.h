@@ -3,7 +3,7 @@
 // current record and follows the record as it moves, closes or reopens. Read-only and out of the
 // tab order: the record is shown, not typed (header boxes of the detail windows).
 
-#include "dataset/dataset.h"
+#include "engine/dataset/dataset.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #include "paginate.h"
 
-#include "dataset/dataset.h"
+#include "engine/dataset/dataset.h"
 
 #include <unordered_map>
 

@@ -1,8 +1,8 @@
 #include "resumoformas.h"
 
-#include "pageframe.h"
+#include "output/pageframe.h"
 
-#include "app/ufuncoes.h"
+#include "base/ufuncoes.h"
 #include "data/udm.h"
 
 namespace formas {

@@ -3,7 +3,7 @@
 // `qrresumoformas`, the movements of the form under the cursor in `tblpdv1`, and the grand total of the
 // displayed balances. The window, the batch mode and the tests drive it; it touches no widget.
 
-#include "report/layout.h"
+#include "engine/report/layout.h"
 
 #include <QString>
 

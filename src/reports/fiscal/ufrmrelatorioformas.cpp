@@ -1,16 +1,16 @@
 #include "ufrmrelatorioformas.h"
 
-#include "banner.h"
-#include "controls.h"
-#include "dateedit.h"
-#include "filterkeys.h"
-#include "focuscolours.h"
-#include "grid/datagrid.h"
+#include "app/conventions/banner.h"
+#include "app/conventions/controls.h"
+#include "app/conventions/dateedit.h"
+#include "app/conventions/filterkeys.h"
+#include "app/conventions/focuscolours.h"
+#include "engine/grid/datagrid.h"
 
-#include "app/ufuncoes.h"
+#include "base/ufuncoes.h"
 #include "data/udm.h"
-#include "exportagrid.h"
-#include "imprime.h"
+#include "output/exportagrid.h"
+#include "output/imprime.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

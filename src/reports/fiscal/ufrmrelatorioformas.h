@@ -4,7 +4,7 @@
 
 #include "resumoformas.h"
 
-#include "app/reportwindow.h"
+#include "app/kit/reportwindow.h"
 
 class DataGrid;
 class QLineEdit;

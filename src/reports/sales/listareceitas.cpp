@@ -1,6 +1,6 @@
 #include "listareceitas.h"
 
-#include "pageframe.h"
+#include "output/pageframe.h"
 
 #include "data/udm.h"
 

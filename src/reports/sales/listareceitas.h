@@ -4,7 +4,7 @@
 
 #include "receitas.h"
 
-#include "report/layout.h"
+#include "engine/report/layout.h"
 
 class Tdm;
 

@@ -1,10 +1,10 @@
 #include "receitas.h"
 
-#include "app/ufuncoes.h"
+#include "base/ufuncoes.h"
 #include "data/buscas.h"
 #include "data/udm.h"
 #include "data/udms.h"
-#include "sql/connection.h"
+#include "engine/sql/connection.h"
 
 #include <QDate>
 

@@ -1,10 +1,10 @@
 #include "ufrmreceita.h"
 
-#include "banner.h"
-#include "controls.h"
-#include "focuscolours.h"
-#include "grid/datagrid.h"
-#include "grid/fieldedit.h"
+#include "app/conventions/banner.h"
+#include "app/conventions/controls.h"
+#include "app/conventions/focuscolours.h"
+#include "engine/grid/datagrid.h"
+#include "engine/grid/fieldedit.h"
 #include "receita.h"
 
 #include "data/udm.h"

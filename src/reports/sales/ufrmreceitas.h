@@ -6,7 +6,7 @@
 
 #include "receitas.h"
 
-#include "app/reportwindow.h"
+#include "app/kit/reportwindow.h"
 
 #include <QColor>
 

@@ -1,20 +1,20 @@
 // The payment-forms window offscreen with real keys, and its batch run: the period of the activation,
 // the keys of the date edits and grids, the detail following the cursor, the print routine (preview or
 // printer) and the files of `lote R`.
-#include "ufrmrelatorioformas.h"
+#include "reports/fiscal/ufrmrelatorioformas.h"
 
 #include "lojadb.h"
 #include "modal.h"
 
-#include "app/clock.h"
-#include "app/errorbox.h"
-#include "app/ualerta.h"
-#include "grid/datagrid.h"
-#include "lote.h"
+#include "base/clock.h"
+#include "app/dialogs/errorbox.h"
+#include "app/dialogs/ualerta.h"
+#include "engine/grid/datagrid.h"
+#include "cli/lote.h"
 #include "reports/registro.h"
-#include "report/preview.h"
-#include "report/printing.h"
-#include "savedialog.h"
+#include "engine/report/preview.h"
+#include "engine/report/printing.h"
+#include "app/dialogs/savedialog.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
 // The payment-forms summary on both engines: the grouping over the period, the balances and the total
 // of the displayed balances, the movements of the form under the cursor, and its listing's pages.
-#include "resumoformas.h"
+#include "reports/fiscal/resumoformas.h"
 
 #include "lojadb.h"
 #include "pdftext.h"
 #include "testdb.h"
 
-#include "app/ufuncoes.h"
-#include "report/paginate.h"
-#include "report/paint.h"
+#include "base/ufuncoes.h"
+#include "engine/report/paginate.h"
+#include "engine/report/paint.h"
 
 #include <QTest>
 

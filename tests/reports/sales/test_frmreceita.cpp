@@ -6,13 +6,13 @@
 #include "modal.h"
 #include "testdb.h"
 
-#include "ufrmreceita.h"
+#include "reports/sales/ufrmreceita.h"
 
-#include "focuscolours.h"
-#include "grid/datagrid.h"
-#include "grid/fieldedit.h"
-#include "grid/gridlayout.h"
-#include "receita.h"
+#include "app/conventions/focuscolours.h"
+#include "engine/grid/datagrid.h"
+#include "engine/grid/fieldedit.h"
+#include "engine/grid/gridlayout.h"
+#include "reports/sales/receita.h"
 
 #include <QFile>
 #include <QHeaderView>

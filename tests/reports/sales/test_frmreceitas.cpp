@@ -1,24 +1,24 @@
 // The realized revenues window offscreen with real keys, on a real shop: the first activation, the radio
 // groups re-running Apply, the code fields and their searches, refused filters, digit-only fields, the
 // row colours, the layout file, the opening of a receipt, the listing and the files of `lote A`.
-#include "ufrmreceitas.h"
+#include "reports/sales/ufrmreceitas.h"
 
 #include "lojadb.h"
 #include "modal.h"
 #include "pdftext.h"
 
-#include "app/clock.h"
-#include "app/errorbox.h"
-#include "app/ualerta.h"
-#include "app/ufuncoes.h"
-#include "beep.h"
-#include "codefield.h"
-#include "grid/datagrid.h"
-#include "grid/fieldedit.h"
-#include "lote.h"
-#include "report/preview.h"
+#include "base/clock.h"
+#include "app/dialogs/errorbox.h"
+#include "app/dialogs/ualerta.h"
+#include "base/ufuncoes.h"
+#include "app/conventions/beep.h"
+#include "app/conventions/codefield.h"
+#include "engine/grid/datagrid.h"
+#include "engine/grid/fieldedit.h"
+#include "cli/lote.h"
+#include "engine/report/preview.h"
 #include "reports/registro.h"
-#include "ufrmbuscacli.h"
+#include "lookup/ufrmbuscacli.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,12 +1,12 @@
 // The printed list of the realized revenues: its rows under the column titles, the page header on every
 // page, the summary once with the window's texts, an empty list on one page, and its PDF's text.
-#include "listareceitas.h"
+#include "reports/sales/listareceitas.h"
 
 #include "lojadb.h"
 #include "pdftext.h"
 
-#include "report/paginate.h"
-#include "report/paint.h"
+#include "engine/report/paginate.h"
+#include "engine/report/paint.h"
 
 #include <QTest>
 

@@ -2,11 +2,11 @@
 // up the listed receipts, the checker summary, refused filters, one snapshot per Apply, the update of
 // zero totals in one transaction, and the opening of one receipt with its details.
 #include "lojadb.h"
-#include "receita.h"
-#include "receitas.h"
+#include "reports/sales/receita.h"
+#include "reports/sales/receitas.h"
 #include "testdb.h"
 
-#include "app/ufuncoes.h"
+#include "base/ufuncoes.h"
 
 #include <QTest>
 
