@@ -2,10 +2,17 @@
 // The data-set model the report code works with: fields, a current record, first/next/eof, named
 // orders, filters, locate and key search, master/detail binding, lookup and calculated fields,
 // and edit/append/post. Subclasses say where the rows come from (a query, a table, memory).
+// Its parts live beside it: the shown rows and the current record (rowview), the lookup index
+// (lookupindex), the orders (orders), filters evaluated in memory (filter); and its own definitions
+// by concern: dataset.cpp (opening, fields, navigation, filters, observers), dataset_append.cpp (a SQL
+// result into the columns), dataset_master.cpp (master/detail), dataset_editing.cpp (edit/append/post).
 
 #include "column.h"
 #include "field.h"
 #include "filter.h"
+#include "lookupindex.h"
+#include "orders.h"
+#include "rowview.h"
 
 #include <QHash>
 #include <QString>
@@ -16,18 +23,6 @@
 #include <vector>
 
 namespace dataset {
-
-struct SortKey {
-    QString field;
-    bool descending = false;
-    bool caseInsensitive = false;
-};
-
-// A named order of the rows (an index of a table, or an order the program defines).
-struct IndexOrder {
-    QString name;
-    std::vector<SortKey> keys;
-};
 
 // Something that shows a data set (a grid): told when the rows or the current record change.
 class DataSetObserver {
@@ -87,25 +82,32 @@ public:
     void next();
     void prior();
     void last();
-    bool eof() const { return eof_; }
-    bool bof() const { return bof_; }
-    int recNo() const { return pos_; } // 0-based position in the current order; -1 when empty
+    bool eof() const { return view_.eof(); }
+    bool bof() const { return view_.bof(); }
+    int recNo() const { return view_.position(); } // 0-based position in the current order; -1 when empty
     void moveTo(int position);
 
     // The store row of a position of the current order.
-    size_t rowAt(int position) const;
+    size_t rowAt(int position) const { return view_.rowAt(position); }
     // The row the fields read: the current record, or the row set by a RowScope.
-    size_t activeRow() const { return scopedRow_ >= 0 ? size_t(scopedRow_) : currentRow(); }
-    bool hasActiveRow() const { return scopedRow_ >= 0 || state_ == State::Insert || state_ == State::Edit || pos_ >= 0; }
+    size_t activeRow() const {
+        const long long scoped = view_.scopedRow();
+        return scoped >= 0 ? size_t(scoped) : currentRow();
+    }
+    bool hasActiveRow() const {
+        return view_.scopedRow() >= 0 || state_ == State::Insert || state_ == State::Edit || view_.position() >= 0;
+    }
 
     // Reads the fields at another row without moving the current record (grids, filters, sorting).
     class RowScope {
     public:
-        RowScope(const DataSet &ds, size_t row) : ds_(ds), saved_(ds.scopedRow_) { ds.scopedRow_ = (long long)row; }
-        ~RowScope() { ds_.scopedRow_ = saved_; }
+        RowScope(const DataSet &ds, size_t row) : view_(ds.view_), saved_(view_.exchangeScopedRow((long long)row)) {}
+        ~RowScope() { view_.exchangeScopedRow(saved_); }
+        RowScope(const RowScope &) = delete;
+        RowScope &operator=(const RowScope &) = delete;
 
     private:
-        const DataSet &ds_;
+        const RowView &view_;
         long long saved_;
     };
 
@@ -205,19 +207,17 @@ private:
     friend class Field;
     friend bool matches(const Filter &, const DataSet &);
     size_t currentRow() const;
-    void setPosition(int pos);
+    // Tells observers the current record moved.
+    void currentMoved() { notify(DataSetObserver::Change::Current); }
     void createFields(const std::vector<FieldSpec> &specs);
-    void sortView(std::vector<uint32_t> &rows) const;
-    int compareRows(size_t a, size_t b, const std::vector<std::pair<Field *, SortKey>> &keys) const;
-    std::vector<std::pair<Field *, SortKey>> currentKeys() const;
     bool rowMatchesMaster(size_t row) const;
-    long long findLookupRow(const QStringList &keyFields, const QString &key) const;
-    long long findLookupRow(const QString &indexKey, const QStringList &keyFields, const QString &key) const;
-    static QString lookupIndexKey(const QStringList &keyFields);
-    static QString keyText(const std::vector<QVariant> &values);
-    static QString keyText(const std::vector<const Field *> &fields);
-    QString rowKeyText(const QStringList &fields) const;
+    // The lookup index's row for a key (Field reads its lookups through it).
+    long long findLookupRow(const QString &indexName, const QStringList &keyFields, const QString &key) const {
+        return lookupIndex_.find(*this, indexName, keyFields, key);
+    }
     void masterScrolled();
+    // Leaves the master, if any (it no longer tells this set its moves).
+    void unlinkMaster();
     void appendToView(size_t row);
     void rebuildFields();
 
@@ -234,11 +234,7 @@ private:
     std::vector<std::pair<QString, CalcText>> calcDefs_;
     QHash<QString, DisplayRule> rules_;
 
-    std::vector<uint32_t> view_;
-    int pos_ = -1;
-    bool eof_ = true;
-    bool bof_ = true;
-    mutable long long scopedRow_ = -1;
+    RowView view_;
     long long editRow_ = -1; // the row being edited (its copy is the last stored row)
     std::vector<bool> deleted_; // rows deleted since the set was read
 
@@ -258,8 +254,8 @@ private:
     int disabled_ = 0;
     bool changedWhileDisabled_ = false;
 
-    // Key → first row, for lookups into this set; rebuilt when the rows change.
-    mutable QHash<QString, QHash<QString, long long>> lookupIndex_;
+    // For lookups into this set; cleared whenever the shown rows change.
+    LookupIndex lookupIndex_;
 };
 
 } // namespace dataset

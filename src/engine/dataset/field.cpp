@@ -58,7 +58,7 @@ Field::Field(DataSet &ds, QString name, sql::ColumnType type, int column)
     : ds_(ds), name_(std::move(name)), kind_(FieldKind::Data), type_(type), column_(column) {}
 Field::Field(DataSet &ds, QString name, LookupDef lookup)
     : ds_(ds), name_(std::move(name)), kind_(FieldKind::Lookup), lookup_(std::move(lookup)),
-      lookupIndexKey_(DataSet::lookupIndexKey(lookup_.sourceKeyFields)) {}
+      lookupIndexKey_(LookupIndex::nameOf(lookup_.sourceKeyFields)) {}
 Field::Field(DataSet &ds, QString name, CalcText calc)
     : ds_(ds), name_(std::move(name)), kind_(FieldKind::Calculated), calc_(std::move(calc)) {}
 
@@ -86,7 +86,7 @@ long long Field::lookupRow() const {
     for (const Field *k : lookupKeys_)
         if (k->isNull())
             return -1;
-    return src->findLookupRow(lookupIndexKey_, lookup_.sourceKeyFields, DataSet::keyText(lookupKeys_));
+    return src->findLookupRow(lookupIndexKey_, lookup_.sourceKeyFields, LookupIndex::keyText(lookupKeys_));
 }
 
 Field *Field::lookupResult() const {

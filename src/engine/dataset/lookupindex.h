@@ -1,0 +1,35 @@
+#pragma once
+// How lookup fields (and lookupValue) find their source rows: per list of key fields, the key text of
+// each shown row of the source → the first such row. An index is built on its first use and all are
+// dropped whenever the shown rows change.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+namespace dataset {
+
+class DataSet;
+class Field;
+
+class LookupIndex {
+public:
+    // The name of the index on these key fields (letter case ignored).
+    static QString nameOf(const QStringList &keyFields);
+    // The key text of values, or of fields at their data set's active row: numbers by value (12 and
+    // 12.0 agree), dates by day, texts as they are, null apart from any text.
+    static QString keyText(const std::vector<QVariant> &values);
+    static QString keyText(const std::vector<const Field *> &fields);
+
+    // The first shown row of `ds` whose key fields give `key`, or -1. `name` is nameOf(keyFields).
+    long long find(const DataSet &ds, const QString &name, const QStringList &keyFields, const QString &key) const;
+    void clear() { indexes_.clear(); }
+
+private:
+    mutable QHash<QString, QHash<QString, long long>> indexes_;
+};
+
+} // namespace dataset
