@@ -11,13 +11,13 @@
 PACOTES_EXECUCAO=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev libvulkan-dev
-  libsqlite3-dev sqlite3 libpq-dev
+  libsqlite3-dev sqlite3 libpq-dev libxlsxwriter-dev
   fonts-liberation fonts-dejavu-core
 )
 # Pacotes a mais para os testes: servidor PostgreSQL de teste (pg_virtualenv), leitura de PDF,
-# tela virtual.
+# tela virtual, leitura das planilhas exportadas (unzip).
 PACOTES_TESTES=(
-  postgresql postgresql-common poppler-utils xvfb xauth
+  postgresql postgresql-common poppler-utils xvfb xauth unzip
 )
 
 # Raiz do projeto: a pasta acima de scripts/.

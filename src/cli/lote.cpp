@@ -10,6 +10,7 @@
 #include "data/udms.h"
 #include "engine/grid/datagrid.h"
 #include "output/gridcsv.h"
+#include "output/gridxlsx.h"
 #include "output/windows1252.h"
 
 #include <QAbstractButton>
@@ -82,11 +83,23 @@ void writeTotals(ReportWindow &w, const QDir &out) {
         throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2").arg(f.fileName(), f.errorString())};
 }
 
-void writeGrids(ReportWindow &w, const QDir &out) {
+// Which files each grid gives: <grid objectName>.csv, .xlsx or both.
+struct GridFiles {
+    bool csv = true;
+    bool xlsx = false;
+};
+
+void saveGridCsv(const DataGrid &g, const QString &fileName) {
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly))
+        throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2").arg(f.fileName(), f.errorString())};
+    writeGridCsv(g, f);
+    if (!f.commit())
+        throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2").arg(f.fileName(), f.errorString())};
+}
+
+void writeGrids(ReportWindow &w, const QDir &out, GridFiles files) {
     for (DataGrid *g : w.findChildren<DataGrid *>()) {
-        QSaveFile f(out.filePath(g->objectName() + QStringLiteral(".csv")));
-        if (!f.open(QIODevice::WriteOnly))
-            throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2").arg(f.fileName(), f.errorString())};
         try {
             // The export leaves the cursor on the last record; the next grids (a detail of this one) are
             // written as Apply left the window.
@@ -95,7 +108,10 @@ void writeGrids(ReportWindow &w, const QDir &out) {
             const int row = ds && ds->isActive() ? ds->recNo() : -1;
             if (ds)
                 ds->disableControls();
-            writeGridCsv(*g, f);
+            if (files.csv)
+                saveGridCsv(*g, out.filePath(g->objectName() + QStringLiteral(".csv")));
+            if (files.xlsx)
+                writeGridXlsxFile(*g, out.filePath(g->objectName() + QStringLiteral(".xlsx")));
             if (row >= 0 && row < ds->recordCount())
                 ds->moveTo(row);
             if (ds)
@@ -103,8 +119,6 @@ void writeGrids(ReportWindow &w, const QDir &out) {
         } catch (const std::exception &e) {
             throw Stop{3, QString::fromUtf8(e.what())};
         }
-        if (!f.commit())
-            throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2").arg(f.fileName(), f.errorString())};
     }
 }
 
@@ -119,10 +133,10 @@ void login(Tdm &data) {
 }
 
 int run(const QStringList &args) {
-    const Arguments a(args, {QStringLiteral("pdf")});
+    const Arguments a(args, {QStringLiteral("pdf"), QStringLiteral("xlsx"), QStringLiteral("sem-csv")});
     if (a.positional().size() != 1)
         throw Stop{2, QStringLiteral("Use: relatorios lote LETRA [--de DD/MM/AAAA] [--ate DD/MM/AAAA] "
-                                     "[--NOME VALOR]... --saida DIR [--pdf]")};
+                                     "[--NOME VALOR]... --saida DIR [--pdf] [--xlsx] [--sem-csv]")};
     const QString letter = a.positional().first();
     if (!a.has(QStringLiteral("saida")))
         throw Stop{2, QStringLiteral("Falta a opção --saida DIR.")};
@@ -176,7 +190,7 @@ int run(const QStringList &args) {
             throw Stop{3, error};
         if (!refused.isEmpty())
             throw Stop{2, QStringLiteral("Filtro recusado pela janela; nada foi gravado.")};
-        writeGrids(*w, out);
+        writeGrids(*w, out, {!a.has(QStringLiteral("sem-csv")), a.has(QStringLiteral("xlsx"))});
         writeTotals(*w, out);
         if (a.has(QStringLiteral("pdf")))
             for (const QString &layout : w->listings())

@@ -1,29 +1,44 @@
 #include "exportagrid.h"
 
 #include "app/dialogs/errorbox.h"
+#include "app/dialogs/savedialog.h"
 #include "app/dialogs/ualerta.h"
 #include "gridcsv.h"
-#include "app/dialogs/savedialog.h"
+#include "gridxlsx.h"
 
 #include <QDir>
+#include <QLocale>
 
 #include <exception>
+
+QString exportFileName(const QString &typed, FileType type) {
+    const QString ext = extensionOf(type);
+    return typed.endsWith(ext, Qt::CaseInsensitive) ? typed : typed + ext;
+}
 
 void exportagrid(DataGrid &grid) {
     // The program's own files (logo, layouts, local.db) are found relative to the working
     // directory, whatever the dialog does to it.
     const QString workingDir = QDir::currentPath();
-    const QString chosen = selecionarArquivoSalvar();
+    const SaveChoice chosen = selecionarArquivoSalvar();
     QDir::setCurrent(workingDir);
-    if (chosen.isEmpty())
+    if (chosen.name.isEmpty())
         return;
-    // Always appended, even to a name that already ends in ".csv".
-    const QString fileName = chosen + QStringLiteral(".csv");
+    const QString fileName = exportFileName(chosen.name, chosen.type);
+    QString message = QStringLiteral("Os dados foram exportados para ") + fileName;
     try {
-        writeGridCsvFile(grid, fileName);
+        if (chosen.type == FileType::Xlsx) {
+            const int sheets = writeGridXlsxFile(grid, fileName);
+            if (sheets > 1)
+                message += QStringLiteral(", em %1 planilhas (cada planilha comporta %2 linhas)")
+                               .arg(sheets)
+                               .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(XlsxRowsPerSheet));
+        } else {
+            writeGridCsvFile(grid, fileName);
+        }
     } catch (const std::exception &e) {
         mostraerro(QString::fromUtf8(e.what()));
         return;
     }
-    alerta(QStringLiteral("Os dados foram exportados para ") + fileName, 0);
+    alerta(message, 0);
 }

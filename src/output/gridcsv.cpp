@@ -1,5 +1,6 @@
 #include "gridcsv.h"
 
+#include "controlsoff.h"
 #include "engine/grid/datagrid.h"
 #include "windows1252.h"
 
@@ -16,18 +17,6 @@ constexpr qsizetype ChunkBytes = 256 * 1024;
 [[noreturn]] void fail(const QString &what, const QIODevice &out) {
     throw std::runtime_error((what + QStringLiteral(": ") + out.errorString()).toStdString());
 }
-
-// The grid shows nothing of the loop; it is told once, at the end, even when the loop fails.
-class ControlsOff {
-  public:
-    explicit ControlsOff(dataset::DataSet &ds) : ds_(ds) { ds_.disableControls(); }
-    ~ControlsOff() { ds_.enableControls(); }
-    ControlsOff(const ControlsOff &) = delete;
-    ControlsOff &operator=(const ControlsOff &) = delete;
-
-  private:
-    dataset::DataSet &ds_;
-};
 
 // Values go straight from their display text into the code page's bytes.
 class Output {

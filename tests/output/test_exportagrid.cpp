@@ -128,14 +128,14 @@ class TestExportaGrid : public QObject {
         QCOMPARE(csv(grid), bytes + ";\r\n" + bytes + ";\r\n");
     }
 
-    void exportagridWritesTheChosenNamePlusCsv() {
+    void exportagridWritesTheChosenNameAsCsv() {
         auto ds = products(threeProducts());
         DataGrid grid;
         grid.setDataSet(ds.get());
         grid.setColumns(design());
         const QString workingDir = QDir::currentPath();
         QStringList offered;
-        const QString chosen = dir_.filePath(QStringLiteral("vendas.csv"));
+        const QString chosen = dir_.filePath(QStringLiteral("vendas"));
         setSaveAnswer([&](const QString &last) {
             offered << last;
             QDir::setCurrent(dir_.path()); // a dialog may wander; the export must come back

@@ -1,12 +1,17 @@
 #include "savedialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
 
 namespace {
+// The CSV entry as it always read; the dialog lists the types in this order.
+const QString CsvFilter = QStringLiteral("Arquivos CSV (*.CSV)");
+const QString XlsxFilter = QStringLiteral("Planilha do Excel (*.xlsx)");
+
 struct SaveDialog {
-    QString lastName;
+    SaveChoice last;
     SaveAnswer answer;
 };
 
@@ -15,30 +20,40 @@ SaveDialog &dialog() {
     return d;
 }
 
-QString showDialog(const QString &lastName) {
+SaveChoice showDialog(const SaveChoice &last) {
     QFileDialog dlg(QApplication::activeWindow());
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setOption(QFileDialog::DontConfirmOverwrite);
-    dlg.setNameFilter(QStringLiteral("Arquivos CSV (*.CSV)"));
-    dlg.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
-    if (!lastName.isEmpty())
-        dlg.selectFile(lastName);
+    dlg.setNameFilters({CsvFilter, XlsxFilter});
+    dlg.selectNameFilter(last.type == FileType::Xlsx ? XlsxFilter : CsvFilter);
+    dlg.setDirectory(saveDialogFolder());
+    if (!last.name.isEmpty())
+        dlg.selectFile(last.name);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return {};
-    return dlg.selectedFiles().constFirst();
+        return {QString(), last.type};
+    return {dlg.selectedFiles().constFirst(), dlg.selectedNameFilter() == XlsxFilter ? FileType::Xlsx : FileType::Csv};
 }
 } // namespace
+
+QString extensionOf(FileType type) {
+    return type == FileType::Xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".csv");
+}
+
+QString saveDialogFolder() {
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return !desktop.isEmpty() && QDir(desktop).exists() ? desktop : QDir::homePath();
+}
 
 void setSaveAnswer(SaveAnswer answer) {
     dialog().answer = std::move(answer);
 }
 
-QString selecionarArquivoSalvar() {
+SaveChoice selecionarArquivoSalvar() {
     SaveDialog &d = dialog();
-    const QString chosen = d.answer ? d.answer(d.lastName) : showDialog(d.lastName);
-    // A cancelled dialog keeps the name it had.
-    if (!chosen.isEmpty())
-        d.lastName = chosen;
+    const SaveChoice chosen = d.answer ? d.answer(d.last) : showDialog(d.last);
+    // A cancelled dialog keeps the choice it had.
+    if (!chosen.name.isEmpty())
+        d.last = chosen;
     return chosen;
 }
