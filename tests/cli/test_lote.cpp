@@ -10,6 +10,7 @@
 #include "engine/grid/datagrid.h"
 #include "cli/lote.h"
 #include "engine/sql/connection.h"
+#include "xlsxfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,6 +165,36 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(int, status);
         QCOMPARE(comandoLote(args), status);
+    }
+
+    void gridsAsWorkbooks_data() {
+        QTest::addColumn<QStringList>("flags");
+        QTest::addColumn<bool>("csv");
+        QTest::addColumn<bool>("xlsx");
+        QTest::newRow("csv only") << QStringList{} << true << false;
+        QTest::newRow("both") << QStringList{"--xlsx"} << true << true;
+        QTest::newRow("workbook only") << QStringList{"--sem-csv", "--xlsx"} << false << true;
+    }
+    void gridsAsWorkbooks() {
+        QFETCH(QStringList, flags);
+        QFETCH(bool, csv);
+        QFETCH(bool, xlsx);
+        const QString dir = QStringLiteral("planilhas-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+        QCOMPARE(comandoLote(QStringList{"X", "--saida", dir} + flags), 0);
+        QCOMPARE(QFile::exists(dir + "/dbgridteste.csv"), csv);
+        QCOMPARE(QFile::exists(dir + "/dbgridteste.xlsx"), xlsx);
+        QVERIFY(QFile::exists(dir + "/totais.csv"));
+        if (!xlsx)
+            return;
+        // A sheet named after the grid (the window has no title), the hidden column left out, the code a number.
+        const xlsxfile::Book book = xlsxfile::read(dir + "/dbgridteste.xlsx");
+        QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
+        const xlsxfile::Sheet &s = book.sheets.at(0);
+        QCOMPARE(s.name, QStringLiteral("dbgridteste"));
+        QCOMPARE(s.cells.at("A1").value, QStringLiteral("Código"));
+        QCOMPARE(s.cells.at("A2").value, QStringLiteral("7"));
+        QCOMPARE(s.cells.at("A2").type, QStringLiteral("n"));
+        QCOMPARE(s.cells.size(), size_t(2));
     }
 
     void leavingAnEditRunsItsRepair() {
