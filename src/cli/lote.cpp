@@ -3,6 +3,7 @@
 #include "app/dialogs/errorbox.h"
 #include "app/kit/registry.h"
 #include "app/kit/reportwindow.h"
+#include "base/filtrorecusado.h"
 #include "app/dialogs/ualerta.h"
 #include "arguments.h"
 #include "data/acesso.h"
@@ -184,7 +185,7 @@ int run(const QStringList &args) {
                                                                    : name;
             setControl(*w, control, value);
         }
-        w->apply();
+        w->applyOrThrow();
         w->applyOtherPages();
         if (!error.isEmpty())
             throw Stop{3, error};
@@ -194,9 +195,11 @@ int run(const QStringList &args) {
         writeTotals(*w, out);
         if (a.has(QStringLiteral("pdf")))
             for (const QString &layout : w->listings())
-                w->printListingToPdf(layout, out.filePath(layout + QStringLiteral(".pdf")));
+                w->printToPdf(layout, out.filePath(layout + QStringLiteral(".pdf")));
     } catch (const Stop &) {
         throw;
+    } catch (const FiltroRecusado &e) {
+        throw Stop{2, QStringLiteral("Filtro recusado pela janela (%1): %2 Nada foi gravado.").arg(e.controle, e.mensagem())};
     } catch (const std::exception &e) {
         throw Stop{3, QString::fromUtf8(e.what())};
     }

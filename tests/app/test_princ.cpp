@@ -29,7 +29,7 @@ class JanelaFalsa : public ReportWindow {
   public:
     JanelaFalsa(QChar letra, QWidget *parent) : ReportWindow(parent), letra_(letra) { ++registro.criadas; }
     ~JanelaFalsa() override { ++registro.liberadas; }
-    void apply() override {}
+    void aplica() override {}
 
   protected:
     void showEvent(QShowEvent *e) override {

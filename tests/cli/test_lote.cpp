@@ -5,6 +5,7 @@
 #include "app/kit/registry.h"
 #include "app/dialogs/ualerta.h"
 #include "app/kit/reportwindow.h"
+#include "base/filtrorecusado.h"
 #include "data/schema.h"
 #include "engine/dataset/query.h"
 #include "engine/grid/datagrid.h"
@@ -55,12 +56,22 @@ public:
         rows_.open();
         grid_->setDataSet(&rows_);
         grid_->setColumns({{"codigo", "Código", 60, true}, {"nome", "Nome", 100, false}});
+        onActivation(Activation::EveryTime, [this] {
+            seen.steps << "activate";
+            find("edtdti")->setText("01/05/2024");
+        });
+        declareTotals({find("edttotal")});
+        declareListing(QStringLiteral("Tqrteste"), [this] {
+            seen.steps << "pdf Tqrteste";
+            report::Layout l;
+            l.name = QStringLiteral("Tqrteste");
+            l.detail.data = &rows_;
+            l.detail.height = 5;
+            l.detail.dataText(QStringLiteral("nome"), {0, 0, 60, 5});
+            return l;
+        });
     }
-    void activate() override {
-        seen.steps << "activate";
-        find("edtdti")->setText("01/05/2024");
-    }
-    void apply() override {
+    void aplica() override {
         seen.steps << "apply";
         seen.dti = find("edtdti")->text();
         seen.dtf = find("edtdtf")->text();
@@ -70,24 +81,14 @@ public:
                 seen.radio = r->text();
         if (seen.failApply)
             throw sql::Error("falha do banco");
-        if (seen.filial == QLatin1String("X")) { // refused as the windows refuse a code that is no code
-            alerta(QStringLiteral("A filial informada não é um número !"), 0);
-            return;
-        }
+        if (seen.filial == QLatin1String("X")) // refused as the windows refuse a code that is no code
+            throw FiltroRecusado(QStringLiteral("A filial informada não é um número !"), QStringLiteral("edtfilial"));
         rows_.emptyRows();
         rows_.append();
         rows_.fieldByName("codigo").setInteger(7);
         rows_.fieldByName("nome").setString(QStringLiteral("Ação; teste"));
         rows_.post();
         find("edttotal")->setText(QStringLiteral("      1.234,56"));
-    }
-    QList<QLineEdit *> totalEdits() const override { return {find("edttotal")}; }
-    QStringList listings() const override { return {QStringLiteral("Tqrteste")}; }
-    void printListingToPdf(const QString &layout, const QString &file) override {
-        seen.steps << "pdf " + layout;
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("%PDF-");
     }
 
 private:
@@ -148,7 +149,7 @@ private slots:
         // Hidden columns too; nothing quoted; Windows-1252; CR LF.
         QCOMPARE(read("saida/dbgridteste.csv"), QByteArray("C\xf3" "digo;Nome;\r\n7;A\xe7\xe3o; teste;\r\n"));
         QCOMPARE(read("saida/totais.csv"), QByteArray("edttotal;      1.234,56;\r\n"));
-        QCOMPARE(read("saida/Tqrteste.pdf"), QByteArray("%PDF-"));
+        QVERIFY(read("saida/Tqrteste.pdf").startsWith("%PDF-"));
     }
 
     void exitStatuses_data() {

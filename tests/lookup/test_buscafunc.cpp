@@ -262,7 +262,7 @@ class TestBuscaFunc : public QObject {
         QFETCH(QString, codigo);
         QFETCH(QString, descricao);
         JanelaCodigo j([](QPushButton *apply) {
-            return CodeFieldSpec{CodeKind::Group, {}, focusOn(apply), codeKeysOf("Tfrmabc"), [] {}};
+            return CodeFieldSpec{CodeKind::Group, {}, focusOn(apply), CodeKeys{}, [] {}};
         });
         installDigitsOnly(j.code, Backspace::Allowed);
         QVERIFY(j.mostra());

@@ -62,15 +62,6 @@ void setSearchDialog(CodeKind kind, SearchDialog dialog) {
     searchDialogs()[kind] = std::move(dialog);
 }
 
-CodeKeys codeKeysOf(const QString &windowClass) {
-    if (windowClass == QLatin1String("Tfrmreceitas") || windowClass == QLatin1String("TFrmcompras") ||
-        windowClass == QLatin1String("Tfrmprodcompras"))
-        return {Arrows::Inverted, true};
-    if (windowClass == QLatin1String("Tfrmmonitoramento"))
-        return {Arrows::None, false};
-    return {Arrows::Normal, true};
-}
-
 CodeField::CodeField(QLineEdit *code, QLineEdit *name, CodeFieldSpec spec)
     : QObject(code), code_(code), name_(name), spec_(std::move(spec)) {
     if (!spec_.back)

@@ -6,6 +6,8 @@
 
 #include "filterkeys.h"
 
+#include "base/mensagens.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -27,26 +29,17 @@ namespace conventions {
 // an empty field does nothing.
 enum class CodeKind { Client, Employee, Group, Product };
 
-// The not-found messages of the code fields.
-namespace mensagens {
-inline const QString cliente = QStringLiteral("O cliente solicitado não foi encontrado !");
-inline const QString vendedor = QStringLiteral("O vendedor solicitado não foi encontrado !");
-inline const QString atendente = QStringLiteral("O atendente solicitado não foi encontrado !");
-inline const QString cadastro = QStringLiteral("O cadastro solicitado não foi encontrado !");
-} // namespace mensagens
-
 // The search dialog of a kind, shown modally; true when the user chose a record (the dialog leaves the
 // table object on it). The search windows register themselves here; without one, "0" finds nothing.
 using SearchDialog = std::function<bool()>;
 void setSearchDialog(CodeKind kind, SearchDialog dialog);
 
-// The keys of the code fields of a window: the arrows (Tfrmreceitas, TFrmcompras and Tfrmprodcompras
-// invert them, Tfrmmonitoramento leaves them alone) and whether Esc goes back.
+// The keys of a window's code fields, declared by the window: the arrows (some windows invert them,
+// some leave them to the edit) and whether Esc goes back.
 struct CodeKeys {
     Arrows arrows = Arrows::Normal;
     bool escBack = true;
 };
-CodeKeys codeKeysOf(const QString &windowClass);
 
 struct CodeFieldSpec {
     CodeKind kind = CodeKind::Client;

@@ -1,7 +1,13 @@
 #include "controls.h"
 
+#include <QButtonGroup>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 namespace conventions {
 
@@ -33,6 +39,43 @@ QToolButton *toolButton(const char *name, const QString &caption, QWidget *paren
     b->setAutoRaise(flat);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
+}
+
+QLineEdit *lineEdit(const char *name, QWidget *parent, int width) {
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setFixedWidth(width);
+    return e;
+}
+
+QWidget *labelled(const QString &caption, std::initializer_list<QWidget *> controls, QWidget *parent) {
+    auto *w = new QWidget(parent);
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(1);
+    v->addWidget(new QLabel(caption, w));
+    auto *h = new QHBoxLayout;
+    h->setSpacing(2);
+    v->addLayout(h);
+    for (QWidget *c : controls)
+        h->addWidget(c);
+    return w;
+}
+
+QGroupBox *radioGroup(const char *name, const QString &title, const QStringList &items, int checked,
+                      QButtonGroup *&group, QWidget *parent) {
+    auto *box = new QGroupBox(title, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(8, 2, 8, 2);
+    group = new QButtonGroup(box);
+    for (int i = 0; i < items.size(); ++i) {
+        auto *r = new QRadioButton(items[i], box);
+        r->setChecked(i == checked);
+        group->addButton(r, i);
+        row->addWidget(r);
+    }
+    return box;
 }
 
 QLineEdit *shownEdit(const char *name, QWidget *parent, int width) {

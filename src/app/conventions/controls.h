@@ -6,7 +6,13 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QToolButton>
+
+#include <initializer_list>
+
+class QButtonGroup;
+class QGroupBox;
 
 namespace conventions {
 
@@ -18,6 +24,14 @@ void fixedDialog(QDialog *dialog, const char *name, const QString &caption, QSiz
 QPushButton *pushButton(const char *name, const QString &caption, QWidget *parent);
 // A button the mouse reaches and the keyboard skips; flat ones are drawn raised only under the mouse.
 QToolButton *toolButton(const char *name, const QString &caption, QWidget *parent, bool flat = false);
+
+// A filter edit the user types into.
+QLineEdit *lineEdit(const char *name, QWidget *parent, int width);
+// A caption over its controls (a code edit and its "..." button, say), as one widget.
+QWidget *labelled(const QString &caption, std::initializer_list<QWidget *> controls, QWidget *parent);
+// A radio group with its items side by side; the items' ids in `group` follow their order.
+QGroupBox *radioGroup(const char *name, const QString &title, const QStringList &items, int checked,
+                      QButtonGroup *&group, QWidget *parent);
 
 QLineEdit *shownEdit(const char *name, QWidget *parent, int width);
 // A total: the same, its text on the right.

@@ -4,7 +4,6 @@
 #include "keychain.h"
 
 #include <QAbstractButton>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -12,38 +11,6 @@
 namespace conventions {
 
 namespace {
-
-using K = FilterKeys;
-
-// The variants of the report windows, as data.
-const QHash<QString, FilterKeys> &variants() {
-    static const QHash<QString, FilterKeys> table = [] {
-        const K::Swallow enterEsc = K::Enter | K::EscKey;
-        QHash<QString, FilterKeys> t;
-        t["Tfrmreceitas"] = {K::Esc::Close, K::Esc::Close, K::EnterInEnd::Next, Arrows::Inverted, {}};
-        t["TFrmcompras"] = {K::Esc::Close, K::Esc::Close, K::EnterInEnd::Next, Arrows::Normal, enterEsc};
-        t["Tfrmprodcompras"] = {K::Esc::Close, K::Esc::Close, K::EnterInEnd::Next, Arrows::Normal, enterEsc};
-        t["Tfrmprevisaoestoque"] = {K::Esc::Close, K::Esc::Close, K::EnterInEnd::Next, Arrows::Normal,
-                                    enterEsc | K::DoubleQuote | K::SingleQuote};
-        t["Tfrminventario"] = {K::Esc::Close, K::Esc::Close, K::EnterInEnd::Next, Arrows::Normal,
-                               enterEsc | K::DoubleQuote | K::SingleQuote};
-        t["Tfrmrelatorioformas"] = {K::Esc::Close, K::Esc::Close, K::EnterInEnd::Next, Arrows::Normal,
-                                    enterEsc};
-        t["Tfrmresumomovprod"] = {K::Esc::None, K::Esc::None, K::EnterInEnd::Next, Arrows::Normal,
-                                  enterEsc | K::DoubleQuote};
-        t["Tfrmlistaserv"] = {K::Esc::FocusGrid, K::Esc::FocusGrid, K::EnterInEnd::FocusApply, Arrows::Normal,
-                              enterEsc | K::DoubleQuote};
-        t["Tfrmvendacfop"] = {K::Esc::Close, K::Esc::Close, K::EnterInEnd::None, Arrows::Normal, enterEsc};
-        t["Tfrmrelvendaprod"] = {K::Esc::FocusGrid, K::Esc::FocusGrid, K::EnterInEnd::RunReport,
-                                 Arrows::Normal, enterEsc | K::DoubleQuote};
-        t["Tfrmresumoprodvenda"] = {
-            K::Esc::FocusGrid, K::Esc::FocusGrid, K::EnterInEnd::RunReport, Arrows::Normal, {}};
-        t["Tfrmcomissao"] = {K::Esc::Close, K::Esc::FocusGrid, K::EnterInEnd::RunReport, Arrows::Normal,
-                             enterEsc | K::DoubleQuote};
-        return t;
-    }();
-    return table;
-}
 
 bool isEnter(const QKeyEvent &e) {
     return e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
@@ -104,10 +71,6 @@ bool swallowed(FilterKeys::Swallow s, const QKeyEvent &e) {
 }
 
 } // namespace
-
-FilterKeys filterKeysOf(const QString &windowClass) {
-    return variants().value(windowClass, FilterKeys{});
-}
 
 std::function<void()> closeWindowOf(QWidget *control) {
     QPointer<QWidget> w(control ? control->window() : nullptr);

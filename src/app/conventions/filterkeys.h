@@ -1,6 +1,6 @@
 #pragma once
-// The keys of a window's filter edits. A window declares its variant (or takes it from the table of
-// variants by window class) and installs it with one call; it writes no key handler of its own.
+// The keys of a window's filter edits. A window declares its own variant and installs it with one call;
+// it writes no key handler of its own.
 
 #include <QFlags>
 #include <QList>
@@ -34,9 +34,6 @@ struct FilterKeys {
     Swallow swallow = Swallow(Enter | EscKey);
 };
 Q_DECLARE_OPERATORS_FOR_FLAGS(FilterKeys::Swallow)
-
-// The variant of a report window by its class name ("Tfrmreceitas"...); the plain variant when unknown.
-FilterKeys filterKeysOf(const QString &windowClass);
 
 // The controls the keys act on. Only those a variant names are needed.
 struct FilterControls {

@@ -1,43 +1,114 @@
 #pragma once
 // The base of every report window: created for one use by the menu (or the batch mode), released on
-// close. A window declares its steps; the menu, the batch mode and the tests drive them.
+// close. What report windows have in common lives here once: the period pair and its repair, the focus
+// colours, the grid key loop, the standard buttons, the listings printed and written as PDF from one
+// declaration, the activation steps, the tab order, and a refused filter's alert. A window is its
+// controls, its columns, its computation and its listings; see doc/report-window.md.
+
+#include "app/conventions/filterkeys.h"
+#include "engine/grid/gridcolumn.h"
+#include "engine/report/layout.h"
 
 #include <QDialog>
 #include <QList>
 #include <QStringList>
 
-class QLineEdit;
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
 class DataGrid;
+class FiltroRecusado;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+namespace dataset {
+class DataSet;
+}
 
 class ReportWindow : public QDialog {
     Q_OBJECT
 public:
     explicit ReportWindow(QWidget *parent = nullptr);
 
-    // The activation steps (default period, focus, maybe a first run). Windows whose steps run once
-    // check `entrou`; the base runs activate() on every activation, as the window system does.
-    virtual void activate() {}
-    // Runs the report (the "&Aplicar" button).
-    virtual void apply() = 0;
+    // The period pair, made by makePeriod() (null in a window without one).
+    QLineEdit *edtdti = nullptr, *edtdtf = nullptr;
+
+    // Runs the report ("&Aplicar"). A refused filter beeps, is alerted with the focus on its control,
+    // and leaves the shown result as it was.
+    void apply();
+    // The same for the batch mode, where a refused filter is not alerted but thrown (FiltroRecusado).
+    void applyOrThrow();
     // Whatever fills the window's other pages after Apply (the batch mode runs it too).
     virtual void applyOtherPages() {}
+
+    // The activation steps the window declared; the window system's activation runs them (and the batch
+    // mode once, as the window is never shown there).
+    void activate();
+
     // The edits that show totals, in the order the batch mode writes them to totais.csv.
-    virtual QList<QLineEdit *> totalEdits() const { return {}; }
-    // The layouts the window prints (their class names, e.g. "Tqrresumoformas").
-    virtual QStringList listings() const { return {}; }
-    // Prints a listing to a PDF file (the batch mode's --pdf); the window's own print button previews or prints.
-    virtual void printListingToPdf(const QString & /*layout*/, const QString & /*pdfFile*/) {}
+    const QList<QLineEdit *> &totalEdits() const { return totals_; }
+    // The layouts the window prints (their class names, e.g. "Tqrresumoformas"), the first the default.
+    QStringList listings() const;
+    // Previews or prints a listing (the default one when none is named), as "F5 - Listagem" does.
+    void print(const QString &layout = {});
+    // Writes a listing to a PDF file (the batch mode's --pdf); throws when the file cannot be written.
+    void printToPdf(const QString &layout, const QString &pdfFile);
+
     // Esc reaching the dialog closes it through the close event, so its layouts are saved too.
     void reject() override;
 
 protected:
+    // Apply's own steps: read the controls, run the computation, show the result. May throw
+    // FiltroRecusado before it changes anything.
+    virtual void aplica() = 0;
+    // Called on close: saves grid layouts, closes the data sets the window names.
+    virtual void closing() {}
+    // True once the window was activated (the steps declared Once have run).
     bool entrou = false;
+
+    // ---- what a window declares ----
+    enum class Activation { EveryTime, Once };
+    // Steps run on activation: every time, or only the first (the `entrou` rule).
+    void onActivation(Activation when, std::function<void()> steps);
+    // A listing by its layout class and how to build it from the window's state (captions set).
+    void declareListing(const QString &layout, std::function<report::Layout()> build);
+    void declareTotals(QList<QLineEdit *> edits) { totals_ = std::move(edits); }
+    // Tab order from one list, first to last.
+    void tabOrder(std::initializer_list<QWidget *> chain);
+
+    // ---- the kit's controls ----
+    // edtdti and edtdtf, masked "99/99/9999".
+    void makePeriod(int width = 82);
+    // The period's default: the current month.
+    void setMonth();
+    // The filter edits' keys (the window's own variant) and the period repair on leaving the date edits or
+    // any of `repairedOnExitOf`. `others` are further filter edits with the same keys; `grid` is where
+    // Esc goes in the variants that send it there; Enter in the end date clicks btaplicar in those that run.
+    void installFilters(const conventions::FilterKeys &keys, QList<QLineEdit *> others = {},
+                        QList<QWidget *> repairedOnExitOf = {}, QWidget *grid = nullptr);
+    // A read-only result grid over a data set; its keys: Esc to edtdti, F5 prints the default listing.
+    DataGrid *resultGrid(const char *name, std::vector<GridColumn> columns, dataset::DataSet *data);
+    // The standard buttons, named and connected: btaplicar runs Apply, btimprimir the default listing,
+    // the back button closes the window; an export button writes its grid to the file the user picks.
+    QPushButton *applyButton(const QString &caption = QStringLiteral("&Aplicar"));
+    QPushButton *printButton();
+    QPushButton *backButton(const char *name = "btvolta");
+    QToolButton *exportButton(const char *name, const QString &caption, DataGrid *grid, bool flat = false);
+
     bool event(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
-    // Called on close: saves grid layouts, closes the data sets the window names.
-    virtual void closing() {}
-
 private:
+    void refused(const FiltroRecusado &e);
+
+    struct Listing {
+        QString layout;
+        std::function<report::Layout()> build;
+    };
+    std::vector<Listing> listings_;
+    QList<QLineEdit *> totals_;
+    std::vector<std::pair<Activation, std::function<void()>>> activation_;
+    bool coloured_ = false;
     bool closingNow_ = false;
 };

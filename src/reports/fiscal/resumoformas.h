@@ -3,29 +3,37 @@
 // `qrresumoformas`, the movements of the form under the cursor in `tblpdv1`, and the grand total of the
 // displayed balances. The window, the batch mode and the tests drive it; it touches no widget.
 
-#include "engine/report/layout.h"
-
 #include <QString>
+#include <QVariant>
 
 class Tdm;
 
 namespace formas {
 
+// The period as typed ("dd/mm/yyyy", both bounds inclusive).
+struct Filtro {
+    QString dti, dtf;
+};
+
+// The total's text as shown (formata2 of the sum of the rows' displayed balances).
+struct Totais {
+    QString total;
+};
+
 // The movement kind of a cash-register status ("INDEFINIDO" for a null or unknown one).
 QString descricaoStatus(const QVariant &status);
 
+// Shapes the data-module objects this report reads: `saldo` and `descricao` get their texts, and
+// tblpdv1 becomes the detail of the summary by `forma`. The window calls it once, when it is created.
+void preparaObjetos(Tdm &dm);
+
 class ResumoFormas {
 public:
-    // Gives `saldo` and `descricao` their texts and binds tblpdv1 to the summary by `forma`.
-    explicit ResumoFormas(Tdm &dm);
+    explicit ResumoFormas(Tdm &dm) : dm_(dm) {}
 
-    // Apply: the period as typed ("dd/mm/yyyy", both bounds inclusive). Opens the summary on its first row,
-    // reopens the movements up to the final date, and returns the total's text (formata2 of the sum of the
-    // rows' displayed balances). A date that does not convert throws before anything is touched.
-    QString aplica(const QString &dti, const QString &dtf);
-
-    // The listing Tqrresumoformas over the summary as it stands, with its period and total captions.
-    report::Layout listagem(const QString &dti, const QString &dtf, const QString &total);
+    // Apply: opens the summary on its first row, reopens the movements up to the final date, and returns
+    // the total. A date that does not convert throws before anything is touched.
+    Totais aplica(const Filtro &filtro);
 
 private:
     Tdm &dm_;

@@ -1,16 +1,11 @@
 #include "ufrmrelatorioformas.h"
 
+#include "listaformas.h"
+
 #include "app/conventions/banner.h"
 #include "app/conventions/controls.h"
-#include "app/conventions/dateedit.h"
-#include "app/conventions/filterkeys.h"
-#include "app/conventions/focuscolours.h"
-#include "engine/grid/datagrid.h"
-
-#include "base/ufuncoes.h"
 #include "data/udm.h"
-#include "output/exportagrid.h"
-#include "output/imprime.h"
+#include "engine/grid/datagrid.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,29 +17,23 @@
 
 namespace {
 
-DataGrid *grid(const char *name, std::vector<GridColumn> columns, QWidget *parent) {
-    auto *g = new DataGrid(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->setColumns(std::move(columns));
-    return g;
-}
+// Enter and Down to the next control, Up to the previous, Esc closes; Enter and Esc never reach the edit.
+const conventions::FilterKeys teclas{};
 
 } // namespace
 
 Tfrmrelatorioformas::Tfrmrelatorioformas(QWidget *parent) : ReportWindow(parent), resumo_(*dm) {
     conventions::fixedDialog(this, "frmrelatorioformas", QStringLiteral("Relatório de formas de Pagamento"),
                              {1004, 585}, false);
+    formas::preparaObjetos(*dm);
 
     auto *page = new QVBoxLayout(this);
     page->addWidget(conventions::banner(QStringLiteral("Resumo por formas de pagamento"), this));
 
+    makePeriod();
+    btaplicar = applyButton();
     auto *filters = new QGridLayout;
     page->addLayout(filters);
-    edtdti = new conventions::DateEdit(this);
-    edtdti->setObjectName(QStringLiteral("edtdti"));
-    edtdtf = new conventions::DateEdit(this);
-    edtdtf->setObjectName(QStringLiteral("edtdtf"));
-    btaplicar = conventions::pushButton("btaplicar", QStringLiteral("&Aplicar"), this);
     filters->addWidget(new QLabel(QStringLiteral("Dt.Inícial"), this), 0, 0);
     filters->addWidget(new QLabel(QStringLiteral("Dt.Final"), this), 0, 1);
     filters->addWidget(edtdti, 1, 0);
@@ -52,36 +41,32 @@ Tfrmrelatorioformas::Tfrmrelatorioformas(QWidget *parent) : ReportWindow(parent)
     filters->addWidget(btaplicar, 1, 2);
     filters->setColumnStretch(3, 1);
 
-    dbgridprod = grid("dbgridprod",
-                      {{QStringLiteral("forma"), QStringLiteral("Forma de Pagamento"), 150},
-                       {QStringLiteral("entrada"), QStringLiteral("Entradas R$"), 100},
-                       {QStringLiteral("saida"), QStringLiteral("Saidas  R$"), 100},
-                       {QStringLiteral("saldo"), QStringLiteral("Saldo R$"), 100}},
-                      this);
-    DBGriddetalhes = grid("DBGriddetalhes",
-                          {{QStringLiteral("cupom"), QStringLiteral("Venda Nr"), 70},
-                           {QStringLiteral("data"), QStringLiteral("Data"), 80},
-                           {QStringLiteral("hora"), QStringLiteral("Hora"), 65},
-                           {QStringLiteral("entrada"), QStringLiteral("Entrada R$"), 95},
-                           {QStringLiteral("saida"), QStringLiteral("Saída R$"), 95},
-                           {QStringLiteral("descricao"), QStringLiteral("Status"), 140}},
-                          this);
-    dbgridprod->setDataSet(&dm->qrresumoformas());
-    DBGriddetalhes->setDataSet(dm->shopTable(QStringLiteral("tblpdv1")));
+    dbgridprod = resultGrid("dbgridprod",
+                            {{QStringLiteral("forma"), QStringLiteral("Forma de Pagamento"), 150},
+                             {QStringLiteral("entrada"), QStringLiteral("Entradas R$"), 100},
+                             {QStringLiteral("saida"), QStringLiteral("Saidas  R$"), 100},
+                             {QStringLiteral("saldo"), QStringLiteral("Saldo R$"), 100}},
+                            &dm->qrresumoformas());
+    DBGriddetalhes = resultGrid("DBGriddetalhes",
+                                {{QStringLiteral("cupom"), QStringLiteral("Venda Nr"), 70},
+                                 {QStringLiteral("data"), QStringLiteral("Data"), 80},
+                                 {QStringLiteral("hora"), QStringLiteral("Hora"), 65},
+                                 {QStringLiteral("entrada"), QStringLiteral("Entrada R$"), 95},
+                                 {QStringLiteral("saida"), QStringLiteral("Saída R$"), 95},
+                                 {QStringLiteral("descricao"), QStringLiteral("Status"), 140}},
+                                dm->shopTable(QStringLiteral("tblpdv1")));
     auto *grids = new QHBoxLayout;
     grids->addWidget(dbgridprod, 1);
     grids->addWidget(DBGriddetalhes, 1);
     page->addLayout(grids, 1);
 
+    btexportaresumo = exportButton("btexportaresumo", QStringLiteral("Exportar resumo CSV (Excel)"), dbgridprod, true);
+    SpeedButton1 = exportButton("SpeedButton1", QStringLiteral("Exportar detalhes CSV (Excel)"), DBGriddetalhes, true);
+    edttotal = conventions::totalEdit("edttotal", this, 130);
+    btimprimir = printButton();
+    btvolta = backButton();
     auto *bottom = new QHBoxLayout;
     page->addLayout(bottom);
-    btexportaresumo =
-        conventions::toolButton("btexportaresumo", QStringLiteral("Exportar resumo CSV (Excel)"), this, true);
-    SpeedButton1 =
-        conventions::toolButton("SpeedButton1", QStringLiteral("Exportar detalhes CSV (Excel)"), this, true);
-    edttotal = conventions::totalEdit("edttotal", this, 130);
-    btimprimir = conventions::pushButton("btimprimir", QStringLiteral("F5 - Listagem"), this);
-    btvolta = conventions::pushButton("btvolta", QStringLiteral("ESC - Voltar"), this);
     bottom->addWidget(btexportaresumo);
     bottom->addWidget(SpeedButton1);
     bottom->addStretch(1);
@@ -91,54 +76,20 @@ Tfrmrelatorioformas::Tfrmrelatorioformas(QWidget *parent) : ReportWindow(parent)
     bottom->addWidget(btimprimir);
     bottom->addWidget(btvolta);
 
-    setTabOrder(edtdti, edtdtf);
-    setTabOrder(edtdtf, btaplicar);
-    setTabOrder(btaplicar, dbgridprod);
-    setTabOrder(dbgridprod, btimprimir);
-    setTabOrder(btimprimir, btvolta);
-    setTabOrder(btvolta, DBGriddetalhes);
-
-    conventions::installFilterKeys(conventions::filterKeysOf(QStringLiteral("Tfrmrelatorioformas")),
-                                   {edtdti, edtdtf, {}, dbgridprod, btaplicar, {}});
-    conventions::repairPeriodOnExit(edtdti, edtdtf);
-    conventions::installFocusColours(this);
-    for (DataGrid *g : {dbgridprod, DBGriddetalhes}) {
-        g->onKey(Qt::Key_Escape, [this] { edtdti->setFocus(); });
-        g->onKey(Qt::Key_F5, [this] { imprimir(); });
-    }
-
-    connect(btaplicar, &QPushButton::clicked, this, &Tfrmrelatorioformas::apply);
-    connect(btimprimir, &QPushButton::clicked, this, &Tfrmrelatorioformas::imprimir);
-    connect(btvolta, &QPushButton::clicked, this, &QWidget::close);
-    connect(btexportaresumo, &QToolButton::clicked, this, [this] { exportagrid(*dbgridprod); });
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { exportagrid(*DBGriddetalhes); });
-}
-
-void Tfrmrelatorioformas::activate() {
+    tabOrder({edtdti, edtdtf, btaplicar, dbgridprod, btimprimir, btvolta, DBGriddetalhes});
+    installFilters(teclas);
+    declareTotals({edttotal});
+    declareListing(QStringLiteral("Tqrresumoformas"),
+                   [this] { return formas::listagem(*dm, filtro(), {edttotal->text()}); });
     // Every activation, after a preview or a dialog too: the shown result stays that of the last Apply.
-    edtdti->setText(primeirodiames());
-    edtdtf->setText(ultimodiames());
+    onActivation(Activation::EveryTime, [this] { setMonth(); });
 }
 
-void Tfrmrelatorioformas::apply() {
-    edttotal->setText(resumo_.aplica(edtdti->text(), edtdtf->text()));
+formas::Filtro Tfrmrelatorioformas::filtro() const { return {edtdti->text(), edtdtf->text()}; }
+
+void Tfrmrelatorioformas::aplica() {
+    edttotal->setText(resumo_.aplica(filtro()).total);
     dbgridprod->setFocus();
-}
-
-report::Layout Tfrmrelatorioformas::listagem() {
-    return resumo_.listagem(edtdti->text(), edtdtf->text(), edttotal->text());
-}
-
-void Tfrmrelatorioformas::imprimir() {
-    report::Layout l = listagem();
-    imprime(l, this);
-}
-
-void Tfrmrelatorioformas::printListingToPdf(const QString &, const QString &pdfFile) {
-    report::Layout l = listagem();
-    if (!imprimePdf(l, pdfFile))
-        throw std::runtime_error(
-            QStringLiteral("Não foi possível gravar o arquivo %1").arg(pdfFile).toStdString());
 }
 
 void Tfrmrelatorioformas::closing() {

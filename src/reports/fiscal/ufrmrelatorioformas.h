@@ -16,23 +16,17 @@ class Tfrmrelatorioformas : public ReportWindow {
 public:
     explicit Tfrmrelatorioformas(QWidget *parent = nullptr);
 
-    void activate() override;
-    void apply() override;
-    QList<QLineEdit *> totalEdits() const override { return {edttotal}; }
-    QStringList listings() const override { return {QStringLiteral("Tqrresumoformas")}; }
-    void printListingToPdf(const QString &layout, const QString &pdfFile) override;
-
-    QLineEdit *edtdti, *edtdtf, *edttotal;
+    QLineEdit *edttotal;
     QPushButton *btaplicar, *btimprimir, *btvolta;
     QToolButton *btexportaresumo, *SpeedButton1;
     DataGrid *dbgridprod, *DBGriddetalhes;
 
 protected:
+    void aplica() override;
     void closing() override;
 
 private:
-    void imprimir();
-    report::Layout listagem();
+    formas::Filtro filtro() const;
 
     formas::ResumoFormas resumo_;
 };

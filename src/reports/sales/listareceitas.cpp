@@ -57,7 +57,7 @@ const Total totais[] = {
 
 } // namespace
 
-report::Layout listagem(Tdm &dm, const QString &dti, const QString &dtf, const Totais &t) {
+report::Layout listagem(Tdm &dm, const Filtro &filtro, const Totais &t) {
     pageframe::Frame frame;
     frame.layoutName = QStringLiteral("Tqrlistareceitas");
     frame.title = QStringLiteral("Relação de Receitas Realizadas");
@@ -90,7 +90,7 @@ report::Layout listagem(Tdm &dm, const QString &dti, const QString &dtf, const T
     l.summary = std::move(resumo);
 
     l.setCaption(QStringLiteral("periodo"),
-                 QStringLiteral("Do período de ") + dti + QStringLiteral(" a ") + dtf);
+                 QStringLiteral("Do período de ") + filtro.dti + QStringLiteral(" a ") + filtro.dtf);
     const std::pair<const char *, const QString *> legendas[] = {{"produtos", &t.produtos},
                                                                  {"servicos", &t.servicos},
                                                                  {"descontos", &t.descontos},

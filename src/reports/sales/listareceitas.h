@@ -12,6 +12,6 @@ namespace receitas {
 
 // The period texts as typed ("dd/mm/yyyy") and the total texts exactly as shown (the labels print them
 // as they are, leading blanks included).
-report::Layout listagem(Tdm &dm, const QString &dti, const QString &dtf, const Totais &totais);
+report::Layout listagem(Tdm &dm, const Filtro &filtro, const Totais &totais);
 
 } // namespace receitas

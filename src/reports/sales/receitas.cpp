@@ -1,5 +1,7 @@
 #include "receitas.h"
 
+#include "base/filtrorecusado.h"
+#include "base/mensagens.h"
 #include "base/ufuncoes.h"
 #include "data/buscas.h"
 #include "data/udm.h"
@@ -21,14 +23,14 @@ namespace {
 constexpr const char *Origem = " FROM cupom LEFT JOIN cupom8 ON cupom8.numero = cupom.numero WHERE ";
 
 // A code filter: empty filters nothing; a text that is no code at all finds nothing, so nothing runs.
-std::optional<int> codigo(const QString &texto, const char *mensagem, const char *campo) {
+std::optional<int> codigo(const QString &texto, const QString &mensagem, const char *campo) {
     const QString t = texto.trimmed();
     if (t.isEmpty())
         return std::nullopt;
     bool ok = false;
     const int n = t.toInt(&ok, 10);
     if (!ok)
-        throw FiltroInvalido(QString::fromUtf8(mensagem), QString::fromLatin1(campo));
+        throw FiltroRecusado(mensagem, QString::fromLatin1(campo));
     return n;
 }
 
@@ -46,9 +48,9 @@ struct Condicoes {
 // Columns are named with their table: another program's cupom8 may carry a column of the same name.
 Condicoes condicoes(const Filtro &f) {
     const QDate inicio = textodata(f.dti), fim = textodata(f.dtf);
-    const auto cliente = codigo(f.codigo, "O cliente solicitado não foi encontrado !", "edtcodigo");
-    const auto vendedor = codigo(f.vendedor, "O vendedor solicitado não foi encontrado !", "edtvendedor");
-    const auto filial = codigo(f.filial, "A filial informada não é um número !", "edtfilial");
+    const auto cliente = codigo(f.codigo, mensagens::cliente, "edtcodigo");
+    const auto vendedor = codigo(f.vendedor, mensagens::vendedor, "edtvendedor");
+    const auto filial = codigo(f.filial, mensagens::filialNaoNumero, "edtfilial");
 
     Condicoes w;
     w.e("cupom.data >= ?", inicio);

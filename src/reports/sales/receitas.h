@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <functional>
-#include <stdexcept>
 
 class Tdm;
 class Tdms;
@@ -37,22 +36,13 @@ struct Totais {
     QString ativa, vlativa;                                      // edtativa, edtvlativa
 };
 
-// A filter value refused before any query runs: the alert to show (Portuguese, ending in " !") and
-// the object name of the edit at fault ("edtcodigo"...).
-class FiltroInvalido : public std::runtime_error {
-public:
-    FiltroInvalido(const QString &mensagem, QString campo)
-        : std::runtime_error(mensagem.toStdString()), campo(std::move(campo)) {}
-    QString campo;
-};
-
 class Receitas {
 public:
     Receitas(Tdm &dm, Tdms &dms) : dm_(dm), dms_(dms) {}
 
     // Apply: opens qrreceitas on the period and filters, fills tblresumoconferente (only for
     // "Conferido"), and returns the totals; every total covers exactly the receipts listed. All its
-    // queries read one snapshot of the shop database. Throws FiltroInvalido before any query, or the
+    // queries read one snapshot of the shop database. Throws FiltroRecusado before any query, or the
     // engine's error (a date that does not convert included) leaving the previous result in place.
     Totais aplica(const Filtro &filtro);
 

@@ -2,14 +2,9 @@
 
 #include "app/conventions/controls.h"
 
-#include "app/conventions/activation.h"
 #include "app/conventions/banner.h"
-#include "app/conventions/beep.h"
 #include "app/conventions/codefield.h"
-#include "app/conventions/dateedit.h"
 #include "app/conventions/digitsonly.h"
-#include "app/conventions/filterkeys.h"
-#include "app/conventions/focuscolours.h"
 #include "app/conventions/focusnav.h"
 #include "engine/grid/datagrid.h"
 #include "listareceitas.h"
@@ -18,11 +13,8 @@
 #include "ufrmreceita.h"
 
 #include "app/dialogs/errorbox.h"
-#include "app/dialogs/ualerta.h"
-#include "base/ufuncoes.h"
 #include "data/udm.h"
 #include "data/udms.h"
-#include "output/exportagrid.h"
 #include "output/imprime.h"
 
 #include <QButtonGroup>
@@ -32,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -44,44 +35,13 @@ const QColor Tfrmreceitas::activeCaption(0x0A, 0x24, 0x6A);
 
 namespace {
 
-QLineEdit *edit(const char *name, QWidget *parent, int width) {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setFixedWidth(width);
-    return e;
-}
-
-// A radio group of three items in three columns; the items' ids follow the order of the choices.
-QGroupBox *radioGroup(const char *name, const QString &title, const QStringList &items, int checked,
-                      QButtonGroup *&group, QWidget *parent) {
-    auto *box = new QGroupBox(title, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(8, 2, 8, 2);
-    group = new QButtonGroup(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto *r = new QRadioButton(items[i], box);
-        r->setChecked(i == checked);
-        group->addButton(r, i);
-        row->addWidget(r);
-    }
-    return box;
-}
-
-// A label over its control.
-QWidget *labelled(const QString &caption, std::initializer_list<QWidget *> controls, QWidget *parent) {
-    auto *w = new QWidget(parent);
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(1);
-    v->addWidget(new QLabel(caption, w));
-    auto *h = new QHBoxLayout;
-    h->setSpacing(2);
-    v->addLayout(h);
-    for (QWidget *c : controls)
-        h->addWidget(c);
-    return w;
-}
+using Teclas = conventions::FilterKeys;
+// The arrows inverted (Down to the previous control, Up to the next), Esc closes, and Enter and Esc are
+// not swallowed.
+const Teclas teclasFiltro{Teclas::Esc::Close, Teclas::Esc::Close, Teclas::EnterInEnd::Next,
+                          conventions::Arrows::Inverted, {}};
+// The code fields invert the arrows too; Esc goes back.
+const conventions::CodeKeys teclasCodigo{conventions::Arrows::Inverted, true};
 
 // The record a search left current into the code and name edits; a cancelled search leaves the table on
 // no record, and nothing is copied.
@@ -146,46 +106,41 @@ Tfrmreceitas::Tfrmreceitas(QWidget *parent) : ReportWindow(parent), receitas_(*d
 }
 
 void Tfrmreceitas::montaFiltros(QVBoxLayout *page) {
-    edtdti = new conventions::DateEdit(this);
-    edtdti->setObjectName(QStringLiteral("edtdti"));
-    edtdti->setFixedWidth(82);
-    edtdtf = new conventions::DateEdit(this);
-    edtdtf->setObjectName(QStringLiteral("edtdtf"));
-    edtdtf->setFixedWidth(82);
-    edtcodigo = edit("edtcodigo", this, 60);
+    makePeriod();
+    edtcodigo = conventions::lineEdit("edtcodigo", this, 60);
     btbuscacli = conventions::toolButton("btbuscacli", QStringLiteral("..."), this);
     edtnome = conventions::shownEdit("edtnome", this, 210);
-    edtvendedor = edit("edtvendedor", this, 50);
+    edtvendedor = conventions::lineEdit("edtvendedor", this, 50);
     btbuscavendedor = conventions::toolButton("btbuscavendedor", QStringLiteral("..."), this);
     edtnomevendedor = conventions::shownEdit("edtnomevendedor", this, 170);
-    edtterminal = edit("edtterminal", this, 110);
-    edtfilial = edit("edtfilial", this, 35);
+    edtterminal = conventions::lineEdit("edtterminal", this, 110);
+    edtfilial = conventions::lineEdit("edtfilial", this, 35);
     edtfilial->setMaxLength(2);
 
     auto *linha = new QHBoxLayout;
     linha->setSpacing(10);
     page->addLayout(linha);
-    linha->addWidget(labelled(QStringLiteral("Dt.Inícial"), {edtdti}, this));
-    linha->addWidget(labelled(QStringLiteral("Dt.Final"), {edtdtf}, this));
-    linha->addWidget(labelled(QStringLiteral("Cliente"), {edtcodigo, btbuscacli}, this));
-    linha->addWidget(labelled(QStringLiteral("Nome do Cliente"), {edtnome}, this));
-    linha->addWidget(labelled(QStringLiteral("Vendedor"), {edtvendedor, btbuscavendedor}, this));
-    linha->addWidget(labelled(QStringLiteral("Nome do Atendente"), {edtnomevendedor}, this));
-    linha->addWidget(labelled(QStringLiteral("Terminal"), {edtterminal}, this));
-    linha->addWidget(labelled(QStringLiteral("Filial"), {edtfilial}, this));
+    linha->addWidget(conventions::labelled(QStringLiteral("Dt.Inícial"), {edtdti}, this));
+    linha->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf}, this));
+    linha->addWidget(conventions::labelled(QStringLiteral("Cliente"), {edtcodigo, btbuscacli}, this));
+    linha->addWidget(conventions::labelled(QStringLiteral("Nome do Cliente"), {edtnome}, this));
+    linha->addWidget(conventions::labelled(QStringLiteral("Vendedor"), {edtvendedor, btbuscavendedor}, this));
+    linha->addWidget(conventions::labelled(QStringLiteral("Nome do Atendente"), {edtnomevendedor}, this));
+    linha->addWidget(conventions::labelled(QStringLiteral("Terminal"), {edtterminal}, this));
+    linha->addWidget(conventions::labelled(QStringLiteral("Filial"), {edtfilial}, this));
     linha->addStretch(1);
 
     using receitas::Cancelamento;
     using receitas::Conferencia;
     rgconferencia =
-        radioGroup("rgconferencia", QStringLiteral("Conferência"),
+        conventions::radioGroup("rgconferencia", QStringLiteral("Conferência"),
                    {QStringLiteral("Conferido"), QStringLiteral("Não Conferido"), QStringLiteral("Tudo")},
                    int(Conferencia::Tudo), conferencia_, this);
     rgcancelamento =
-        radioGroup("rgcancelamento", QStringLiteral("Estado da venda"),
+        conventions::radioGroup("rgcancelamento", QStringLiteral("Estado da venda"),
                    {QStringLiteral("Ativas"), QStringLiteral("Canceladas"), QStringLiteral("Tudo")},
                    int(Cancelamento::Tudo), cancelamento_, this);
-    btaplicar = conventions::pushButton("btaplicar", QStringLiteral("&Aplicar"), this);
+    btaplicar = applyButton();
     btaplicar->setMinimumWidth(110);
     auto *escolhas = new QHBoxLayout;
     escolhas->setSpacing(10);
@@ -197,9 +152,8 @@ void Tfrmreceitas::montaFiltros(QVBoxLayout *page) {
 }
 
 void Tfrmreceitas::montaGrades(QVBoxLayout *page) {
-    dbgridcupom = new DataGrid(this);
-    dbgridcupom->setObjectName(QStringLiteral("dbgridcupom"));
-    dbgridcupom->setColumns(
+    dbgridcupom = resultGrid(
+        "dbgridcupom",
         {{QStringLiteral("numero"), QStringLiteral("Número"), 60},
          {QStringLiteral("data"), QStringLiteral("Data"), 82},
          {QStringLiteral("hora"), QStringLiteral("Hora"), 66},
@@ -219,8 +173,8 @@ void Tfrmreceitas::montaGrades(QVBoxLayout *page) {
          {QStringLiteral("Conferente"), QStringLiteral("Conferente"), 70},
          {QStringLiteral("nome_conferente"), QStringLiteral("Nome do Conferente"), 180},
          {QStringLiteral("data_conferencia"), QStringLiteral("Dt.Conferência"), 90},
-         {QStringLiteral("hora_conferencia"), QStringLiteral("Hr.Conferência"), 90}});
-    dbgridcupom->setDataSet(&dm->qrreceitas());
+         {QStringLiteral("hora_conferencia"), QStringLiteral("Hr.Conferência"), 90}},
+        &dm->qrreceitas());
     // Later rules win: checked, then (in the delegate) the selected cell, then cancelled.
     dbgridcupom->setCellColors([](const dataset::DataSet &ds, int) -> std::optional<CellColors> {
         if (estornada(ds))
@@ -232,13 +186,12 @@ void Tfrmreceitas::montaGrades(QVBoxLayout *page) {
     dbgridcupom->setItemDelegate(new SelecaoReceitas(dbgridcupom));
     page->addWidget(dbgridcupom, 1);
 
-    DBGridconferencia = new DataGrid(this);
-    DBGridconferencia->setObjectName(QStringLiteral("DBGridconferencia"));
-    DBGridconferencia->setColumns({{QStringLiteral("codigo"), QStringLiteral("Código"), 46},
-                                   {QStringLiteral("nome"), QStringLiteral("Nome do Conferente"), 128},
-                                   {QStringLiteral("total"), QStringLiteral("Total R$"), 86},
-                                   {QStringLiteral("qtde"), QStringLiteral("Quantidade"), 70}});
-    DBGridconferencia->setDataSet(&dms->tblresumoconferente());
+    DBGridconferencia = resultGrid("DBGridconferencia",
+                                   {{QStringLiteral("codigo"), QStringLiteral("Código"), 46},
+                                    {QStringLiteral("nome"), QStringLiteral("Nome do Conferente"), 128},
+                                    {QStringLiteral("total"), QStringLiteral("Total R$"), 86},
+                                    {QStringLiteral("qtde"), QStringLiteral("Quantidade"), 70}},
+                                   &dms->tblresumoconferente());
     DBGridconferencia->setFixedWidth(340);
 }
 
@@ -304,10 +257,10 @@ void Tfrmreceitas::montaTotais(QVBoxLayout *page) {
     btatualiza->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     btatualiza->setToolTip(QStringLiteral("Atualizar totalizadores dod movimentos"));
     btatualiza->setAutoRaise(true);
-    BitBtn1 = conventions::toolButton("BitBtn1", QStringLiteral("Exportar CSV (Excel)"), this);
-    btimprimir = conventions::pushButton("btimprimir", QStringLiteral("F5 - Listagem"), this);
+    BitBtn1 = exportButton("BitBtn1", QStringLiteral("Exportar CSV (Excel)"), dbgridcupom);
+    btimprimir = printButton();
     btabrir = conventions::pushButton("btabrir", QStringLiteral("ENTER  - Abrir"), this);
-    btvolta = conventions::pushButton("btvolta", QStringLiteral("ESC - Voltar"), this);
+    btvolta = backButton();
     botoes->addWidget(btatualiza);
     botoes->addStretch(1);
     botoes->addWidget(BitBtn1);
@@ -318,67 +271,46 @@ void Tfrmreceitas::montaTotais(QVBoxLayout *page) {
 }
 
 void Tfrmreceitas::ligaTeclas() {
-    const QString janela = QStringLiteral("Tfrmreceitas");
-    QWidget *ordem[] = {edtdti,    edtdtf,      edtcodigo,     edtvendedor,    edtterminal,       edtfilial,
-                        btaplicar, dbgridcupom, rgconferencia, rgcancelamento, DBGridconferencia, btimprimir,
-                        btabrir,   btvolta};
-    for (size_t i = 1; i < std::size(ordem); ++i)
-        setTabOrder(ordem[i - 1], ordem[i]);
-
-    conventions::FilterControls filtros;
-    filtros.start = edtdti;
-    filtros.end = edtdtf;
-    filtros.others = {edtterminal, edtfilial};
-    conventions::installFilterKeys(conventions::filterKeysOf(janela), filtros);
+    tabOrder({edtdti, edtdtf, edtcodigo, edtvendedor, edtterminal, edtfilial, btaplicar, dbgridcupom, rgconferencia,
+              rgcancelamento, DBGridconferencia, btimprimir, btabrir, btvolta});
+    installFilters(teclasFiltro, {edtterminal, edtfilial}, {edtcodigo, edtvendedor, edtterminal, edtfilial});
     using conventions::CodeKind;
-    namespace mensagens = conventions::mensagens;
     new conventions::CodeField(edtcodigo, edtnome,
-                               {CodeKind::Client,
-                                mensagens::cliente,
-                                conventions::focusOn(edtterminal),
-                                conventions::codeKeysOf(janela),
-                                {}});
+                               {CodeKind::Client, mensagens::cliente, conventions::focusOn(edtterminal),
+                                teclasCodigo, {}});
     new conventions::CodeField(edtvendedor, edtnomevendedor,
-                               {CodeKind::Employee,
-                                mensagens::vendedor,
-                                conventions::focusOn(btaplicar),
-                                conventions::codeKeysOf(janela),
-                                {}});
+                               {CodeKind::Employee, mensagens::vendedor, conventions::focusOn(btaplicar),
+                                teclasCodigo, {}});
     conventions::installDigitsOnly(edtvendedor);
     conventions::installDigitsOnly(edtfilial);
-    conventions::repairPeriodOnExit(edtdti, edtdtf, {edtcodigo, edtvendedor, edtterminal, edtfilial});
-    conventions::installFocusColours(this);
 
-    for (DataGrid *g : {dbgridcupom, DBGridconferencia}) {
-        g->onKey(Qt::Key_Escape, [this] { edtdti->setFocus(); });
-        g->onKey(Qt::Key_F5, [this] { imprimir(); });
+    for (DataGrid *g : {dbgridcupom, DBGridconferencia})
         connect(g, &DataGrid::activated, this, &Tfrmreceitas::btabrirClick);
-    }
     for (QButtonGroup *g : {conferencia_, cancelamento_})
         connect(g, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
             if (marcado)
                 apply();
         });
-    connect(btaplicar, &QPushButton::clicked, this, &Tfrmreceitas::apply);
-    connect(btimprimir, &QPushButton::clicked, this, &Tfrmreceitas::imprimir);
     connect(btabrir, &QPushButton::clicked, this, &Tfrmreceitas::btabrirClick);
-    connect(btvolta, &QPushButton::clicked, this, &QWidget::close);
-    connect(BitBtn1, &QToolButton::clicked, this, [this] { exportagrid(*dbgridcupom); });
     connect(btbuscacli, &QToolButton::clicked, this, &Tfrmreceitas::btbuscacliClick);
     connect(btbuscavendedor, &QToolButton::clicked, this, &Tfrmreceitas::btbuscavendedorClick);
     connect(btatualiza, &QToolButton::clicked, this, &Tfrmreceitas::btatualizaClick);
-}
 
-void Tfrmreceitas::activate() {
+    declareTotals({edtreceitas, edtprodutos, edtservicos, edtdescontos, edtencargos, edtdespesas, edttotal,
+                   edtconferencias, edtvlconferido, edtnaoconferidas, edtvlnaoconferido, edtcancelado,
+                   edtvlcancelada, edtativa, edtvlativa});
+    declareListing(QStringLiteral("Tqrlistareceitas"), [this] {
+        reabreSistema();
+        return receitas::listagem(*dm, filtro(), totaisMostrados());
+    });
     // Only the first: after the detail window, a search or a preview the window shows what it showed.
-    if (!conventions::primeiraativacao(entrou))
-        return;
-    reabreSistema();
-    edtfilial->clear();
-    edtdti->setText(primeirodiames());
-    edtdtf->setText(ultimodiames());
-    repaint();
-    apply();
+    onActivation(Activation::Once, [this] {
+        reabreSistema();
+        edtfilial->clear();
+        setMonth();
+        repaint();
+        apply();
+    });
 }
 
 receitas::Filtro Tfrmreceitas::filtro() const {
@@ -394,19 +326,8 @@ receitas::Filtro Tfrmreceitas::filtro() const {
     return f;
 }
 
-void Tfrmreceitas::apply() {
-    receitas::Totais t;
-    try {
-        t = receitas_.aplica(filtro());
-    } catch (const receitas::FiltroInvalido &e) {
-        // Nothing ran: the list and the totals stay those of the last Apply.
-        conventions::bipe();
-        alerta(QString::fromUtf8(e.what()), 0);
-        if (auto *campo = findChild<QLineEdit *>(e.campo))
-            campo->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    mostra(t);
+void Tfrmreceitas::aplica() {
+    mostra(receitas_.aplica(filtro()));
     dbgridcupom->setFocus(Qt::OtherFocusReason);
 }
 
@@ -429,13 +350,6 @@ std::vector<std::pair<QLineEdit *, QString receitas::Totais::*>> Tfrmreceitas::t
             {edtvlativa, &T::vlativa}};
 }
 
-QList<QLineEdit *> Tfrmreceitas::totalEdits() const {
-    QList<QLineEdit *> edits;
-    for (const auto &[edit, texto] : totais())
-        edits << edit;
-    return edits;
-}
-
 void Tfrmreceitas::mostra(const receitas::Totais &t) {
     for (const auto &[edit, texto] : totais())
         edit->setText(t.*texto);
@@ -453,20 +367,6 @@ void Tfrmreceitas::btabrirClick() {
     if (!q.isActive() || q.isEmpty()) // no receipt under the cursor
         return;
     abreReceita(q.fieldByName(QStringLiteral("numero")).displayText(), this);
-}
-
-void Tfrmreceitas::imprimir() {
-    reabreSistema();
-    report::Layout l = receitas::listagem(*dm, edtdti->text(), edtdtf->text(), totaisMostrados());
-    imprime(l, this);
-}
-
-void Tfrmreceitas::printListingToPdf(const QString &, const QString &pdfFile) {
-    reabreSistema();
-    report::Layout l = receitas::listagem(*dm, edtdti->text(), edtdtf->text(), totaisMostrados());
-    if (!imprimePdf(l, pdfFile))
-        throw std::runtime_error(
-            QStringLiteral("Não foi possível gravar o arquivo %1").arg(pdfFile).toStdString());
 }
 
 void Tfrmreceitas::btbuscacliClick() {

@@ -31,13 +31,7 @@ class Tfrmreceitas : public ReportWindow {
     // The colours of dbgridcupom's rows: checked, the selected cell, cancelled (over the selection).
     static const QColor moneyGreen, activeCaption;
 
-    void activate() override;
-    void apply() override;
-    QList<QLineEdit *> totalEdits() const override;
-    QStringList listings() const override { return {QStringLiteral("Tqrlistareceitas")}; }
-    void printListingToPdf(const QString &layout, const QString &pdfFile) override;
-
-    QLineEdit *edtdti, *edtdtf, *edtcodigo, *edtnome, *edtvendedor, *edtnomevendedor, *edtterminal,
+    QLineEdit *edtcodigo, *edtnome, *edtvendedor, *edtnomevendedor, *edtterminal,
         *edtfilial;
     QGroupBox *rgconferencia, *rgcancelamento;
     QPushButton *btaplicar, *btimprimir, *btabrir, *btvolta;
@@ -48,6 +42,7 @@ class Tfrmreceitas : public ReportWindow {
     QLineEdit *edtcancelado, *edtvlcancelada, *edtativa, *edtvlativa;
 
   protected:
+    void aplica() override;
     void closing() override;
 
   private:
@@ -63,7 +58,6 @@ class Tfrmreceitas : public ReportWindow {
     receitas::Totais totaisMostrados() const;
     void mostra(const receitas::Totais &t);
     void btabrirClick();
-    void imprimir();
     void btbuscacliClick();
     void btbuscavendedorClick();
     void btatualizaClick();

@@ -4,7 +4,6 @@
 
 #include "app/kit/reportwindow.h"
 
-#include "app/conventions/activation.h"
 #include "app/conventions/dateedit.h"
 
 #include <QPushButton>
@@ -32,13 +31,10 @@ class FilterWindow : public ReportWindow {
         btvolta->setObjectName("btvolta");
         layout->addWidget(btvolta);
         connect(btaplicar, &QPushButton::clicked, this, &FilterWindow::apply);
+        onActivation(Activation::Once, [this] { ++firstActivations; });
         connect(btvolta, &QPushButton::clicked, this, &QWidget::close);
     }
-    void apply() override { ++runs; }
-    void activate() override {
-        if (conventions::primeiraativacao(entrou))
-            ++firstActivations;
-    }
+    void aplica() override { ++runs; }
 
     template <typename T> T *add(QVBoxLayout *area, const char *name) {
         auto *w = new T(filtros);

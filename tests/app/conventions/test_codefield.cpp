@@ -76,7 +76,11 @@ class CodeWindow : public QDialog {
         l->addWidget(btaplicar);
         if (bare)
             return;
-        const CodeKeys keys = codeKeysOf(windowClass);
+        // The code-field keys the windows declare: Tfrmreceitas inverts the arrows, Tfrmmonitoramento
+        // leaves them and Esc alone.
+        const CodeKeys keys = windowClass == "Tfrmreceitas"        ? CodeKeys{Arrows::Inverted, true}
+                              : windowClass == "Tfrmmonitoramento" ? CodeKeys{Arrows::None, false}
+                                                                   : CodeKeys{};
         new CodeField(edtcodigo, edtnome,
                       {CodeKind::Client, mensagens::cliente, focusOn(edtterminal), keys, {}});
         new CodeField(edtvendedor, edtnomevendedor,
@@ -358,7 +362,7 @@ class TestCodeField : public QObject {
         });
         open("Tfrmabc", true);
         new CodeField(w->edtcodigo, w->edtnome,
-                      {CodeKind::Group, {}, focusOn(w->btaplicar), codeKeysOf("Tfrmabc"), {}});
+                      {CodeKind::Group, {}, focusOn(w->btaplicar), CodeKeys{}, {}});
         installDigitsOnly(w->edtcodigo, Backspace::Allowed);
         w->edtnome->setText("before");
         w->edtcodigo->setFocus();
@@ -420,7 +424,7 @@ class TestCodeField : public QObject {
         // The description edit is a filter the user types into: a product not found leaves it.
         (new CodeField(
              w->edtcodigo, w->edtnome,
-             {CodeKind::Product, mensagens::cadastro, focusOn(edtlinha), codeKeysOf("Tfrminventario"), {}}))
+             {CodeKind::Product, mensagens::cadastro, focusOn(edtlinha), CodeKeys{}, {}}))
             ->alsoFill("marca", edtclasse)
             .alsoFill("linha", edtlinha);
         w->edtnome->setText("before");

@@ -1,4 +1,4 @@
-// The key maps of the filter edits by window variant, and the digit-only fields, with real key events.
+// The key maps of the filter edits in the variants the windows declare, and the digit-only fields, with real key events.
 #include "app/conventions/digitsonly.h"
 #include "app/conventions/filterkeys.h"
 #include "filterwindow.h"
@@ -7,6 +7,35 @@
 #include <QTest>
 
 namespace {
+
+using K = conventions::FilterKeys;
+using conventions::Arrows;
+
+// The variants the report windows declare, by window.
+K variante(const QString &window) {
+    const K::Swallow enterEsc = K::Enter | K::EscKey;
+    if (window == "Tfrmreceitas")
+        return {K::Esc::Close, K::Esc::Close, K::EnterInEnd::Next, Arrows::Inverted, {}};
+    if (window == "Tfrmprevisaoestoque" || window == "Tfrminventario")
+        return {K::Esc::Close, K::Esc::Close, K::EnterInEnd::Next, Arrows::Normal,
+                enterEsc | K::DoubleQuote | K::SingleQuote};
+    if (window == "Tfrmresumomovprod")
+        return {K::Esc::None, K::Esc::None, K::EnterInEnd::Next, Arrows::Normal, enterEsc | K::DoubleQuote};
+    if (window == "Tfrmlistaserv")
+        return {K::Esc::FocusGrid, K::Esc::FocusGrid, K::EnterInEnd::FocusApply, Arrows::Normal,
+                enterEsc | K::DoubleQuote};
+    if (window == "Tfrmvendacfop")
+        return {K::Esc::Close, K::Esc::Close, K::EnterInEnd::None, Arrows::Normal, enterEsc};
+    if (window == "Tfrmrelvendaprod")
+        return {K::Esc::FocusGrid, K::Esc::FocusGrid, K::EnterInEnd::RunReport, Arrows::Normal,
+                enterEsc | K::DoubleQuote};
+    if (window == "Tfrmresumoprodvenda")
+        return {K::Esc::FocusGrid, K::Esc::FocusGrid, K::EnterInEnd::RunReport, Arrows::Normal, {}};
+    if (window == "Tfrmcomissao")
+        return {K::Esc::Close, K::Esc::FocusGrid, K::EnterInEnd::RunReport, Arrows::Normal,
+                enterEsc | K::DoubleQuote};
+    return {}; // TFrmcompras, Tfrmprodcompras, Tfrmrelatorioformas: the plain variant
+}
 
 // An open window whose filter edits follow a window's variant.
 struct Opened {
@@ -83,7 +112,7 @@ class TestKeys : public QObject {
         QFETCH(QString, edit);
         QFETCH(int, key);
         QFETCH(QString, outcome);
-        Opened o(conventions::filterKeysOf(window));
+        Opened o(variante(window));
         o.edit(edit)->setFocus();
         QTest::keyClick(o.edit(edit), Qt::Key(key));
         QCOMPARE(o.outcome(), outcome);
@@ -109,13 +138,6 @@ class TestKeys : public QObject {
         QCOMPARE(o.outcome(), outcome);
     }
 
-    void unknownWindowHasThePlainVariant() {
-        const conventions::FilterKeys plain = conventions::filterKeysOf("Tfrmqualquer");
-        const conventions::FilterKeys compras = conventions::filterKeysOf("TFrmcompras");
-        QVERIFY(plain.esc == compras.esc && plain.enterInEnd == compras.enterInEnd &&
-                plain.arrows == compras.arrows && plain.swallow == compras.swallow);
-    }
-
     void swallowedCharacters_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("expected");
@@ -131,7 +153,7 @@ class TestKeys : public QObject {
     void swallowedCharacters() {
         QFETCH(QString, window);
         QFETCH(QString, expected);
-        Opened o(conventions::filterKeysOf(window));
+        Opened o(variante(window));
         o.w->edtfilial->setFocus();
         QTest::keyClicks(o.w->edtfilial, "a\"b'c;%");
         QCOMPARE(o.w->edtfilial->text(), expected);
@@ -146,7 +168,7 @@ class TestKeys : public QObject {
     void digitsOnly() {
         QFETCH(int, backspace);
         QFETCH(QString, afterBackspace);
-        Opened o(conventions::filterKeysOf("Tfrmreceitas"));
+        Opened o(variante("Tfrmreceitas"));
         QLineEdit *e = o.w->edtfilial;
         conventions::installDigitsOnly(e, conventions::Backspace(backspace));
         e->setFocus();

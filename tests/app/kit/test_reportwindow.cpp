@@ -8,7 +8,7 @@ namespace {
 class Window : public ReportWindow {
 public:
     int closings = 0;
-    void apply() override {}
+    void aplica() override {}
 
 protected:
     void closing() override { ++closings; }

@@ -1,6 +1,7 @@
 // The payment-forms summary on both engines: the grouping over the period, the balances and the total
 // of the displayed balances, the movements of the form under the cursor, and its listing's pages.
 #include "reports/fiscal/resumoformas.h"
+#include "reports/fiscal/listaformas.h"
 
 #include "lojadb.h"
 #include "pdftext.h"
@@ -86,8 +87,9 @@ private slots:
         l.movimento(6, "CARTAO", maio.addDays(4), 10.004, 0.0);
         l.movimento(7, "PIX", maio.addDays(5), 10.004, 0.0);
 
+        formas::preparaObjetos(*l.dm);
         formas::ResumoFormas r(*l.dm);
-        const QString total = r.aplica("01/05/2024", "31/05/2024");
+        const QString total = r.aplica({"01/05/2024", "31/05/2024"}).total;
         QCOMPARE(l.dm->qrresumoformas().recNo(), 0); // the cursor on the first row
         QCOMPARE(resumo(*l.dm), QStringList({"CARTAO 10,00 0,00 10,00", "CHEQUE 0,00 30,00 -30,00",
                                              "DINHEIRO 150,50 20,00 130,50", "PIX 10,00 0,00 10,00"}));
@@ -95,9 +97,9 @@ private slots:
         QCOMPARE(total, blank14("120,50"));
 
         // Empty and reversed periods: no rows and a zero total, right-aligned.
-        QCOMPARE(r.aplica("01/01/2020", "31/01/2020"), blank14("0,00"));
+        QCOMPARE(r.aplica({"01/01/2020", "31/01/2020"}).total, blank14("0,00"));
         QVERIFY(l.dm->qrresumoformas().isEmpty());
-        QCOMPARE(r.aplica("31/05/2024", "01/05/2024"), blank14("0,00"));
+        QCOMPARE(r.aplica({"31/05/2024", "01/05/2024"}).total, blank14("0,00"));
         QVERIFY(l.dm->qrresumoformas().isEmpty());
     }
 
@@ -111,8 +113,9 @@ private slots:
         l.movimento(3, "DINHEIRO", maio.addDays(31), 7.0, 0.0, 5);   // after the final date
         l.movimento(4, "CHEQUE", maio.addDays(2), 8.0, 0.0, 8);
         l.movimento(5, "CHEQUE", maio.addDays(3), 9.0, 0.0, QVariant());
+        formas::preparaObjetos(*l.dm);
         formas::ResumoFormas r(*l.dm);
-        QCOMPARE(r.aplica("01/05/2024", "31/05/2024"), blank14("117,00"));
+        QCOMPARE(r.aplica({"01/05/2024", "31/05/2024"}).total, blank14("117,00"));
         dataset::Query &q = l.dm->qrresumoformas();
         QVERIFY(q.locate("forma", "DINHEIRO"));
         QCOMPARE(detalhe(*l.dm), QStringList({"1001 Vendas", "1002 SANGRIA"}));
@@ -127,9 +130,10 @@ private slots:
         QFETCH(QString, engine);
         Loja l(engine);
         l.movimento(1, "DINHEIRO", maio, 100.0, 0.0);
+        formas::preparaObjetos(*l.dm);
         formas::ResumoFormas r(*l.dm);
-        r.aplica("01/05/2024", "31/05/2024");
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, r.aplica("01/05/2024", "31/02/2024"));
+        r.aplica({"01/05/2024", "31/05/2024"});
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, r.aplica({"01/05/2024", "31/02/2024"}).total);
         QCOMPARE(resumo(*l.dm), QStringList({"DINHEIRO 100,00 0,00 100,00"}));
     }
 
@@ -137,9 +141,10 @@ private slots:
     void listingBeforeApply() {
         Loja l("sqlite");
         l.dm->shopTable("tblsistema")->open();
+        formas::preparaObjetos(*l.dm);
         formas::ResumoFormas r(*l.dm);
         const report::Document doc =
-            report::paginate(r.listagem("01/05/2024", "31/05/2024", ""), QDateTime(QDate(2024, 6, 3), QTime(9, 0)));
+            report::paginate(formas::listagem(*l.dm, {"01/05/2024", "31/05/2024"}, {""}), QDateTime(QDate(2024, 6, 3), QTime(9, 0)));
         QCOMPARE(doc.pageCount(), 1);
         QVERIFY(doc.findText(0, "Resumo de venda por formas de pagamento"));
         QVERIFY(doc.findText(0, "Do período de 01/05/2024 a 31/05/2024"));
@@ -156,10 +161,11 @@ private slots:
         l.dm->shopTable("tblsistema")->open();
         for (int i = 0; i < 120; ++i)
             l.movimento(i, qPrintable(QStringLiteral("FORMA %1").arg(i, 3, 10, QLatin1Char('0'))), maio, 10.0, 1.0);
+        formas::preparaObjetos(*l.dm);
         formas::ResumoFormas r(*l.dm);
-        const QString total = r.aplica("01/05/2024", "31/05/2024");
+        const QString total = r.aplica({"01/05/2024", "31/05/2024"}).total;
         QCOMPARE(total, blank14("1.080,00"));
-        report::Layout layout = r.listagem("01/05/2024", "31/05/2024", total);
+        report::Layout layout = formas::listagem(*l.dm, {"01/05/2024", "31/05/2024"}, {total});
         const report::Document doc = report::paginate(layout, QDateTime(QDate(2024, 6, 3), QTime(9, 0)));
         QVERIFY(doc.pageCount() >= 3);
         for (int p = 0; p < doc.pageCount(); ++p) {

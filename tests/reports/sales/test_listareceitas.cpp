@@ -38,7 +38,7 @@ struct Loja : LojaDb {
         f.dti = QStringLiteral("01/05/2024");
         f.dtf = QStringLiteral("31/05/2024");
         totais = r.aplica(f);
-        return report::paginate(listagem(*dm, f.dti, f.dtf, totais), impresso);
+        return report::paginate(listagem(*dm, f, totais), impresso);
     }
     Totais totais;
 };

@@ -2,6 +2,8 @@
 // up the listed receipts, the checker summary, refused filters, one snapshot per Apply, the update of
 // zero totals in one transaction, and the opening of one receipt with its details.
 #include "lojadb.h"
+
+#include "base/filtrorecusado.h"
 #include "reports/sales/receita.h"
 #include "reports/sales/receitas.h"
 #include "testdb.h"
@@ -302,9 +304,9 @@ class TestReceitas : public QObject {
         try {
             r.aplica(f);
             QFAIL("aplica aceitou o filtro");
-        } catch (const FiltroInvalido &e) {
+        } catch (const FiltroRecusado &e) {
             QCOMPARE(QString::fromStdString(e.what()), mensagem);
-            QCOMPARE(e.campo, QString::fromLatin1(recusa.edit));
+            QCOMPARE(e.controle, QString::fromLatin1(recusa.edit));
         } catch (const std::runtime_error &e) {
             QVERIFY(!*recusa.edit);
             QCOMPARE(QString::fromStdString(e.what()), mensagem);

@@ -1,0 +1,18 @@
+#pragma once
+// A filter value a report refuses before it runs anything (a code that is no number, say): the alert
+// to show (Portuguese, ending in " !") and the object name of the control at fault. The report window
+// alerts and puts the focus there; the batch mode ends with status 2 and writes nothing.
+
+#include <QString>
+
+#include <stdexcept>
+
+class FiltroRecusado : public std::runtime_error {
+public:
+    FiltroRecusado(const QString &mensagem, QString controle)
+        : std::runtime_error(mensagem.toStdString()), controle(std::move(controle)) {}
+
+    QString mensagem() const { return QString::fromUtf8(what()); }
+
+    QString controle; // "edtcodigo"...
+};
