@@ -1,15 +1,29 @@
 # The "format" target: clang-format -i over every .h/.cpp/.c of src, tests and bench, with the
 # repository's .clang-format. Run it by hand ("ninja format"); no build or test depends on it.
+# Included from the top CMakeLists.txt this adds the target; the target runs this file as a script
+# (cmake -P), which lists the files when it runs, so a file added since configuring is formatted too.
+if(CMAKE_SCRIPT_MODE_FILE)
+  set(sources)
+  foreach(folder src tests bench)
+    file(GLOB_RECURSE found ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.c)
+    list(APPEND sources ${found})
+  endforeach()
+  list(SORT sources)
+  execute_process(COMMAND ${CLANG_FORMAT} -i --style=file ${sources} WORKING_DIRECTORY ${ROOT}
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "clang-format terminou com ${status}")
+  endif()
+  list(LENGTH sources count)
+  message(STATUS "clang-format: ${count} arquivos")
+  return()
+endif()
+
 find_program(CLANG_FORMAT NAMES clang-format clang-format-19 clang-format-18 clang-format-17 clang-format-16
                                 clang-format-15 clang-format-14)
 if(CLANG_FORMAT)
-  file(GLOB_RECURSE FORMAT_SOURCES CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.c
-       ${CMAKE_SOURCE_DIR}/tests/*.h ${CMAKE_SOURCE_DIR}/tests/*.cpp ${CMAKE_SOURCE_DIR}/tests/*.c
-       ${CMAKE_SOURCE_DIR}/bench/*.h ${CMAKE_SOURCE_DIR}/bench/*.cpp ${CMAKE_SOURCE_DIR}/bench/*.c)
   add_custom_target(format
-    COMMAND ${CLANG_FORMAT} -i --style=file ${FORMAT_SOURCES}
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMAND ${CMAKE_COMMAND} -DCLANG_FORMAT=${CLANG_FORMAT} -DROOT=${CMAKE_SOURCE_DIR} -P ${CMAKE_CURRENT_LIST_FILE}
     COMMENT "clang-format nos fontes de src, tests e bench"
     VERBATIM)
 else()
