@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Preparação comum a ./run e ./test: instala os pacotes Debian que faltarem e compila.
+# Preparação comum a ./run e ./test: instala os pacotes Debian que faltarem e compila o que
+# cada um usa (./run só o programa; ./test o programa e os testes; os benchmarks, bench/run.sh).
 #
 # Uso dentro dos scripts:   source scripts/setup.sh; preparar execucao|testes
 # Uso direto:               scripts/setup.sh [execucao|testes]
 #
 # Só chama o apt-get quando falta algum pacote, e só mostra algo quando há o que fazer:
-# a segunda vez é rápida e silenciosa.
+# a segunda vez é rápida e silenciosa. O que foi compilado fica no cache do ccache, na pasta de
+# cache do usuário (fora do clone): outro clone na mesma máquina, como cada execução da CI,
+# reaproveita-o. Sem o cache, ou com ele cheio, só demora mais.
 
 # Pacotes para compilar e usar o programa.
 PACOTES_EXECUCAO=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev libvulkan-dev
   libsqlite3-dev sqlite3 libpq-dev libxlsxwriter-dev
   fonts-liberation fonts-dejavu-core
@@ -81,40 +84,75 @@ instalar_pacotes() {
   aviso "pacotes instalados."
 }
 
-# compilar: configura build/ (só da primeira vez) e compila o que mudou.
+# lancador_ccache: o lançador do compilador para o CMake (lista com ";"), vazio sem ccache.
+# CCACHE_BASEDIR na raiz do clone torna relativos os caminhos dentro dele, e sem a pasta de
+# trabalho no hash um clone em outra pasta acha no cache o que o primeiro compilou. A
+# SLOPPINESS deixa o ccache guardar o que usa os cabeçalhos pré-compilados
+# (cmake/precompiled.cmake). Vão no lançador, e não só no ambiente, para valerem também num
+# "ninja -C build" direto.
+lancador_ccache() {
+  command -v ccache >/dev/null 2>&1 || return 0
+  printf 'env;CCACHE_BASEDIR=%s;CCACHE_NOHASHDIR=1;CCACHE_SLOPPINESS=pch_defines,time_macros;ccache' \
+    "$RAIZ_PROJETO"
+}
+
+# preparar_cache: o cache na pasta de cache do usuário (a não ser que CCACHE_DIR diga outra);
+# se ela não pode ser criada, compila sem cache.
+preparar_cache() {
+  command -v ccache >/dev/null 2>&1 || return 0
+  export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-${HOME:-/nonexistent}/.cache}/ccache}"
+  if ! mkdir -p "$CCACHE_DIR" 2>/dev/null || [[ ! -w "$CCACHE_DIR" ]]; then
+    export CCACHE_DISABLE=1
+  fi
+}
+
+# compilar ALVO: configura build/ (da primeira vez, ou para pôr o ccache numa build/ que não o
+# usa) e compila o que mudou no alvo.
 compilar() {
-  local build="$RAIZ_PROJETO/build"
+  local alvo=$1 build="$RAIZ_PROJETO/build" lancador
   command -v cmake >/dev/null 2>&1 || falha "cmake não encontrado."
+  preparar_cache
+  lancador="$(lancador_ccache)"
+  local opcoes=(-DCMAKE_C_COMPILER_LAUNCHER:STRING="$lancador" -DCMAKE_CXX_COMPILER_LAUNCHER:STRING="$lancador")
 
   if [[ ! -f "$build/CMakeCache.txt" ]]; then
     aviso "configurando a compilação em build/ ..."
-    cmake -S "$RAIZ_PROJETO" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ||
+    cmake -S "$RAIZ_PROJETO" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${opcoes[@]}" >/dev/null ||
       falha "a configuração do CMake falhou (veja as mensagens acima)."
-  elif [[ ! -f "$build/build.ninja" && ! -f "$build/Makefile" ]]; then
-    # Configuração interrompida: refaz com o gerador já escolhido.
-    cmake -S "$RAIZ_PROJETO" -B "$build" >/dev/null ||
+  elif [[ ! -f "$build/build.ninja" && ! -f "$build/Makefile" ]] ||
+    ! grep -qxF "CMAKE_CXX_COMPILER_LAUNCHER:STRING=$lancador" "$build/CMakeCache.txt"; then
+    # Configuração interrompida, ou feita sem o ccache: refaz com o gerador já escolhido.
+    aviso "configurando a compilação em build/ ..."
+    cmake -S "$RAIZ_PROJETO" -B "$build" "${opcoes[@]}" >/dev/null ||
       falha "a configuração do CMake falhou (veja as mensagens acima)."
   fi
 
   # Nada a fazer: fica em silêncio.
   if [[ -f "$build/build.ninja" ]] && command -v ninja >/dev/null 2>&1; then
     local plano
-    plano="$(ninja -C "$build" -n 2>/dev/null || true)"
+    plano="$(ninja -C "$build" -n "$alvo" 2>/dev/null || true)"
     [[ "$plano" == *"ninja: no work to do"* ]] && return 0
   fi
   aviso "compilando ..."
-  cmake --build "$build" || falha "a compilação falhou (veja as mensagens acima)."
+  cmake --build "$build" --target "$alvo" || falha "a compilação falhou (veja as mensagens acima)."
 }
 
 # preparar execucao|testes: pacotes e compilação.
 preparar() {
   export DEBIAN_FRONTEND=noninteractive
   case "${1:-execucao}" in
-    execucao) instalar_pacotes "${PACOTES_EXECUCAO[@]}" ;;
-    testes) instalar_pacotes "${PACOTES_EXECUCAO[@]}" "${PACOTES_TESTES[@]}" ;;
+    execucao)
+      instalar_pacotes "${PACOTES_EXECUCAO[@]}"
+      compilar relatorios
+      ;;
+    testes)
+      # "all": o programa (os testes do modo lote rodam build/relatorios) e os testes; os
+      # benchmarks ficam fora dele.
+      instalar_pacotes "${PACOTES_EXECUCAO[@]}" "${PACOTES_TESTES[@]}"
+      compilar all
+      ;;
     *) falha "uso: scripts/setup.sh [execucao|testes]" ;;
   esac
-  compilar
 }
 
 if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then
