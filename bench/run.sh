@@ -3,7 +3,8 @@
 # Creates (once) a demo shop of 200 000 receipts in bench/out and fetches one year of sold items:
 #   the engine into a data set, a bare C program over the SQLite API (the physical limit), and the
 #   sqlite3 shell writing to /dev/null; the same items exported to CSV with every grid column against
-#   the shell's CSV (bench/export_sold.sh); then the engine on PostgreSQL (streaming).
+#   the shell's CSV (bench/export_sold.sh), and as an Excel workbook against that CSV (bench/export_xlsx.sh);
+#   then the engine on PostgreSQL (streaming).
 # Each line: elapsed seconds and peak memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,6 +32,8 @@ echo "== shell sqlite3 para /dev/null"
 t sqlite3 "$shop" "$sql" > /dev/null
 echo "== as mesmas vendas em CSV: exportação da grade contra o shell sqlite3 -csv"
 bench/export_sold.sh 1
+echo "== as mesmas vendas em planilha do Excel contra o CSV da grade"
+bench/export_xlsx.sh 1
 
 echo "== PostgreSQL: carga e leitura pelo motor (streaming)"
 pg_virtualenv -t -o fsync=off -o shared_buffers=256MB -- bash -c "
