@@ -4,6 +4,7 @@
 
 #include "data/schema.h"
 #include "data/udm.h"
+#include "janela.h"
 #include "modal.h"
 
 #include <QApplication>
@@ -57,14 +58,3 @@ class LojaTeste {
     bool configsGravado_ = false;
     QVariant programa_, senha_;
 };
-
-// Keys typed where the keyboard focus is, as a user types them.
-inline QWidget *foco() {
-    return QApplication::focusWidget();
-}
-inline void digita(const QString &texto) {
-    QTest::keyClicks(foco(), texto);
-}
-inline void tecla(Qt::Key key) {
-    QTest::keyClick(foco(), key);
-}

@@ -4,6 +4,7 @@
 
 #include "engine/grid/datagrid.h"
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -44,6 +45,44 @@ class TestDataGrid : public QObject {
     Q_OBJECT
   private slots:
     void init() { QVERIFY(dir_.isValid()); }
+
+    // The model keeps Qt's model contract through everything a data set goes through under a grid: rows
+    // appended and deleted, a filter on and off, emptied, closed and reopened, columns replaced. The
+    // tester fails the test at the first broken rule.
+    void modelKeepsTheModelContract() {
+        auto ds = products(threeProducts());
+        DataGrid grid;
+        grid.setColumns(design());
+        grid.setDataSet(ds.get());
+        QAbstractItemModelTester tester(grid.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        auto turn = [] { QCoreApplication::processEvents(); };
+        ds->append();
+        ds->fieldByName(Codigo).setInteger(4);
+        ds->fieldByName(Nome).setString(QStringLiteral("Sal"));
+        ds->post();
+        turn();
+        QCOMPARE(grid.model()->rowCount(), 4);
+        ds->setFilter(dataset::Filter::compare(Codigo, dataset::Filter::Op::Less, 3));
+        ds->setFiltered(true);
+        turn();
+        QCOMPARE(grid.model()->rowCount(), 2);
+        ds->setFiltered(false);
+        ds->first();
+        ds->deleteRecord();
+        turn();
+        QCOMPARE(grid.model()->rowCount(), 3);
+        grid.setColumns({{Nome, QStringLiteral("Nome"), 100, true}});
+        QCOMPARE(grid.model()->columnCount(), 1);
+        ds->emptyRows();
+        turn();
+        QCOMPARE(grid.model()->rowCount(), 0);
+        ds->close();
+        turn();
+        ds->open();
+        turn();
+        grid.setDataSet(nullptr);
+        QCOMPARE(grid.model()->rowCount(), 0);
+    }
 
     void showsDisplayTexts_data() {
         QTest::addColumn<int>("row");

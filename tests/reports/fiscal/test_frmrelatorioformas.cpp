@@ -4,6 +4,7 @@
 #include "reports/fiscal/ufrmrelatorioformas.h"
 
 #include "lojadb.h"
+#include "janela.h"
 #include "modal.h"
 
 #include "base/clock.h"
@@ -44,25 +45,6 @@ struct Loja : LojaDb {
     }
 };
 
-QWidget *foco() { return QApplication::focusWidget(); }
-
-// The window released at the end of a test, also when a check fails half-way.
-struct Janela {
-    QPointer<Tfrmrelatorioformas> w;
-    ~Janela() { delete w; }
-    Tfrmrelatorioformas *operator->() const { return w; }
-};
-
-// The window shown and active, as the menu leaves it.
-Tfrmrelatorioformas *abre() {
-    auto *w = new Tfrmrelatorioformas;
-    w->show();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
-        qWarning("window not active");
-    return w;
-}
-
 QString blank14(const QString &t) { return QString(14 - t.size(), u' ') + t; }
 
 } // namespace
@@ -80,7 +62,7 @@ private slots:
 
     void activationApplyAndKeys() {
         Loja l;
-        Janela w{abre()};
+        Janela<Tfrmrelatorioformas> w;
         QCOMPARE(w->edtdti->text(), QStringLiteral("01/05/2024"));
         QCOMPARE(w->edtdtf->text(), QStringLiteral("31/05/2024"));
         QVERIFY(w->edttotal->text().isEmpty()); // nothing before the first Apply
@@ -133,21 +115,22 @@ private slots:
 
     // Without preview the listing goes to the default printer; none here, so the clear message.
     void f5WithoutPreviewPrintsDirectly() {
+        // Checked first: with a printer the listing would really print.
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a printer is installed: the listing would print on it");
         Loja l(false);
-        Janela w{abre()};
+        Janela<Tfrmrelatorioformas> w;
         w->btaplicar->click();
         QString erro;
         setErrorAnswer([&erro](const QString &m) { erro = m; });
         QTest::keyClick(foco(), Qt::Key_F5);
-        if (!QPrinterInfo::defaultPrinter().isNull())
-            QSKIP("a printer is installed: the listing would print on it");
         QCOMPARE(erro, report::noPrinterMessage());
     }
 
     // With preview: maximised at 100 %; when it closes, the window shows the current month again.
     void f5WithPreview() {
         Loja l(true);
-        Janela w{abre()};
+        Janela<Tfrmrelatorioformas> w;
         w->btaplicar->click();
         w->edtdti->setText("01/01/2024");
         bool maximizada = false;
@@ -172,7 +155,7 @@ private slots:
 
     void exports() {
         Loja l;
-        Janela w{abre()};
+        Janela<Tfrmrelatorioformas> w;
         w->btaplicar->click();
         QTemporaryDir out;
         setSaveAnswer([&](const QString &) { return out.filePath("resumo"); });

@@ -4,6 +4,7 @@
 #include "reports/sales/ufrmreceitas.h"
 
 #include "lojadb.h"
+#include "janela.h"
 #include "modal.h"
 #include "pdftext.h"
 
@@ -88,25 +89,12 @@ struct Loja : LojaDb {
     }
 };
 
-QWidget *foco() {
-    return QApplication::focusWidget();
-}
-
 // The window shown and active, as the menu leaves it.
 Tfrmreceitas *abre() {
     auto *w = new Tfrmreceitas;
-    w->show();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
+    if (!mostraAtiva(w))
         qWarning("window not active");
     return w;
-}
-
-// Back to the window after a modal one closed, as the window manager does (the offscreen platform has none).
-void volta(QWidget *w) {
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
-        qWarning("window not active again");
 }
 
 // The receipt numbers listed, in the grid's order.
