@@ -48,7 +48,7 @@ QLineEdit *lineEdit(const char *name, QWidget *parent, int width) {
     return e;
 }
 
-QWidget *labelled(const QString &caption, std::initializer_list<QWidget *> controls, QWidget *parent) {
+QWidget *labelled(const QString &caption, const QList<QWidget *> &controls, QWidget *parent) {
     auto *w = new QWidget(parent);
     auto *v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);

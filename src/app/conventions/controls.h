@@ -28,7 +28,7 @@ QToolButton *toolButton(const char *name, const QString &caption, QWidget *paren
 // A filter edit the user types into.
 QLineEdit *lineEdit(const char *name, QWidget *parent, int width);
 // A caption over its controls (a code edit and its "..." button, say), as one widget.
-QWidget *labelled(const QString &caption, std::initializer_list<QWidget *> controls, QWidget *parent);
+QWidget *labelled(const QString &caption, const QList<QWidget *> &controls, QWidget *parent);
 // A radio group with its items side by side; the items' ids in `group` follow their order.
 QGroupBox *radioGroup(const char *name, const QString &title, const QStringList &items, int checked,
                       QButtonGroup *&group, QWidget *parent);

@@ -30,26 +30,19 @@ struct Caixa {
     int largura;       // 0: takes the room left
 };
 
-// A label over its boxes, side by side.
+// A label over its boxes, side by side: each a FieldEdit of tblcupom named "edt" + its field.
 QWidget *grupo(QWidget *pai, const QString &rotulo, std::initializer_list<Caixa> caixas) {
-    auto *g = new QWidget(pai);
-    auto *v = new QVBoxLayout(g);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(1);
-    v->addWidget(new QLabel(rotulo, g));
-    auto *h = new QHBoxLayout;
-    h->setSpacing(3);
-    v->addLayout(h);
+    QList<QWidget *> edits;
     for (const Caixa &c : caixas) {
-        auto *e = new FieldEdit(g);
+        auto *e = new FieldEdit(pai);
         const QString campo = QString::fromLatin1(c.campo);
         e->setObjectName(QStringLiteral("edt") + (campo.isEmpty() ? QStringLiteral("nf") : campo));
         e->setField(&tabela("tblcupom"), campo);
         if (c.largura > 0)
             e->setFixedWidth(c.largura);
-        h->addWidget(e, c.largura > 0 ? 0 : 1);
+        edits << e;
     }
-    return g;
+    return conventions::labelled(rotulo, edits, pai);
 }
 
 QHBoxLayout *linha(QVBoxLayout *onde) {
