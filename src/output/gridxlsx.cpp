@@ -29,7 +29,8 @@ constexpr double FirstTrueSerial = 61;
 
 [[noreturn]] void fail(const QString &fileName, const QString &why) {
     throw std::runtime_error(
-        (QStringLiteral("Não foi possível gravar o arquivo ") + fileName + QStringLiteral(": ") + why).toStdString());
+        (QStringLiteral("Não foi possível gravar o arquivo ") + fileName + QStringLiteral(": ") + why)
+            .toStdString());
 }
 
 // How a column's cells are written, decided once per column from its field.
@@ -44,7 +45,8 @@ CellKind kindOf(const dataset::Field *f) {
     if (f->kind() == dataset::FieldKind::Lookup) {
         // A lookup shows its source field's text: it is written as that field is.
         const dataset::LookupDef &l = f->lookup();
-        const dataset::Field *r = l.source && l.source->isActive() ? l.source->findField(l.resultField) : nullptr;
+        const dataset::Field *r =
+            l.source && l.source->isActive() ? l.source->findField(l.resultField) : nullptr;
         return r ? kindOf(r) : CellKind::Text;
     }
     switch (f->type()) {
@@ -188,11 +190,13 @@ class SheetWriter {
   private:
     void startSheet() {
         ++sheets_;
-        ws_ = wb_.addSheet(xlsxSheetName(name_, sheets_ > 1 ? QLatin1Char(' ') + QString::number(sheets_) : QString()));
+        ws_ = wb_.addSheet(
+            xlsxSheetName(name_, sheets_ > 1 ? QLatin1Char(' ') + QString::number(sheets_) : QString()));
         row_ = 0;
         for (size_t c = 0; c < columns_.size(); ++c) {
             if (columns_[c].width > 0)
-                wb_.check(worksheet_set_column_pixels(ws_, lxw_col_t(c), lxw_col_t(c), uint32_t(columns_[c].width), nullptr));
+                wb_.check(worksheet_set_column_pixels(ws_, lxw_col_t(c), lxw_col_t(c),
+                                                      uint32_t(columns_[c].width), nullptr));
             if (!columns_[c].title.isEmpty())
                 text(lxw_col_t(c), columns_[c].title, wb_.bold());
         }
@@ -203,7 +207,9 @@ class SheetWriter {
             wb_.check(worksheet_autofilter(ws_, 0, 0, row_, lxw_col_t(columns_.size() - 1)));
     }
 
-    void number(lxw_col_t c, double v, lxw_format *format) { wb_.check(worksheet_write_number(ws_, row_, c, v, format)); }
+    void number(lxw_col_t c, double v, lxw_format *format) {
+        wb_.check(worksheet_write_number(ws_, row_, c, v, format));
+    }
     void text(lxw_col_t c, const QString &t, lxw_format *format = nullptr) {
         wb_.check(worksheet_write_string(ws_, row_, c, t.left(MaxCellText).toUtf8().constData(), format));
     }

@@ -23,20 +23,25 @@
 #include <memory>
 
 namespace {
-using sql::ColumnType;
 using displayrules::Regra;
+using sql::ColumnType;
 
 // Every kind of value a grid shows: texts, numbers under each display rule and without one, dates and
 // times, a boolean, a calculated text that is sometimes a number, a hidden column.
 std::unique_ptr<dataset::MemTable> sales() {
     auto t = std::make_unique<dataset::MemTable>(
-        QStringLiteral("vendas"),
-        std::vector<dataset::FieldSpec>{{"codigo", ColumnType::Text, 10}, {"nome", ColumnType::Text, 40},
-                                        {"valor", ColumnType::Float},     {"qt3", ColumnType::Float},
-                                        {"pc5", ColumnType::Float},       {"data", ColumnType::Date},
-                                        {"hora", ColumnType::Time},       {"quando", ColumnType::DateTime},
-                                        {"ativo", ColumnType::Boolean},   {"qtd", ColumnType::Integer},
-                                        {"peso", ColumnType::Float},      {"oculto", ColumnType::Text, 10}});
+        QStringLiteral("vendas"), std::vector<dataset::FieldSpec>{{"codigo", ColumnType::Text, 10},
+                                                                  {"nome", ColumnType::Text, 40},
+                                                                  {"valor", ColumnType::Float},
+                                                                  {"qt3", ColumnType::Float},
+                                                                  {"pc5", ColumnType::Float},
+                                                                  {"data", ColumnType::Date},
+                                                                  {"hora", ColumnType::Time},
+                                                                  {"quando", ColumnType::DateTime},
+                                                                  {"ativo", ColumnType::Boolean},
+                                                                  {"qtd", ColumnType::Integer},
+                                                                  {"peso", ColumnType::Float},
+                                                                  {"oculto", ColumnType::Text, 10}});
     t->setDisplayRule("valor", displayrules::regra(Regra::Dinheiro));
     t->setDisplayRule("qt3", displayrules::regra(Regra::TresDecimais));
     t->setDisplayRule("pc5", displayrules::regra(Regra::CincoDecimais));
@@ -51,9 +56,17 @@ std::unique_ptr<dataset::MemTable> sales() {
             t->fieldByName(field).setValue(value);
         t->post();
     };
-    row({{"codigo", "0012"}, {"nome", QStringLiteral("Ação é ção")}, {"valor", 1234.5}, {"qt3", 3.0},
-         {"pc5", 0.123456}, {"data", QDate(2024, 2, 29)}, {"hora", QTime(13, 45, 30)},
-         {"quando", QDateTime(QDate(2024, 3, 1), QTime(8, 0))}, {"ativo", true}, {"qtd", 42}, {"peso", 2.5},
+    row({{"codigo", "0012"},
+         {"nome", QStringLiteral("Ação é ção")},
+         {"valor", 1234.5},
+         {"qt3", 3.0},
+         {"pc5", 0.123456},
+         {"data", QDate(2024, 2, 29)},
+         {"hora", QTime(13, 45, 30)},
+         {"quando", QDateTime(QDate(2024, 3, 1), QTime(8, 0))},
+         {"ativo", true},
+         {"qtd", 42},
+         {"peso", 2.5},
          {"oculto", "segredo"}});
     row({{"codigo", "7"}, {"nome", QStringLiteral("Pão")}, {"valor", -7.25}});
     // 0,125 shows 0,12 (half to even): the cell holds what the window adds up.
@@ -63,11 +76,19 @@ std::unique_ptr<dataset::MemTable> sales() {
 }
 
 std::vector<GridColumn> design() {
-    return {{"codigo", QStringLiteral("Código"), 60, true}, {"nome", QStringLiteral("Descrição"), 200, true},
-            {"valor", QStringLiteral("Valor R$"), 90, true}, {"oculto", QStringLiteral("Oculto"), 80, false},
-            {"qt3", "Qt3", 70, true},   {"pc5", "Pc5", 70, true},       {"data", "Data", 75, true},
-            {"hora", "Hora", 60, true}, {"quando", "Quando", 120, true}, {"ativo", "Ativo", 40, true},
-            {"qtd", "Qtd", 40, true},   {"peso", "Peso", 0, true},       {"metade", "Metade", 90, true},
+    return {{"codigo", QStringLiteral("Código"), 60, true},
+            {"nome", QStringLiteral("Descrição"), 200, true},
+            {"valor", QStringLiteral("Valor R$"), 90, true},
+            {"oculto", QStringLiteral("Oculto"), 80, false},
+            {"qt3", "Qt3", 70, true},
+            {"pc5", "Pc5", 70, true},
+            {"data", "Data", 75, true},
+            {"hora", "Hora", 60, true},
+            {"quando", "Quando", 120, true},
+            {"ativo", "Ativo", 40, true},
+            {"qtd", "Qtd", 40, true},
+            {"peso", "Peso", 0, true},
+            {"metade", "Metade", 90, true},
             {"sumiu", "Sumiu", 50, true}};
 }
 
@@ -79,11 +100,14 @@ struct Expected {
 };
 
 // A width as the file stores it: pixels over the default font's digit width (7 pixels), padding included.
-double excelWidth(int pixels) { return pixels / 7.0; }
+double excelWidth(int pixels) {
+    return pixels / 7.0;
+}
 
 class FileWatch {
   public:
-    explicit FileWatch(const QString &dir) : dir_(dir), before_(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden)) {}
+    explicit FileWatch(const QString &dir)
+        : dir_(dir), before_(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden)) {}
     bool unchanged() const { return QDir(dir_).entryList(QDir::AllEntries | QDir::Hidden) == before_; }
 
   private:
@@ -134,17 +158,29 @@ class TestGridXlsx : public QObject {
         QCOMPARE(s.rows, 4);
 
         // The titles, bold, in the order shown, the hidden column left out.
-        const QStringList titles = {QStringLiteral("Descrição"), QStringLiteral("Código"), "Valor R$", "Qt3", "Pc5",
-                                    "Data", "Hora", "Quando", "Ativo", "Qtd", "Peso", "Metade", "Sumiu"};
-        const int widths[] = {200, 60, 90, 70, 70, 75, 60, 120, 40, 40, grid->horizontalHeader()->defaultSectionSize(),
-                              90, 50};
+        const QStringList titles = {QStringLiteral("Descrição"),
+                                    QStringLiteral("Código"),
+                                    "Valor R$",
+                                    "Qt3",
+                                    "Pc5",
+                                    "Data",
+                                    "Hora",
+                                    "Quando",
+                                    "Ativo",
+                                    "Qtd",
+                                    "Peso",
+                                    "Metade",
+                                    "Sumiu"};
+        const int widths[] = {
+            200, 60, 90, 70, 70, 75, 60, 120, 40, 40, grid->horizontalHeader()->defaultSectionSize(), 90, 50};
         QCOMPARE(s.widths.size(), size_t(titles.size()));
         for (int c = 0; c < titles.size(); ++c) {
             const QString ref = QChar(u'A' + c) + QStringLiteral("1");
             QVERIFY2(s.cells.count(ref), qPrintable(ref));
             QCOMPARE(s.cells.at(ref).value, titles[c]);
             QVERIFY(s.cells.at(ref).bold);
-            QVERIFY2(qAbs(s.widths[size_t(c)] - excelWidth(widths[c])) < 0.01, qPrintable(ref + " " + QString::number(s.widths[size_t(c)])));
+            QVERIFY2(qAbs(s.widths[size_t(c)] - excelWidth(widths[c])) < 0.01,
+                     qPrintable(ref + " " + QString::number(s.widths[size_t(c)])));
         }
 
         const Expected cells[] = {
@@ -176,7 +212,8 @@ class TestGridXlsx : public QObject {
             QCOMPARE(c.type, QString::fromLatin1(e.type));
             QCOMPARE(c.format, QString::fromLatin1(e.format));
             if (c.type == QLatin1String("n"))
-                QVERIFY2(qAbs(c.value.toDouble() - e.value.toDouble()) < 1e-9, qPrintable(ref + ": " + c.value));
+                QVERIFY2(qAbs(c.value.toDouble() - e.value.toDouble()) < 1e-9,
+                         qPrintable(ref + ": " + c.value));
             else
                 QCOMPARE(c.value, e.value);
             ++found;
@@ -203,12 +240,15 @@ class TestGridXlsx : public QObject {
         QTest::newRow("cut to 31") << QStringLiteral("Relatório de formas de Pagamento") << QString()
                                    << QStringLiteral("Relatório de formas de Pagament");
         QTest::newRow("cut to leave room for the number")
-            << QStringLiteral("Relatório de formas de Pagamento") << " 2" << QStringLiteral("Relatório de formas de Pagame 2");
+            << QStringLiteral("Relatório de formas de Pagamento") << " 2"
+            << QStringLiteral("Relatório de formas de Pagame 2");
         QTest::newRow("forbidden characters") << "a[b]c:d*e?f/g\\h" << QString() << "abcdefgh";
         QTest::newRow("apostrophes at the ends") << "'Vendas'" << QString() << "Vendas";
-        QTest::newRow("blank after the cut") << "Vendas de produtos por vendedor x" << QString()
-                                             << "Vendas de produtos por vendedor";
-        QTest::newRow("nothing left") << "[]:*?" << " 3" << "Planilha 3";
+        QTest::newRow("blank after the cut")
+            << "Vendas de produtos por vendedor x" << QString() << "Vendas de produtos por vendedor";
+        QTest::newRow("nothing left") << "[]:*?"
+                                      << " 3"
+                                      << "Planilha 3";
     }
     void sheetNames() {
         QFETCH(QString, title);
@@ -265,7 +305,8 @@ class TestGridXlsx : public QObject {
             return SaveChoice{chosen, FileType::Xlsx};
         });
         exportagrid(grid);
-        QCOMPARE(alerts_, QStringList(QStringLiteral("0:Os dados foram exportados para ") + chosen + ".xlsx"));
+        QCOMPARE(alerts_,
+                 QStringList(QStringLiteral("0:Os dados foram exportados para ") + chosen + ".xlsx"));
         QVERIFY(errors_.isEmpty());
         const xlsxfile::Book book = xlsxfile::read(chosen + ".xlsx");
         QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
@@ -283,7 +324,8 @@ class TestGridXlsx : public QObject {
         QCOMPARE(offered[1].name, chosen);
         QCOMPARE(offered[1].type, FileType::Xlsx);
         QCOMPARE(xlsxfile::read(chosen + ".xlsx").sheets.at(0).rows, 3);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("planilha.xlsx")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList(QStringLiteral("planilha.xlsx")));
     }
 
     void extensionOfTheTypeChosen_data() {

@@ -39,14 +39,16 @@ inline QByteArray part(const QString &file, const QString &name, QString &error)
     QProcess p;
     p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, name});
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        error += QStringLiteral("<unzip -p %1 %2 falhou: %3>").arg(file, name, QString::fromLocal8Bit(p.readAllStandardError()));
+        error += QStringLiteral("<unzip -p %1 %2 falhou: %3>")
+                     .arg(file, name, QString::fromLocal8Bit(p.readAllStandardError()));
     return p.readAllStandardOutput();
 }
 
 // The text of a shared string item (<si>): its <t> pieces.
 inline QString itemText(QXmlStreamReader &x) {
     QString text;
-    while (x.readNext() != QXmlStreamReader::Invalid && !(x.isEndElement() && x.name() == QLatin1String("si")))
+    while (x.readNext() != QXmlStreamReader::Invalid &&
+           !(x.isEndElement() && x.name() == QLatin1String("si")))
         if (x.isStartElement() && x.name() == QLatin1String("t"))
             text += x.readElementText();
     return text;
@@ -107,7 +109,8 @@ inline Book read(const QString &file) {
             } else if (x.name() == QLatin1String("autoFilter")) {
                 sheet.autoFilter = a.value(QLatin1String("ref")).toString();
             } else if (x.name() == QLatin1String("col")) {
-                const int first = a.value(QLatin1String("min")).toInt(), last = a.value(QLatin1String("max")).toInt();
+                const int first = a.value(QLatin1String("min")).toInt(),
+                          last = a.value(QLatin1String("max")).toInt();
                 if (sheet.widths.size() < size_t(last))
                     sheet.widths.resize(size_t(last));
                 for (int c = first; c <= last; ++c)
@@ -117,14 +120,16 @@ inline Book read(const QString &file) {
             } else if (x.name() == QLatin1String("c")) {
                 const QString ref = a.value(QLatin1String("r")).toString();
                 Cell cell;
-                cell.type = a.hasAttribute(QLatin1String("t")) ? a.value(QLatin1String("t")).toString() : QStringLiteral("n");
+                cell.type = a.hasAttribute(QLatin1String("t")) ? a.value(QLatin1String("t")).toString()
+                                                               : QStringLiteral("n");
                 const size_t style = a.value(QLatin1String("s")).toUInt();
                 if (style < styles.size()) {
                     cell.format = styles[style].first;
                     cell.bold = styles[style].second;
                 }
                 // The value: <v> for numbers and shared-string indexes, <is><t> for inline texts.
-                while (x.readNext() != QXmlStreamReader::Invalid && !(x.isEndElement() && x.name() == QLatin1String("c"))) {
+                while (x.readNext() != QXmlStreamReader::Invalid &&
+                       !(x.isEndElement() && x.name() == QLatin1String("c"))) {
                     if (x.isStartElement() && x.name() == QLatin1String("v"))
                         cell.value = x.readElementText();
                     else if (x.isStartElement() && x.name() == QLatin1String("t"))

@@ -32,7 +32,8 @@ SaveChoice showDialog(const SaveChoice &last) {
         dlg.selectFile(last.name);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return {QString(), last.type};
-    return {dlg.selectedFiles().constFirst(), dlg.selectedNameFilter() == XlsxFilter ? FileType::Xlsx : FileType::Csv};
+    return {dlg.selectedFiles().constFirst(),
+            dlg.selectedNameFilter() == XlsxFilter ? FileType::Xlsx : FileType::Csv};
 }
 } // namespace
 

@@ -35,14 +35,13 @@ class SaveAnswer {
 
     SaveAnswer() = default;
     template <typename F>
-        requires std::is_invocable_r_v<QString, F, const QString &>
-    SaveAnswer(F name)
+    requires std::is_invocable_r_v<QString, F, const QString &> SaveAnswer(F name)
         : answer_([name = std::move(name)](const SaveChoice &last) mutable {
               return SaveChoice{name(last.name), last.type};
           }) {}
     template <typename F>
-        requires std::is_invocable_r_v<SaveChoice, F, const SaveChoice &>
-    SaveAnswer(F choice) : answer_(std::move(choice)) {}
+    requires std::is_invocable_r_v<SaveChoice, F, const SaveChoice &> SaveAnswer(F choice)
+        : answer_(std::move(choice)) {}
 
     explicit operator bool() const { return bool(answer_); }
     SaveChoice operator()(const SaveChoice &last) const { return answer_(last); }
