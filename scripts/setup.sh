@@ -15,7 +15,7 @@ PACOTES_EXECUCAO=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev libvulkan-dev
   libsqlite3-dev sqlite3 libpq-dev libxlsxwriter-dev
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-dejavu-core qt6-translations-l10n
 )
 # Pacotes a mais para os testes: servidor PostgreSQL de teste (pg_virtualenv), leitura de PDF,
 # tela virtual, leitura das planilhas exportadas (unzip).
