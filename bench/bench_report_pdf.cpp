@@ -1,7 +1,8 @@
 // PDF speed of a long listing: a 10 000-row data set laid out under the printed page frame
 // (the shared page frame: company block, title block, column titles; six columns a row, a summary) and written as PDF.
-// Prints the pages, the seconds to lay them out and to write the PDF (processor and elapsed), and
-// pages per second.
+// The pages are streamed as the PDF is written. Prints the pages, the seconds to count them (the cheap
+// pass that keeps no page) and to lay out and write the PDF (processor and elapsed), pages per second,
+// and the peak memory of the process.
 // Usage: bench_report_pdf [rows] [output file]
 
 #include "engine/dataset/query.h"
@@ -17,6 +18,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -114,16 +117,19 @@ int main(int argc, char **argv) {
     auto company = sistema();
     const report::Layout l = layout(data.get(), *company);
     const Stopwatch whole;
-    const report::Document doc = report::paginate(l, QDateTime::currentDateTime());
-    const double laid = whole.processor();
-    if (!report::writePdf(doc, target)) {
+    report::PageStream stream(l, QDateTime::currentDateTime());
+    const int pageCount = stream.pageCount();
+    const double counted = whole.processor();
+    if (!report::writePdf(stream, target)) {
         std::fprintf(stderr, "não foi possível gravar %s\n", qPrintable(target));
         return 1;
     }
-    const double pages = doc.pageCount();
-    std::printf("%d rows, %d pages: layout %.3f s of processor, layout and PDF %.3f s of processor "
-                "(%.0f pages/s), %.3f s elapsed (%.0f pages/s)\n",
-                count, doc.pageCount(), laid, whole.processor(), pages / whole.processor(), whole.elapsed(),
-                pages / whole.elapsed());
+    const double pages = pageCount;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%d rows, %d pages: count %.3f s of processor, layout and PDF %.3f s of processor "
+                "(%.0f pages/s), %.3f s elapsed (%.0f pages/s), peak %ld KB\n",
+                count, pageCount, counted, whole.processor(), pages / whole.processor(), whole.elapsed(),
+                pages / whole.elapsed(), usage.ru_maxrss);
     return 0;
 }

@@ -15,13 +15,14 @@
 
 namespace {
 
-// The pages as printed now: the working directory's logo, today's date.
-report::Document pages(report::Layout &layout) {
+// The pages as printed now: the working directory's logo, today's date. They are laid out one at a time
+// as they are painted.
+std::unique_ptr<report::PageStream> pages(report::Layout &layout) {
     pageframe::loadLogo(layout, QDir::currentPath());
     // The header reads the company record; a table closed since start-up (the batch mode) is opened.
     if (dataset::Table *sistema = dm->shopTable(QStringLiteral("tblsistema")); sistema && !sistema->isActive())
         sistema->open();
-    return report::paginate(layout, QDateTime(appclock::today(), QTime::currentTime()));
+    return std::make_unique<report::PageStream>(layout, QDateTime(appclock::today(), QTime::currentTime()));
 }
 
 } // namespace
@@ -33,14 +34,14 @@ void reabreSistema() {
 }
 
 void imprime(report::Layout &layout, QWidget *parent) {
-    const report::Document doc = pages(layout);
+    const auto stream = pages(layout);
     if (dm->previsualizar()) {
-        report::showPreview(doc, parent);
+        report::showPreview(*stream, parent);
         return;
     }
-    const QString erro = report::printDirect(doc);
+    const QString erro = report::printDirect(*stream);
     if (!erro.isEmpty())
         mostraerro(erro);
 }
 
-bool imprimePdf(report::Layout &layout, const QString &file) { return report::writePdf(pages(layout), file); }
+bool imprimePdf(report::Layout &layout, const QString &file) { return report::writePdf(*pages(layout), file); }

@@ -1,6 +1,8 @@
 #pragma once
 // A laid-out report: pages of placed elements in millimetres from the top-left corner of the
-// sheet, with no device. Tests read it; painting it is a separate step.
+// sheet, with no device. Painting reads pages one at a time from a PageSource: a listing of any
+// length is laid out page by page as it is painted (PageStream), while a Document holds every page of
+// a small one for tests to read.
 
 #include "layout.h"
 
@@ -41,6 +43,33 @@ struct Document {
     QStringList texts(int page) const;
     // The first text item of a page equal to the text, or null.
     const Item *findText(int page, const QString &text) const;
+};
+
+// Pages handed out one at a time, for the PDF writer, the printer and the preview.
+class PageSource {
+  public:
+    virtual ~PageSource() = default;
+    virtual QString name() const = 0;
+    virtual PageSetup setup() const = 0;
+    virtual int pageCount() = 0;
+    // Page `index` (0-based, below pageCount()); valid until the next call.
+    virtual const Page &page(int index) = 0;
+    // What the picture items point into.
+    virtual const std::vector<QImage> &pictures() const = 0;
+};
+
+// A Document read as a PageSource; the document must outlive it.
+class DocumentPages final : public PageSource {
+  public:
+    explicit DocumentPages(const Document &doc) : doc_(doc) {}
+    QString name() const override { return doc_.name; }
+    PageSetup setup() const override { return doc_.page; }
+    int pageCount() override { return doc_.pageCount(); }
+    const Page &page(int index) override { return doc_.pages.at(size_t(index)); }
+    const std::vector<QImage> &pictures() const override { return doc_.pictures; }
+
+  private:
+    const Document &doc_;
 };
 
 } // namespace report

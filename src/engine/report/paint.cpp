@@ -59,19 +59,20 @@ void drawText(QPainter &painter, const DeviceFont &font, const QRectF &box, Alig
     painter.drawText(QPointF(x, box.top() + font.metrics.ascent()), text);
 }
 
-void paintItems(QPainter &painter, const Document &doc, int page, double dotsPerMm, FontCache &fonts) {
+void paintItems(QPainter &painter, PageSource &pages, int page, double dotsPerMm, FontCache &fonts) {
     painter.setPen(QPen(Qt::black, 0.2 * dotsPerMm));
     painter.setBrush(Qt::NoBrush);
     const FontSpec *current = nullptr;
     const DeviceFont *font = nullptr;
-    for (const Item &item : doc.pages.at(size_t(page)).items) {
+    const Page &items = pages.page(page);
+    for (const Item &item : items.items) {
         const QRectF rect = toDots(item.rect, dotsPerMm);
         switch (item.kind) {
         case ItemKind::Frame:
             painter.drawRect(rect);
             break;
         case ItemKind::Picture:
-            painter.drawImage(rect, doc.pictures.at(size_t(item.picture)));
+            painter.drawImage(rect, pages.pictures().at(size_t(item.picture)));
             break;
         case ItemKind::Text:
             if (item.text.isEmpty())
@@ -100,41 +101,53 @@ QPageLayout pageLayout(const PageSetup &setup) {
     return layout;
 }
 
-void paintPage(QPainter &painter, const Document &doc, int page, double dotsPerMm) {
+void paintPage(QPainter &painter, PageSource &pages, int page, double dotsPerMm) {
     FontCache fonts(painter.device());
-    paintItems(painter, doc, page, dotsPerMm, fonts);
+    paintItems(painter, pages, page, dotsPerMm, fonts);
 }
 
-bool paint(const Document &doc, QPagedPaintDevice &device, int first, int last) {
+bool paint(PageSource &pages, QPagedPaintDevice &device, int first, int last) {
+    const int count = pages.pageCount();
     first = first > 0 ? first - 1 : 0;
-    last = last > 0 ? std::min(last, doc.pageCount()) : doc.pageCount();
-    device.setPageLayout(pageLayout(doc.page));
+    last = last > 0 ? std::min(last, count) : count;
+    const PageSetup setup = pages.setup();
+    device.setPageLayout(pageLayout(setup));
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    const double dotsPerMm = device.width() / doc.page.pageSize().width();
+    const double dotsPerMm = device.width() / setup.pageSize().width();
     FontCache fonts(&device);
     for (int p = first; p < last; ++p) {
         if (p > first && !device.newPage())
             return false;
-        paintItems(painter, doc, p, dotsPerMm, fonts);
+        paintItems(painter, pages, p, dotsPerMm, fonts);
     }
     return painter.end();
 }
 
-bool writePdf(const Document &doc, QIODevice &out) {
+bool writePdf(PageSource &pages, QIODevice &out) {
     QPdfWriter writer(&out);
-    writer.setTitle(doc.name);
+    writer.setTitle(pages.name());
     writer.setCreator(QStringLiteral("Relatórios"));
     writer.setResolution(300);
-    return paint(doc, writer);
+    return paint(pages, writer);
 }
 
-bool writePdf(const Document &doc, const QString &path) {
+bool writePdf(PageSource &pages, const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    return writePdf(doc, file) && file.flush();
+    return writePdf(pages, file) && file.flush();
+}
+
+bool writePdf(const Document &doc, QIODevice &out) {
+    DocumentPages pages(doc);
+    return writePdf(pages, out);
+}
+
+bool writePdf(const Document &doc, const QString &path) {
+    DocumentPages pages(doc);
+    return writePdf(pages, path);
 }
 
 } // namespace report

@@ -1,5 +1,6 @@
 #pragma once
-// Painting a Document: the one thin step shared by the PDF writer, the printer and the preview.
+// Painting pages: the one thin step shared by the PDF writer, the printer and the preview. Pages are
+// taken from their source one at a time, so a long listing never stands whole in memory.
 
 #include "document.h"
 
@@ -15,13 +16,15 @@ namespace report {
 QPageLayout pageLayout(const PageSetup &setup);
 
 // Paints one page; the painter's origin is the sheet's top-left corner at dotsPerMm dots per mm.
-void paintPage(QPainter &painter, const Document &doc, int page, double dotsPerMm);
+void paintPage(QPainter &painter, PageSource &pages, int page, double dotsPerMm);
 
-// Sets the device to the document's sheet and paints every page, or pages first to last (from 1)
-// when given. False when it cannot start painting on the device (a printer not ready, for example).
-bool paint(const Document &doc, QPagedPaintDevice &device, int first = 0, int last = 0);
+// Sets the device to the pages' sheet and paints every page, or pages first to last (from 1) when
+// given. False when it cannot start painting on the device (a printer not ready, for example).
+bool paint(PageSource &pages, QPagedPaintDevice &device, int first = 0, int last = 0);
 
-// The document as a PDF written to the device. False when it cannot be written.
+// The pages as a PDF written to the device. False when it cannot be written.
+bool writePdf(PageSource &pages, QIODevice &out);
+bool writePdf(PageSource &pages, const QString &path);
 bool writePdf(const Document &doc, QIODevice &out);
 bool writePdf(const Document &doc, const QString &path);
 

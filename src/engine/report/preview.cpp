@@ -41,8 +41,16 @@ void PreviewWindow::setSaveAsk(SaveAsk ask) {
     saveAsk() = std::move(ask);
 }
 
+PreviewWindow::PreviewWindow(PageSource &pages, QWidget *parent) : QDialog(parent), pages_(&pages) { build(); }
+
 PreviewWindow::PreviewWindow(Document doc, QWidget *parent) : QDialog(parent), doc_(std::move(doc)) {
-    setWindowTitle(QStringLiteral("Visualização - %1").arg(doc_.name));
+    pages_ = &docPages_.emplace(*doc_);
+    build();
+}
+
+void PreviewWindow::build() {
+    pageCount_ = pages_->pageCount();
+    setWindowTitle(QStringLiteral("Visualização - %1").arg(pages_->name()));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
 
     auto *bar = new QHBoxLayout;
@@ -53,7 +61,7 @@ PreviewWindow::PreviewWindow(Document doc, QWidget *parent) : QDialog(parent), d
         {"<<", "Primeira página (Home)", [this] { showPage(0); }},
         {"<", "Página anterior (PgUp)", [this] { showPage(page_ - 1); }},
         {">", "Próxima página (PgDn)", [this] { showPage(page_ + 1); }},
-        {">>", "Última página (End)", [this] { showPage(doc_.pageCount() - 1); }},
+        {">>", "Última página (End)", [this] { showPage(pageCount_ - 1); }},
         {"-", "Reduzir", [this] { setZoom(zoom_ - 25); }},
         {"100%", "Tamanho real", [this] { setZoom(100); }},
         {"+", "Ampliar", [this] { setZoom(zoom_ + 25); }},
@@ -83,7 +91,7 @@ PreviewWindow::PreviewWindow(Document doc, QWidget *parent) : QDialog(parent), d
         {Qt::Key_PageDown, [this] { showPage(page_ + 1); }},
         {Qt::Key_PageUp, [this] { showPage(page_ - 1); }},
         {Qt::Key_Home, [this] { showPage(0); }},
-        {Qt::Key_End, [this] { showPage(doc_.pageCount() - 1); }},
+        {Qt::Key_End, [this] { showPage(pageCount_ - 1); }},
     };
     for (const auto &[key, action] : keys)
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, action);
@@ -93,7 +101,7 @@ PreviewWindow::PreviewWindow(Document doc, QWidget *parent) : QDialog(parent), d
 }
 
 void PreviewWindow::showPage(int page) {
-    page = std::clamp(page, 0, std::max(0, doc_.pageCount() - 1));
+    page = std::clamp(page, 0, std::max(0, pageCount_ - 1));
     if (page == page_)
         return;
     page_ = page;
@@ -109,34 +117,45 @@ void PreviewWindow::setZoom(int percent) {
 }
 
 void PreviewWindow::render() {
-    const QSizeF mm = doc_.page.pageSize();
+    const QPixmap pixmap = sheet();
+    sheet_->setPixmap(pixmap);
+    sheet_->resize(pixmap.size());
+    status_->setText(QStringLiteral("Página %1 de %2   %3 %").arg(page_ + 1).arg(pageCount_).arg(zoom_));
+}
+
+// The page shown, painted at the zoom, or taken from the last few painted.
+QPixmap PreviewWindow::sheet() {
+    constexpr size_t Kept = 4;
+    for (const Painted &p : painted_)
+        if (p.page == page_ && p.zoom == zoom_)
+            return p.pixmap;
+    const QSizeF mm = pages_->setup().pageSize();
     const double dotsPerMm = logicalDpiX() / 25.4 * zoom_ / 100.0;
-    QImage image(QSize(qRound(mm.width() * dotsPerMm), qRound(mm.height() * dotsPerMm)),
-                 QImage::Format_RGB32);
+    QImage image(QSize(qRound(mm.width() * dotsPerMm), qRound(mm.height() * dotsPerMm)), QImage::Format_RGB32);
     // Point sizes follow the image's resolution, so the zoom scales the texts with the page.
     image.setDotsPerMeterX(qRound(dotsPerMm * 1000));
     image.setDotsPerMeterY(qRound(dotsPerMm * 1000));
     image.fill(Qt::white);
-    if (page_ < doc_.pageCount()) {
+    if (page_ < pageCount_) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        paintPage(painter, doc_, page_, dotsPerMm);
+        paintPage(painter, *pages_, page_, dotsPerMm);
     }
-    sheet_->setPixmap(QPixmap::fromImage(image));
-    sheet_->resize(image.size());
-    status_->setText(
-        QStringLiteral("Página %1 de %2   %3 %").arg(page_ + 1).arg(doc_.pageCount()).arg(zoom_));
+    painted_.push_front({page_, zoom_, QPixmap::fromImage(image)});
+    if (painted_.size() > Kept)
+        painted_.pop_back();
+    return painted_.front().pixmap;
 }
 
 bool PreviewWindow::save() {
-    const QString proposed = doc_.name + QStringLiteral(".pdf");
+    const QString proposed = pages_->name() + QStringLiteral(".pdf");
     const QString filter = QStringLiteral("Arquivo PDF (*.pdf)");
     const QString path =
         saveAsk() ? saveAsk()(proposed, filter)
                   : QFileDialog::getSaveFileName(this, QStringLiteral("Salvar relatório"), proposed, filter);
     if (path.isEmpty())
         return false;
-    if (!writePdf(doc_, path)) {
+    if (!writePdf(*pages_, path)) {
         message(QStringLiteral("Não foi possível gravar o arquivo \"%1\" !").arg(path));
         return false;
     }
@@ -144,7 +163,7 @@ bool PreviewWindow::save() {
 }
 
 void PreviewWindow::print() {
-    const QString error = printWithDialog(doc_, this);
+    const QString error = printWithDialog(*pages_, this);
     if (!error.isEmpty())
         message(error);
 }
@@ -153,8 +172,8 @@ void PreviewWindow::message(const QString &text) {
     QMessageBox::warning(this, QStringLiteral("Relatórios"), text);
 }
 
-void showPreview(const Document &doc, QWidget *parent) {
-    PreviewWindow window(doc, parent);
+void showPreview(PageSource &pages, QWidget *parent) {
+    PreviewWindow window(pages, parent);
     // Maximised by its state, not shown first: a window already visible when exec() runs is not modal.
     // The screen's size as well, for a display without a window manager to honour the state.
     if (QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())

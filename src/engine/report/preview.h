@@ -1,12 +1,16 @@
 #pragma once
 // The preview window: the pages as they will print, opened maximised at 100 %, with page
-// navigation (buttons, PgUp/PgDn, Home/End), zoom, save (PDF proposed) and print.
+// navigation (buttons, PgUp/PgDn, Home/End), zoom, save (PDF proposed) and print. It lays out and
+// paints only the page it shows, keeping the last few it painted for quick turning back.
 
 #include "document.h"
 
 #include <QDialog>
+#include <QPixmap>
 
+#include <deque>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QScrollArea;
@@ -16,6 +20,8 @@ namespace report {
 class PreviewWindow : public QDialog {
     Q_OBJECT
   public:
+    // The pages must outlive the window.
+    explicit PreviewWindow(PageSource &pages, QWidget *parent = nullptr);
     explicit PreviewWindow(Document doc, QWidget *parent = nullptr);
 
     int currentPage() const { return page_; } // 0-based
@@ -32,10 +38,20 @@ class PreviewWindow : public QDialog {
     static void setSaveAsk(SaveAsk ask);
 
   private:
+    void build();
     void render();
+    QPixmap sheet();
     void message(const QString &text);
 
-    Document doc_;
+    std::optional<Document> doc_;          // a document the window was given
+    std::optional<DocumentPages> docPages_; // read from it
+    PageSource *pages_;
+    int pageCount_ = 0;
+    struct Painted {
+        int page, zoom;
+        QPixmap pixmap;
+    };
+    std::deque<Painted> painted_; // the last pages painted, the newest first
     int page_ = 0;
     int zoom_ = 100;
     QScrollArea *scroll_;
@@ -44,6 +60,6 @@ class PreviewWindow : public QDialog {
 };
 
 // Opens the preview maximised and returns when the user closes it.
-void showPreview(const Document &doc, QWidget *parent = nullptr);
+void showPreview(PageSource &pages, QWidget *parent = nullptr);
 
 } // namespace report

@@ -10,11 +10,11 @@ namespace report {
 
 namespace {
 
-QString printOn(const Document &doc, QPrinter &printer) {
-    printer.setDocName(doc.name);
+QString printOn(PageSource &pages, QPrinter &printer) {
+    printer.setDocName(pages.name());
     printer.setFullPage(true);
     const bool range = printer.printRange() == QPrinter::PageRange;
-    if (!paint(doc, printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0))
+    if (!paint(pages, printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0))
         return QStringLiteral("Não foi possível imprimir na impressora \"%1\" !").arg(printer.printerName());
     return {};
 }
@@ -25,28 +25,28 @@ QString noPrinterMessage() {
     return QStringLiteral("Nenhuma impressora instalada. Instale uma impressora para imprimir o relatório !");
 }
 
-QString printDirect(const Document &doc) {
-    return printDirect(doc, QPrinterInfo::defaultPrinter());
+QString printDirect(PageSource &pages) {
+    return printDirect(pages, QPrinterInfo::defaultPrinter());
 }
 
-QString printDirect(const Document &doc, const QPrinterInfo &info) {
+QString printDirect(PageSource &pages, const QPrinterInfo &info) {
     if (info.isNull())
         return noPrinterMessage();
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setPrintRange(QPrinter::AllPages);
     printer.setCopyCount(1);
-    return printOn(doc, printer);
+    return printOn(pages, printer);
 }
 
-QString printWithDialog(const Document &doc, QWidget *parent) {
+QString printWithDialog(PageSource &pages, QWidget *parent) {
     if (QPrinterInfo::availablePrinters().isEmpty())
         return noPrinterMessage();
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
-    dialog.setMinMax(1, doc.pageCount());
+    dialog.setMinMax(1, pages.pageCount());
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return printOn(doc, printer);
+    return printOn(pages, printer);
 }
 
 } // namespace report

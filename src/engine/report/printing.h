@@ -1,5 +1,5 @@
 #pragma once
-// Printing a Document on a printer. Every failure comes back as a message in Portuguese (empty
+// Printing pages on a printer. Every failure comes back as a message in Portuguese (empty
 // when printed), for the window to show: no printer installed is a message, not a crash.
 
 #include "document.h"
@@ -14,11 +14,11 @@ namespace report {
 QString noPrinterMessage();
 
 // The system's default printer, one copy, all pages, without a print dialog.
-QString printDirect(const Document &doc);
+QString printDirect(PageSource &pages);
 // The same on a given printer (a null one is "no printer installed").
-QString printDirect(const Document &doc, const QPrinterInfo &printer);
+QString printDirect(PageSource &pages, const QPrinterInfo &printer);
 
 // The print dialog, then the printer chosen there; empty also when the user cancels.
-QString printWithDialog(const Document &doc, QWidget *parent);
+QString printWithDialog(PageSource &pages, QWidget *parent);
 
 } // namespace report

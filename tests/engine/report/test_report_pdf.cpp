@@ -86,16 +86,17 @@ class TestReportPdf : public QObject {
         QVERIFY(!pageText(pdf, 2).contains(QStringLiteral("Total:")));
     }
 
-    // A page range, as the print dialog may ask: pages 2 and 3 of 3.
+    // A page range, as the print dialog may ask: pages 2 and 3 of 3, laid out as they are painted.
     void pageRange() {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("range.pdf"));
         auto data = listing::rows(120);
-        const Document doc = paginate(listing::layout(data.get()), QDateTime::currentDateTime());
+        const Layout l = listing::layout(data.get());
+        PageStream pages(l, QDateTime::currentDateTime());
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QPdfWriter writer(&file);
-        QVERIFY(paint(doc, writer, 2, 5));
+        QVERIFY(paint(pages, writer, 2, 5));
         file.close();
         QVERIFY(run(QStringLiteral("pdfinfo"), {pdf})
                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));

@@ -73,12 +73,13 @@ class TestReportPreview : public QObject {
     void noPrinterIsAMessage() {
         auto data = listing::rows(5);
         const Document doc = paginate(listing::layout(data.get()), QDateTime::currentDateTime());
-        const QString message = printDirect(doc, QPrinterInfo());
+        DocumentPages pages(doc);
+        const QString message = printDirect(pages, QPrinterInfo());
         QCOMPARE(message, noPrinterMessage());
         QVERIFY(message.contains(QStringLiteral("Nenhuma impressora")));
         // The default printer of this machine: printed, or the same message when there is none.
         if (QPrinterInfo::availablePrinters().isEmpty())
-            QCOMPARE(printDirect(doc), noPrinterMessage());
+            QCOMPARE(printDirect(pages), noPrinterMessage());
     }
 };
 
