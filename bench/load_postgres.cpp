@@ -1,7 +1,6 @@
-// Creates the shop schema and a demo shop on the PostgreSQL server of the PG* environment.
-// Usage: bench_load_postgres RECEIPTS
+// Writes a demo shop into the PostgreSQL server of the PG* environment, as `relatorios demo --servidor`
+// does (COPY, one transaction). Usage: bench_load_postgres RECEIPTS
 #include "demo/demo.h"
-#include "data/schema.h"
 
 #include <QDate>
 
@@ -13,9 +12,7 @@ int main(int argc, char **argv) {
     o.receipts = argc > 1 ? std::atoi(argv[1]) : 20000;
     o.today = QDate::currentDate();
     auto db = sql::openPostgresFromEnvironment();
-    schema::createShopSchema(*db);
-    createDemoShop(*db, o);
-    db->executeScript("ANALYZE");
+    createServerDemoShop(*db, o);
     std::printf("%d receitas carregadas\n", o.receipts);
     return 0;
 }

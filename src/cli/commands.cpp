@@ -5,6 +5,7 @@
 #include "arguments.h"
 #include "configuration.h"
 #include "data/schema.h"
+#include "data/udm.h"
 #include "demo/demo.h"
 
 #include <QDir>
@@ -47,17 +48,44 @@ int comandoVersao() {
     return 0;
 }
 
+namespace {
+
+// The demo shop written into the server database that `configurar --servidor` set up, reached as the
+// program reaches it (the `path` row of local.db, the password file of the working directory).
+int demoNoServidor(const Arguments &a, const DemoOptions &o) {
+    if (a.has(QStringLiteral("dados")))
+        throw ArgumentError("A opção --dados é do modo local: no modo servidor a loja vai para o banco configurado.");
+    Tdm data(QDir::currentPath());
+    if (data.localMode())
+        throw ArgumentError("A configuração (local.db) está no modo local: use \"relatorios configurar --servidor\" "
+                            "antes de criar a loja de demonstração no servidor.");
+    sql::Connection &server = data.dbdados().connection();
+    if (!a.has(QStringLiteral("substituir")) && hasShopTables(server))
+        throw ArgumentError("O banco de dados do servidor já tem tabelas da loja: use --substituir para criá-las de novo.");
+    QElapsedTimer timer;
+    timer.start();
+    createServerDemoShop(server, o);
+    say(QStringLiteral("Loja de demonstração criada no servidor (%1 receitas, %2 s).")
+            .arg(o.receipts)
+            .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1));
+    return 0;
+}
+
+} // namespace
+
 int comandoDemo(const QStringList &args) {
     return guarded([&] {
-        const Arguments a(args, {QStringLiteral("substituir")});
+        const Arguments a(args, {QStringLiteral("substituir"), QStringLiteral("servidor")});
         a.allowOnly({QStringLiteral("receitas"), QStringLiteral("semente"), QStringLiteral("dados"),
-                     QStringLiteral("substituir")});
+                     QStringLiteral("substituir"), QStringLiteral("servidor")});
         DemoOptions o;
         o.receipts = int(a.number(QStringLiteral("receitas"), 20000));
         o.seed = quint64(a.number(QStringLiteral("semente"), 1));
         o.today = appclock::today();
         if (o.receipts < 0)
             throw ArgumentError("A opção --receitas precisa de um número não negativo");
+        if (a.has(QStringLiteral("servidor")))
+            return demoNoServidor(a, o);
         const QString dados = a.value(QStringLiteral("dados"), QStringLiteral("dados"));
         const QDir work(QDir::currentPath());
         const QString dir = work.absoluteFilePath(dados);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace schema {
 
@@ -61,8 +62,11 @@ bool hasColumn(const std::vector<QString> &columns, const char *field) {
     });
 }
 
+// Within the caller's transaction when one is open (the demo shop made anew on a server in one).
 void createMissing(sql::Connection &db, const std::vector<TableDef> &tables) {
-    sql::Transaction tr(db);
+    std::optional<sql::Transaction> tr;
+    if (!db.inTransaction())
+        tr.emplace(db);
     for (const TableDef &t : tables) {
         const std::vector<QString> existing = db.tableColumns(QString::fromLatin1(t.name));
         if (existing.empty()) {
@@ -84,7 +88,8 @@ void createMissing(sql::Connection &db, const std::vector<TableDef> &tables) {
                 db.executeScript(sqls[i]);
         }
     }
-    tr.commit();
+    if (tr)
+        tr->commit();
 }
 
 } // namespace

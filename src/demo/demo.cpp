@@ -6,7 +6,7 @@
 // (constants demo::ManagerLogin, ManagerPassword and ManagerBadge of demo.h).
 //
 // Everything comes from one seed through our own generator, so a seed gives the same shop on every machine.
-// Rows are written through prepared statements reused for the whole run, in one transaction.
+// Rows are written through bulk inserts reused for the whole run (COPY on PostgreSQL), in one transaction.
 //
 // Consistency kept throughout:
 //  - cupom.produtos is the sum of the items' lines, each line qtde x valor less the item's own discount
@@ -17,6 +17,9 @@
 //    receipt (entrada - saida, change included) to the same amount; a cancelled receipt's movements are
 //    reversed by an exit of status 8, a status the cash report does not know.
 #include "demo_shop.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace demo {
 
@@ -429,14 +432,32 @@ void DemoShop::resetSequences() {
 } // namespace demo
 
 void createDemoShop(sql::Connection &shop, const DemoOptions &o) {
+    std::optional<sql::Transaction> tr;
+    if (!shop.inTransaction())
+        tr.emplace(shop);
     schema::createShopSchema(shop);
     {
         auto c = shop.query("SELECT count(*) FROM " + schema::sqlName("cupom", shop.dialect()));
         if (c->next() && c->intValue(0) > 0)
             throw sql::Error("A loja já tem receitas: a demonstração só preenche uma loja vazia.");
     }
-    sql::Transaction tr(shop);
     demo::DemoShop generator(shop, o);
     generator.run();
+    if (tr)
+        tr->commit();
+}
+
+bool hasShopTables(sql::Connection &db) {
+    const auto &tables = schema::shopTables();
+    return std::any_of(tables.begin(), tables.end(),
+                       [&](const schema::TableDef &t) { return !db.tableColumns(QString::fromLatin1(t.name)).empty(); });
+}
+
+void createServerDemoShop(sql::Connection &server, const DemoOptions &o) {
+    sql::Transaction tr(server);
+    for (const schema::TableDef &t : schema::shopTables())
+        server.executeScript("DROP TABLE IF EXISTS " + schema::sqlName(t.name, server.dialect()));
+    createDemoShop(server, o);
+    server.executeScript("ANALYZE");
     tr.commit();
 }

@@ -18,7 +18,7 @@ inline double cents(double v) {
     return std::round(v * 100.0) / 100.0;
 }
 
-// One shop table written row by row through one prepared INSERT of all its columns. Besides the values the
+// One shop table written row by row through one bulk insert of all its columns (COPY on PostgreSQL). Besides the values the
 // generator sets, every field that may be empty is left empty in some rows: the rotation empties one field
 // per few rows, in turn, so that each such field holds nulls early in the table. Fields whose values other
 // tables or the totals depend on are kept out of the rotation; the generator empties them itself where that
@@ -30,11 +30,10 @@ class Writer {
         if (!def_)
             throw sql::Error(std::string("Tabela desconhecida: ") + table);
         const auto d = db.dialect();
-        std::string columns, marks;
+        std::vector<std::string> columns;
         for (size_t i = 0; i < def_->fields.size(); ++i) {
             const schema::FieldDef &f = def_->fields[i];
-            columns += (i ? ", " : "") + schema::sqlName(f.name, d);
-            marks += i ? ", ?" : "?";
+            columns.push_back(schema::sqlName(f.name, d));
             sizes_.push_back(f.type == sql::ColumnType::Text && !f.memo ? f.size : 0);
             const bool kept = f.autoIncrement || std::any_of(keep.begin(), keep.end(), [&](const char *k) {
                                   return qstricmp(k, f.name) == 0;
@@ -44,8 +43,7 @@ class Writer {
         }
         for (const char *k : keep)
             col(k); // a misspelt name fails at once
-        statement_ = db.prepare("INSERT INTO " + schema::sqlName(table, d) + " (" + columns + ") VALUES (" +
-                                marks + ")");
+        statement_ = db.prepareBulkInsert(schema::sqlName(table, d), columns);
         row_.resize(def_->fields.size());
         const int64_t n = std::max<int64_t>(1, int64_t(rotating_.size()));
         stride_ = std::clamp<int64_t>(expectedRows / (2 * n), 1, 50);

@@ -39,6 +39,29 @@ QByteArray digest(sql::Connection &db, const char *table) {
     return h.result();
 }
 
+// Every row of a table as text, sorted: values compared by their type, so that 10.0 read from SQLite
+// equals 10 read from PostgreSQL.
+QStringList rows(sql::Connection &db, const char *table) {
+    QStringList out;
+    auto c = db.query("SELECT * FROM " + schema::sqlName(table, db.dialect()));
+    while (c->next()) {
+        QStringList row;
+        for (int i = 0; i < c->columnCount(); ++i) {
+            if (c->isNull(i))
+                row << QStringLiteral("<null>");
+            else if (c->valueType(i) == sql::ColumnType::Float)
+                row << QString::number(c->floatValue(i), 'g', 15);
+            else if (c->valueType(i) == sql::ColumnType::Integer)
+                row << QString::number(c->intValue(i));
+            else
+                row << QString::fromUtf8(c->textValue(i).data(), qsizetype(c->textValue(i).size()));
+        }
+        out << row.join(QLatin1Char('|'));
+    }
+    out.sort();
+    return out;
+}
+
 // The shop of each engine, made once for all test functions.
 struct Shop {
     std::unique_ptr<testdb::TestDb> db;
@@ -83,6 +106,28 @@ class TestDemo : public QObject {
             QVERIFY2(digest(*ca, t.name) == digest(*cb, t.name), t.name);
         for (const char *t : {"cupom", "cupom1", "cliente", "produtos", "compra1"})
             QVERIFY2(digest(*ca, t) != digest(*cc, t), t);
+    }
+
+    // The server's shop, written in bulk and made anew on a second run, holds the same rows as SQLite's.
+    void serverShopSameAsSqlite() {
+        auto lite = testdb::sqlite(), server = testdb::postgres();
+        auto cl = lite->open(), cs = server->open();
+        DemoOptions o;
+        o.receipts = 120;
+        o.seed = 5;
+        o.today = Today;
+        createDemoShop(*cl, o);
+        QVERIFY(!hasShopTables(*cs));
+        createServerDemoShop(*cs, o);
+        QVERIFY(hasShopTables(*cs));
+        createServerDemoShop(*cs, o); // replaced, not added to
+        for (const schema::TableDef &t : schema::shopTables()) {
+            const QStringList expected = rows(*cl, t.name), actual = rows(*cs, t.name);
+            QCOMPARE(actual.size(), expected.size());
+            for (qsizetype i = 0; i < expected.size(); ++i)
+                QVERIFY2(actual[i] == expected[i], qPrintable(QStringLiteral("%1: %2 <> %3")
+                                                                   .arg(QString::fromLatin1(t.name), actual[i], expected[i])));
+        }
     }
 
     void refusesAShopWithReceipts() {

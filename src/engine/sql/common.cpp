@@ -105,4 +105,14 @@ std::vector<std::string> splitScript(std::string_view s) {
     return out;
 }
 
+std::unique_ptr<Statement> Connection::prepareBulkInsert(const std::string &table,
+                                                       const std::vector<std::string> &columns) {
+    std::string names, marks;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        names += (i ? ", " : "") + columns[i];
+        marks += i ? ", ?" : "?";
+    }
+    return prepare("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")");
+}
+
 } // namespace sql

@@ -72,6 +72,12 @@ public:
     // Runs a text of several statements separated by ";". Only for texts that hold no user value.
     virtual void executeScript(std::string_view sql) = 0;
     virtual std::unique_ptr<Statement> prepare(std::string_view sql) = 0;
+    // A statement that adds rows to a table, for loading many: each execute() adds one row of the
+    // columns' values (table and columns as SQL names). SQLite inserts each row at once; PostgreSQL
+    // sends the rows in batches through COPY, so they reach the table at the connection's next command
+    // (a query, a commit...) or when a batch is full, and a faulty row fails there.
+    virtual std::unique_ptr<Statement> prepareBulkInsert(const std::string &table,
+                                                         const std::vector<std::string> &columns);
 
     // Transactions. begin() inside a transaction is an error; use the guards below.
     virtual void begin() = 0;

@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 namespace sql {
 
@@ -185,14 +186,44 @@ struct Link {
     PGconn *conn = nullptr;
     PgCursor *active = nullptr; // the cursor whose rows are still arriving
     int statements = 0;         // names the prepared statements
+    // Rows of bulk inserts waiting to be sent, in COPY's text format, by COPY command.
+    std::map<std::string, std::string> copies;
 
-    PGconn *ready() const {
+    // The connection, free for a command: the rows waiting are sent first, so that the command sees them.
+    PGconn *ready() {
         if (!conn)
             throw Error("A conexão com o banco de dados já foi fechada");
         if (active)
             throw Error("Esta conexão ainda está lendo o resultado de outra consulta; leia-o até o fim ou "
                         "descarte-o antes de executar outro comando");
+        for (auto &[command, rows] : copies)
+            if (!rows.empty())
+                sendCopy(command, rows);
         return conn;
+    }
+    void discardCopies() {
+        for (auto &entry : copies)
+            entry.second.clear();
+    }
+    void sendCopy(const std::string &command, std::string &rows) {
+        const std::string data = std::move(rows);
+        rows.clear();
+        Result start(PQexec(conn, command.c_str()));
+        if (!start || PQresultStatus(start.get()) != PGRES_COPY_IN) {
+            discardCopies();
+            check(start.release());
+            throw Error("O servidor não aceitou a carga dos dados");
+        }
+        if (PQputCopyData(conn, data.data(), int(data.size())) != 1 || PQputCopyEnd(conn, nullptr) != 1) {
+            discardCopies();
+            drain();
+            fail();
+        }
+        Result end(PQgetResult(conn));
+        drain();
+        if (!end || PQresultStatus(end.get()) != PGRES_COMMAND_OK)
+            discardCopies();
+        check(end.release());
     }
     [[noreturn]] void fail() const { throw Error(trimmed(PQerrorMessage(conn))); }
     // Reads what is left of the current command, so that the connection takes a new one.
@@ -396,6 +427,55 @@ private:
     int paramCount_;
 };
 
+// Rows added in COPY's text format: tab between values, \N for null, and the backslash escapes.
+class PgBulkInsert final : public Statement {
+public:
+    PgBulkInsert(std::shared_ptr<Link> link, const std::string &command, size_t columns)
+        : link_(std::move(link)), rows_(&link_->copies[command]), columns_(columns) {}
+    int64_t execute(const Params &params) override {
+        if (params.size() != columns_)
+            throw Error("Número de valores incorreto: esperados " + std::to_string(columns_) + ", recebidos " +
+                        std::to_string(params.size()));
+        std::string &out = *rows_;
+        for (size_t i = 0; i < params.size(); ++i) {
+            if (i)
+                out += '\t';
+            if (params[i].isNull()) {
+                out += "\\N";
+                continue;
+            }
+            for (const char c : paramText(params[i])) {
+                switch (c) {
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                default:
+                    out += c;
+                }
+            }
+        }
+        out += '\n';
+        if (out.size() >= BatchBytes)
+            link_->ready();
+        return 1;
+    }
+
+private:
+    static constexpr size_t BatchBytes = 4 << 20;
+    std::shared_ptr<Link> link_;
+    std::string *rows_; // in the link's map, whose entries stay put
+    size_t columns_;
+};
+
 class PgConnection final : public Connection {
 public:
     explicit PgConnection(PGconn *conn) : link_(std::make_shared<Link>()) {
@@ -438,6 +518,14 @@ public:
         PGconn *conn = link_->ready();
         link_->check(PQexec(conn, std::string(sql).c_str()), true);
     }
+    std::unique_ptr<Statement> prepareBulkInsert(const std::string &table,
+                                                 const std::vector<std::string> &columns) override {
+        std::string command = "COPY " + table + " (";
+        for (size_t i = 0; i < columns.size(); ++i)
+            command += (i ? ", " : "") + columns[i];
+        command += ") FROM STDIN";
+        return std::make_unique<PgBulkInsert>(link_, command, columns.size());
+    }
     std::unique_ptr<Statement> prepare(std::string_view sql) override {
         PGconn *conn = link_->ready();
         int expected = 0;
@@ -466,6 +554,7 @@ public:
         }
     }
     void rollback() override {
+        link_->discardCopies();
         PGconn *conn = link_->ready();
         if (PQtransactionStatus(conn) != PQTRANS_IDLE)
             link_->check(PQexec(conn, "ROLLBACK"));

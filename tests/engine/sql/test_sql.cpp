@@ -1,6 +1,7 @@
 // The two SQL drivers behave alike: bound values, scripts, transactions, snapshots, errors, streaming.
 #include "testdb.h"
 
+#include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -244,6 +245,46 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(sql::Error, t.commit());
             QVERIFY(!c->inTransaction());
             QCOMPARE(scalar(*other, "SELECT count(*) FROM caixa WHERE valor = 8"), 0);
+        }
+    }
+
+    // Bulk rows read back as given, escapes and nulls included, once the next command has sent them; a
+    // rolled-back load leaves nothing, and a faulty row fails at the latest at the next command.
+    void bulkInsert_data() { testdb::addEngineRows(); }
+    void bulkInsert() {
+        auto db = testdb::fromRow();
+        auto c = db->open();
+        c->executeScript("CREATE TABLE carga (n INTEGER, texto VARCHAR(40), valor DOUBLE PRECISION, dia DATE, ok BOOLEAN)");
+        const QString awkward = QStringLiteral("tab\tbarra\\ nova\nlinha\r ação \\N");
+        {
+            sql::Transaction t(*c);
+            auto bulk = c->prepareBulkInsert("carga", {"n", "texto", "valor", "dia", "ok"});
+            for (int i = 0; i < 3000; ++i)
+                bulk->execute({i, i == 7 ? awkward : QStringLiteral("linha %1").arg(i), i * 0.1,
+                               QDate(2025, 1, 1).addDays(i % 365), i % 2 == 0});
+            bulk->execute({QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
+            QCOMPARE(scalar(*c, "SELECT count(*) FROM carga"), 3001);
+            t.commit();
+        }
+        auto row = c->query("SELECT texto, valor, dia, ok FROM carga WHERE n = 7");
+        QVERIFY(row->next());
+        QCOMPARE(text(*row, 0), awkward);
+        QCOMPARE(row->floatValue(1), 7 * 0.1);
+        QCOMPARE(text(*row, 2), QStringLiteral("2025-01-08"));
+        QCOMPARE(row->intValue(3), 0);
+        QVERIFY(!row->next());
+        QCOMPARE(scalar(*c, "SELECT count(*) FROM carga WHERE n IS NULL AND texto IS NULL AND ok IS NULL"), 1);
+        {
+            sql::Transaction t(*c);
+            auto bulk = c->prepareBulkInsert("carga", {"n", "texto", "valor", "dia", "ok"});
+            bulk->execute({1, QStringLiteral("desfeita"), 1.0, QDate(2025, 1, 1), true});
+        }
+        QCOMPARE(scalar(*c, "SELECT count(*) FROM carga WHERE texto = 'desfeita'"), 0);
+        if (isPostgres(*c)) { // SQLite stores the text as it is
+            sql::Transaction t(*c);
+            auto bulk = c->prepareBulkInsert("carga", {"n", "texto", "valor", "dia", "ok"});
+            bulk->execute({QStringLiteral("não é número"), QString(), 1.0, QDate(2025, 1, 1), true});
+            QVERIFY_THROWS_EXCEPTION(sql::Error, t.commit());
         }
     }
 
