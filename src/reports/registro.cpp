@@ -2,9 +2,13 @@
 
 #include "app/kit/registry.h"
 #include "reports/fiscal/ufrmrelatorioformas.h"
+#include "reports/fiscal/ufrmresumomovprod.h"
+#include "reports/fiscal/ufrmvendacfop.h"
 #include "reports/sales/ufrmreceitas.h"
 
 void registraRelatorios() {
     registerReport(u'A', [](QWidget *parent) { return new Tfrmreceitas(parent); });
     registerReport(u'R', [](QWidget *parent) { return new Tfrmrelatorioformas(parent); });
+    registerReport(u'S', [](QWidget *parent) { return new Tfrmresumomovprod(parent); });
+    registerReport(u'T', [](QWidget *parent) { return new Tfrmvendacfop(parent); });
 }

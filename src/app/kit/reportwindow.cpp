@@ -4,14 +4,20 @@
 #include "app/conventions/controls.h"
 #include "app/conventions/dateedit.h"
 #include "app/conventions/focuscolours.h"
+#include "app/conventions/numberwidth.h"
 #include "app/dialogs/ualerta.h"
 #include "base/filtrorecusado.h"
 #include "base/ufuncoes.h"
+#include "data/displayrules.h"
 #include "engine/grid/datagrid.h"
 #include "output/exportagrid.h"
 #include "output/imprime.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QProgressBar>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,20 +25,74 @@
 
 #include <stdexcept>
 
+// Moves the window's progress bar and lets the event loop run now and then, not after every row.
+class ReportWindow::BarProgress : public Progresso {
+public:
+    BarProgress(ReportWindow &w, QProgressBar *bar) : w_(w), bar_(bar) {}
+    void inicio(int total) override {
+        if (bar_) {
+            bar_->setMaximum(total);
+            bar_->setValue(0);
+        }
+        clock_.start();
+    }
+    bool passo(int posicao) override {
+        if (clock_.elapsed() >= 40) {
+            if (bar_)
+                bar_->setValue(posicao);
+            QCoreApplication::processEvents();
+            clock_.restart();
+        } else if (bar_ && posicao == bar_->maximum()) {
+            bar_->setValue(posicao);
+        }
+        return !w_.stopAsked_;
+    }
+
+private:
+    ReportWindow &w_;
+    QPointer<QProgressBar> bar_;
+    QElapsedTimer clock_;
+};
+
 ReportWindow::ReportWindow(QWidget *parent) : QDialog(parent) {
     // Nothing of a report window survives its close.
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
+ReportWindow::~ReportWindow() = default;
+
 void ReportWindow::apply() {
+    if (running_)
+        return;
+    running_ = true;
     try {
         aplica();
     } catch (const FiltroRecusado &e) {
         refused(e);
+    } catch (...) {
+        running_ = false;
+        throw;
     }
+    running_ = false;
+    if (stopAsked_)
+        close();
 }
 
 void ReportWindow::applyOrThrow() { aplica(); }
+
+QProgressBar *ReportWindow::progressBar(const char *name) {
+    auto *bar = new QProgressBar(this);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setTextVisible(false);
+    progress_ = std::make_unique<BarProgress>(*this, bar);
+    return bar;
+}
+
+Progresso &ReportWindow::progresso() {
+    if (!progress_)
+        progress_ = std::make_unique<BarProgress>(*this, nullptr);
+    return *progress_;
+}
 
 void ReportWindow::refused(const FiltroRecusado &e) {
     // Nothing ran: the list and the totals stay those of the last Apply.
@@ -126,11 +186,20 @@ void ReportWindow::installFilters(const conventions::FilterKeys &keys, QList<QLi
         conventions::repairPeriodOnExit(edtdti, edtdtf, repairedOnExitOf);
 }
 
-DataGrid *ReportWindow::resultGrid(const char *name, std::vector<GridColumn> columns, dataset::DataSet *data) {
+DataGrid *ReportWindow::resultGrid(const char *name, std::vector<GridColumn> columns, dataset::DataSet *data,
+                                   GridKeys keys) {
     auto *g = new DataGrid(this);
     g->setObjectName(QString::fromLatin1(name));
     g->setColumns(std::move(columns));
     g->setDataSet(data);
+    // A column whose field a number rule shows is wide enough for the rule's widest text.
+    g->setColumnMinimum([g, object = data ? data->name() : QString()](const QString &field) {
+        return displayrules::regraDoCampo(object, field) == displayrules::Regra::Padrao
+                   ? 0
+                   : conventions::numberCellWidth(g);
+    });
+    if (keys == GridKeys::None)
+        return g;
     g->onKey(Qt::Key_Escape, [this] {
         if (edtdti)
             edtdti->setFocus();
@@ -175,6 +244,12 @@ bool ReportWindow::event(QEvent *e) {
 }
 
 void ReportWindow::closeEvent(QCloseEvent *e) {
+    if (running_) {
+        // The running Apply stops at its next row and the window closes after it.
+        stopAsked_ = true;
+        e->ignore();
+        return;
+    }
     closingNow_ = true;
     closing();
     QDialog::closeEvent(e); // hides the dialog through reject()

@@ -6,6 +6,7 @@
 // controls, its columns, its computation and its listings; see doc/report-window.md.
 
 #include "app/conventions/filterkeys.h"
+#include "base/progresso.h"
 #include "engine/grid/gridcolumn.h"
 #include "engine/report/layout.h"
 
@@ -14,12 +15,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <initializer_list>
 #include <vector>
 
 class DataGrid;
 class FiltroRecusado;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QToolButton;
 namespace dataset {
@@ -30,12 +33,13 @@ class ReportWindow : public QDialog {
     Q_OBJECT
 public:
     explicit ReportWindow(QWidget *parent = nullptr);
+    ~ReportWindow() override;
 
     // The period pair, made by makePeriod() (null in a window without one).
     QLineEdit *edtdti = nullptr, *edtdtf = nullptr;
 
     // Runs the report ("&Aplicar"). A refused filter beeps, is alerted with the focus on its control,
-    // and leaves the shown result as it was.
+    // and leaves the shown result as it was. A click while one runs is ignored.
     void apply();
     // The same for the batch mode, where a refused filter is not alerted but thrown (FiltroRecusado).
     void applyOrThrow();
@@ -87,14 +91,23 @@ protected:
     // Esc goes in the variants that send it there; Enter in the end date clicks btaplicar in those that run.
     void installFilters(const conventions::FilterKeys &keys, QList<QLineEdit *> others = {},
                         QList<QWidget *> repairedOnExitOf = {}, QWidget *grid = nullptr);
-    // A read-only result grid over a data set; its keys: Esc to edtdti, F5 prints the default listing.
-    DataGrid *resultGrid(const char *name, std::vector<GridColumn> columns, dataset::DataSet *data);
+    // A read-only result grid over a data set; its keys (unless the window has none there): Esc to
+    // edtdti, F5 prints the default listing. A column a number rule shows is never narrower than the
+    // rule's widest text.
+    enum class GridKeys { Standard, None };
+    DataGrid *resultGrid(const char *name, std::vector<GridColumn> columns, dataset::DataSet *data,
+                         GridKeys keys = GridKeys::Standard);
     // The standard buttons, named and connected: btaplicar runs Apply, btimprimir the default listing,
     // the back button closes the window; an export button writes its grid to the file the user picks.
     QPushButton *applyButton(const QString &caption = QStringLiteral("&Aplicar"));
     QPushButton *printButton();
     QPushButton *backButton(const char *name = "btvolta");
     QToolButton *exportButton(const char *name, const QString &caption, DataGrid *grid, bool flat = false);
+    // The progress bar of a long Apply (named `name`), and the Progresso that moves it: the bar follows
+    // the rows, the screen repaints every few tens of milliseconds, and closing the window during the
+    // run stops the computation at its next row and then closes.
+    QProgressBar *progressBar(const char *name = "barra");
+    Progresso &progresso();
 
     bool event(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
@@ -111,4 +124,8 @@ private:
     std::vector<std::pair<Activation, std::function<void()>>> activation_;
     bool coloured_ = false;
     bool closingNow_ = false;
+    bool running_ = false;     // an Apply is on the stack (its loop lets events in)
+    bool stopAsked_ = false;   // closing was asked during it
+    class BarProgress;
+    std::unique_ptr<BarProgress> progress_;
 };

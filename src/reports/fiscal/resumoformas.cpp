@@ -47,8 +47,12 @@ Totais ResumoFormas::aplica(const Filtro &filtro) {
     const QDate inicio = textodata(filtro.dti), fim = textodata(filtro.dtf);
     dataset::Query &resumo = dm_.qrresumoformas();
     resumo.close();
+    // The forms in the order SQLite groups them (an empty form first, then by the bytes of the text), on
+    // PostgreSQL too whatever its collation: the same data gives the same screen, files and listing.
+    const bool pg = dm_.dbdados().dialect() == sql::Dialect::PostgreSQL;
     resumo.setSql(QStringLiteral("select forma,sum(entrada) entrada,sum(saida) saida from pdv1 where data>=? and "
-                                 "data<=? group by forma"),
+                                 "data<=? group by forma order by forma%1 nulls first")
+                      .arg(pg ? QStringLiteral(" collate \"C\"") : QString()),
                   {inicio, fim});
     resumo.open();
     resumo.first();

@@ -1,0 +1,98 @@
+#include "ufrmresumomovprod.h"
+
+#include "app/conventions/banner.h"
+#include "app/conventions/controls.h"
+#include "data/udm.h"
+#include "engine/grid/datagrid.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using Teclas = conventions::FilterKeys;
+// Enter and Down to the next control, Up to the previous; Esc does nothing here; Enter, Esc and the
+// double quote never reach the edit.
+const Teclas teclas{Teclas::Esc::None, Teclas::Esc::None, Teclas::EnterInEnd::Next, conventions::Arrows::Normal,
+                    Teclas::Enter | Teclas::EscKey | Teclas::DoubleQuote};
+
+} // namespace
+
+Tfrmresumomovprod::Tfrmresumomovprod(QWidget *parent) : ReportWindow(parent), resumo_(*dm) {
+    conventions::fixedDialog(this, "frmresumomovprod", QStringLiteral("Resumo de produtos vendidos"), {885, 653},
+                             true);
+    auto *page = new QVBoxLayout(this);
+    page->addWidget(conventions::banner(QStringLiteral("Resumo conciliado de movimento fiscal"), this));
+
+    makePeriod();
+    btaplicar = applyButton();
+    auto *filters = new QHBoxLayout;
+    page->addLayout(filters);
+    filters->addWidget(conventions::labelled(QStringLiteral("Dt.Inícial"), {edtdti}, this));
+    filters->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf}, this));
+    filters->addWidget(btaplicar, 0, Qt::AlignBottom);
+    filters->addStretch(1);
+
+    DBGridrfiscal = resultGrid("DBGridrfiscal",
+                               {{QStringLiteral("cfop"), QStringLiteral("CFOP"), 60},
+                                {QStringLiteral("cst_csosn"), QStringLiteral("CSOSN / CST"), 80},
+                                {QStringLiteral("modelo"), QStringLiteral("Modelo"), 50},
+                                {QStringLiteral("nfce_venda"), QStringLiteral("NFCe R$"), 100},
+                                {QStringLiteral("nfe_valor_entrada"), QStringLiteral("NFe entrada R$"), 100},
+                                {QStringLiteral("nfe_valor_saida"), QStringLiteral("NFe Venda R$"), 100},
+                                {QStringLiteral("valor_compras"), QStringLiteral("Compras R$"), 100},
+                                {QStringLiteral("descricao"), QStringLiteral("Operação"), 160}},
+                               &dm->tblrfiscal(), GridKeys::None);
+    page->addWidget(DBGridrfiscal, 1);
+
+    // The totals, caption beside value.
+    auto *totais = new QGridLayout;
+    page->addLayout(totais);
+    const std::tuple<QString, QLineEdit **, const char *> campos[] = {
+        {QStringLiteral("Compras R$"), &edtcompras, "edtcompras"},
+        {QStringLiteral("Vendas R$"), &edtvendas, "edtvendas"},
+        {QStringLiteral("Diferença R$"), &edtdierenca, "edtdierenca"},
+        {QStringLiteral("Vendas por NFe R$"), &edtvendas_nfe, "edtvendas_nfe"},
+        {QStringLiteral("Vendas por NFCe R$"), &edtvendas_nfce, "edtvendas_nfce"}};
+    int i = 0;
+    for (const auto &[legenda, campo, nome] : campos) {
+        *campo = conventions::totalEdit(nome, this, 110);
+        const int linha = i % 3, coluna = 2 * (i / 3);
+        totais->addWidget(new QLabel(legenda, this), linha, coluna, Qt::AlignRight);
+        totais->addWidget(*campo, linha, coluna + 1);
+        ++i;
+    }
+    totais->setColumnStretch(4, 1);
+
+    btexportaresumo = exportButton("btexportaresumo", QStringLiteral("Exportar CSV (Excel)"), DBGridrfiscal, true);
+    btvolta = backButton();
+    auto *bottom = new QHBoxLayout;
+    page->addLayout(bottom);
+    bottom->addWidget(btexportaresumo);
+    bottom->addStretch(1);
+    bottom->addWidget(btvolta);
+
+    tabOrder({btvolta, edtdti, edtdtf, btaplicar, DBGridrfiscal});
+    installFilters(teclas);
+    declareTotals({edtcompras, edtvendas, edtdierenca, edtvendas_nfe, edtvendas_nfce});
+    // A fixed range, on every activation: the grid and the totals keep the last result.
+    onActivation(Activation::EveryTime, [this] {
+        edtdti->setText(QStringLiteral("01/01/2000"));
+        edtdtf->setText(QStringLiteral("31/12/2019"));
+    });
+}
+
+void Tfrmresumomovprod::aplica() {
+    const resumofiscal::Totais t = resumo_.aplica({edtdti->text(), edtdtf->text()});
+    edtcompras->setText(t.compras);
+    edtvendas->setText(t.vendas);
+    edtdierenca->setText(t.diferenca);
+    edtvendas_nfe->setText(t.vendas_nfe);
+    edtvendas_nfce->setText(t.vendas_nfce);
+    DBGridrfiscal->setFocus();
+}

@@ -1,0 +1,71 @@
+#include "ufrmvendacfop.h"
+
+#include "app/conventions/banner.h"
+#include "app/conventions/controls.h"
+#include "data/udm.h"
+#include "engine/grid/datagrid.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using Teclas = conventions::FilterKeys;
+// Enter and Down to the next control, Up to the previous, Esc closes (in the start date; the end date
+// has no Enter or Esc of its own).
+const Teclas teclas{Teclas::Esc::Close, Teclas::Esc::None, Teclas::EnterInEnd::None, conventions::Arrows::Normal,
+                    Teclas::Enter | Teclas::EscKey};
+
+} // namespace
+
+Tfrmvendacfop::Tfrmvendacfop(QWidget *parent) : ReportWindow(parent), vendas_(*dm) {
+    conventions::fixedDialog(this, "frmvendacfop", QStringLiteral("Relação de venda por CFOP "), {957, 572}, false);
+    auto *page = new QVBoxLayout(this);
+    page->addWidget(conventions::banner(QStringLiteral("Vendas por CFOP x CST/CSOSN"), this));
+
+    makePeriod();
+    btaplicar = applyButton();
+    auto *filters = new QHBoxLayout;
+    page->addLayout(filters);
+    filters->addWidget(conventions::labelled(QStringLiteral("Dt.Inícial"), {edtdti}, this));
+    filters->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf}, this));
+    filters->addWidget(btaplicar, 0, Qt::AlignBottom);
+    filters->addStretch(1);
+    barra = progressBar();
+    page->addWidget(barra);
+
+    DBGridvendas = resultGrid("DBGridvendas",
+                              {{QStringLiteral("cfop"), QStringLiteral("CFOP"), 50},
+                               {QStringLiteral("cst_csosn"), QStringLiteral("CST/CSOSN"), 70},
+                               {QStringLiteral("qtde"), QStringLiteral("Qtde."), 100},
+                               {QStringLiteral("valor"), QStringLiteral("Valor R$"), 100},
+                               {QStringLiteral("codigo"), QStringLiteral("Código"), 60},
+                               {QStringLiteral("ref"), QStringLiteral("Referência"), 90},
+                               {QStringLiteral("barra"), QStringLiteral("Cod.Barras"), 100},
+                               {QStringLiteral("descricao"), QStringLiteral("Descrição do Produto"), 250},
+                               {QStringLiteral("un"), QStringLiteral("UN"), 35}},
+                              &dm->tblmovfiscalnf(), GridKeys::None);
+    page->addWidget(DBGridvendas, 1);
+
+    SpeedButton1 = exportButton("SpeedButton1", QStringLiteral("Exportar CSV (Excel)"), DBGridvendas, true);
+    btvoltar = backButton("btvoltar");
+    auto *bottom = new QHBoxLayout;
+    page->addLayout(bottom);
+    bottom->addWidget(SpeedButton1);
+    bottom->addStretch(1);
+    bottom->addWidget(btvoltar);
+
+    tabOrder({edtdti, edtdtf, btaplicar, DBGridvendas, btvoltar});
+    installFilters(teclas);
+}
+
+void Tfrmvendacfop::aplica() {
+    // The dates are repaired first, so Apply on untouched empty edits covers the current month.
+    const vendacfop::Totais periodo = vendas_.aplica({edtdti->text(), edtdtf->text()}, progresso());
+    edtdti->setText(periodo.dti);
+    edtdtf->setText(periodo.dtf);
+}

@@ -1,0 +1,108 @@
+// Sales by CFOP on both engines: consumer invoice and invoice items per product, CFOP and code in
+// movfiscalnf, in description order, and the date repair at the start of Apply.
+#include "reports/fiscal/vendacfop.h"
+
+#include "fiscalfixture.h"
+#include "testdb.h"
+
+#include "base/clock.h"
+#include "data/udm.h"
+
+#include <QTest>
+
+namespace {
+
+const QDate maio(2024, 5, 1);
+
+// movfiscalnf's rows in the table's order: "descricao codigo cfop cst qtde valor".
+QStringList linhas(Tdm &dm) {
+    dataset::Table &t = dm.tblmovfiscalnf();
+    QStringList rows;
+    for (t.first(); !t.eof(); t.next()) {
+        QStringList r;
+        for (const char *f : {"descricao", "codigo", "cfop", "cst_csosn", "qtde", "valor"})
+            r << t.fieldByName(f).displayText().trimmed();
+        rows << r.join(u'|');
+    }
+    return rows;
+}
+
+// A progress that counts the passes and stops at a given row of the first pass.
+struct Contagem : Progresso {
+    QList<int> passes;
+    int paraEm = 0;
+    void inicio(int total) override { passes << total; }
+    bool passo(int posicao) override { return paraEm == 0 || posicao < paraEm; }
+};
+
+} // namespace
+
+class TestVendaCfop : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { appclock::setToday(QDate(2024, 5, 15)); }
+    void cleanup() { appclock::resetToday(); }
+
+    void itemsOfThePeriod_data() { testdb::addEngineRows(); }
+    void itemsOfThePeriod() {
+        QFETCH(QString, engine);
+        LojaFiscal l(engine);
+        // Consumer invoices within the state: 102 is 5102; an item without a product code is code 0.
+        l.nfce(1, maio, {{7, "102", "102", 2, 10.0, "CIMENTO"}, {QVariant(), "102", "102", 1, 3.0, "AREIA"}});
+        l.nfce(2, maio, {{7, "102", "102", 1.5, 10.0, "CIMENTO"}}, false);       // untransmitted
+        l.nfce(3, maio, {{7, "102", "102", 1, 10.0, "CIMENTO"}}, true, true);    // cancelled
+        // Invoices by the client's state; the same product, CFOP and code as a consumer item joins its row;
+        // an item without a product code is left out.
+        l.nfe(10, 1, maio, 0, {{7, "102", "102", 3, 10.0, "CIMENTO"}, {QVariant(), "102", "102", 9, 9, "X"}});
+        l.nfe(11, 2, maio.addDays(30), 0, {{7, "102", "102", 1, 12.0, "CIMENTO"}});
+        l.nfe(12, 2, maio, 0, {{5, "102", "500", 1, 4.0, "BRITA"}}, false);      // not sent
+        l.nfe(13, 2, maio.addDays(31), 0, {{5, "102", "500", 1, 4.0, "BRITA"}}); // after the period
+        vendacfop::VendaCfop v(*l.dm);
+        Contagem progresso;
+        v.aplica({"01/05/2024", "31/05/2024"}, progresso);
+        QCOMPARE(linhas(*l.dm), (QStringList{"AREIA|0|5102|102|1,00|3,00", "CIMENTO|7|5102|102|5,00|50,00",
+                                             "CIMENTO|7|6102|102|1,00|12,00"}));
+        QCOMPARE(progresso.passes, (QList<int>{2, 2})); // a pass per kind, over the rows each query gave
+    }
+
+    // Rows of one description follow the product code, then the CFOP.
+    void descriptionOrderTies_data() { testdb::addEngineRows(); }
+    void descriptionOrderTies() {
+        QFETCH(QString, engine);
+        LojaFiscal l(engine);
+        l.nfe(10, 2, maio, 0, {{9, "102", "102", 1, 1.0, "TIJOLO"}, {8, "102", "102", 1, 1.0, "TIJOLO"}});
+        l.nfce(1, maio, {{9, "102", "102", 1, 1.0, "TIJOLO"}, {1, "102", "102", 1, 1.0, "ARGAMASSA"}});
+        vendacfop::VendaCfop v(*l.dm);
+        Progresso nada;
+        v.aplica({"01/05/2024", "31/05/2024"}, nada);
+        QCOMPARE(linhas(*l.dm), (QStringList{"ARGAMASSA|1|5102|102|1,00|1,00", "TIJOLO|8|6102|102|1,00|1,00",
+                                             "TIJOLO|9|5102|102|1,00|1,00", "TIJOLO|9|6102|102|1,00|1,00"}));
+    }
+
+    // Dates that are no dates are repaired first: empty edits cover the current month.
+    void repairsTheDatesFirst() {
+        LojaFiscal l("sqlite");
+        l.nfce(1, maio.addDays(20), {{7, "102", "102", 1, 10.0, "CIMENTO"}});
+        vendacfop::VendaCfop v(*l.dm);
+        Progresso nada;
+        const vendacfop::Totais p = v.aplica({"  /  /    ", "31/02/2024"}, nada);
+        QCOMPARE(p.dti, QStringLiteral("01/05/2024"));
+        QCOMPARE(p.dtf, QStringLiteral("31/05/2024"));
+        QCOMPARE(linhas(*l.dm).size(), 1);
+    }
+
+    // A progress that asks to stop ends the walk; nothing is written.
+    void stopsWhenAsked() {
+        LojaFiscal l("sqlite");
+        l.nfce(1, maio, {{7, "102", "102", 1, 10.0, "CIMENTO"}, {8, "102", "102", 1, 10.0, "AREIA"}});
+        vendacfop::VendaCfop v(*l.dm);
+        Contagem progresso;
+        progresso.paraEm = 2;
+        v.aplica({"01/05/2024", "31/05/2024"}, progresso);
+        QCOMPARE(progresso.passes, QList<int>{2});
+        QVERIFY(linhas(*l.dm).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestVendaCfop)
+#include "test_vendacfop.moc"
