@@ -19,7 +19,6 @@
 #include "demo_shop.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace demo {
 
@@ -431,11 +430,9 @@ void DemoShop::resetSequences() {
 
 } // namespace demo
 
-void createDemoShop(sql::Connection &shop, const DemoOptions &o) {
-    std::optional<sql::Transaction> tr;
-    if (!shop.inTransaction())
-        tr.emplace(shop);
-    schema::createShopSchema(shop);
+namespace {
+
+void fill(sql::Connection &shop, const DemoOptions &o) {
     {
         auto c = shop.query("SELECT count(*) FROM " + schema::sqlName("cupom", shop.dialect()));
         if (c->next() && c->intValue(0) > 0)
@@ -443,8 +440,15 @@ void createDemoShop(sql::Connection &shop, const DemoOptions &o) {
     }
     demo::DemoShop generator(shop, o);
     generator.run();
-    if (tr)
-        tr->commit();
+}
+
+} // namespace
+
+void createDemoShop(sql::Connection &shop, const DemoOptions &o) {
+    schema::createShopSchema(shop);
+    sql::Transaction tr(shop);
+    fill(shop, o);
+    tr.commit();
 }
 
 bool hasShopTables(sql::Connection &db) {
@@ -453,11 +457,16 @@ bool hasShopTables(sql::Connection &db) {
                        [&](const schema::TableDef &t) { return !db.tableColumns(QString::fromLatin1(t.name)).empty(); });
 }
 
+// The indexes are made after the rows are in: building them once costs less than keeping them up to date
+// row by row.
 void createServerDemoShop(sql::Connection &server, const DemoOptions &o) {
     sql::Transaction tr(server);
-    for (const schema::TableDef &t : schema::shopTables())
+    for (const schema::TableDef &t : schema::shopTables()) {
         server.executeScript("DROP TABLE IF EXISTS " + schema::sqlName(t.name, server.dialect()));
-    createDemoShop(server, o);
+        server.executeScript(schema::createTableSql(t, server.dialect()));
+    }
+    fill(server, o);
+    schema::createShopSchema(server);
     server.executeScript("ANALYZE");
     tr.commit();
 }

@@ -14,8 +14,7 @@ struct DemoOptions {
 };
 
 // Fills an empty shop database (the shop schema is created when missing). Everything is written in one
-// transaction (the caller's, when one is open); an error leaves the database as it was. Throws sql::Error
-// when the shop already has receipts.
+// transaction; an error leaves the database as it was. Throws sql::Error when the shop already has receipts.
 void createDemoShop(sql::Connection &shop, const DemoOptions &o);
 
 // Whether the database holds any of the shop tables.
