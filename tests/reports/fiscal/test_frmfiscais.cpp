@@ -69,13 +69,17 @@ private slots:
         w->edtdtf->setText("31/05/2024");
         tecla(Qt::Key_A, Qt::AltModifier);
         QTRY_COMPARE(foco(), w->DBGridrfiscal);
-        QCOMPARE(w->DBGridrfiscal->model()->rowCount(), 3);
+        QTRY_COMPARE(w->DBGridrfiscal->model()->rowCount(), 3); // the grid follows at the end of the turn
         QCOMPARE(w->edtvendas->text().trimmed(), QStringLiteral("32,00"));
         QCOMPARE(w->edtdierenca->text().trimmed(), QStringLiteral("-17,00"));
         // Back from another window: the fixed range again, the result kept.
+        {
+            QWidget outra;
+            QVERIFY(mostraAtiva(&outra));
+        }
         QVERIFY(volta(w.get()));
         QCOMPARE(w->edtdti->text(), QStringLiteral("01/01/2000"));
-        QCOMPARE(w->DBGridrfiscal->model()->rowCount(), 3);
+        QTRY_COMPARE(w->DBGridrfiscal->model()->rowCount(), 3); // the grid follows at the end of the turn
     }
 
     // T: the dates start empty, Apply covers the current month, Esc in the start date closes.
@@ -87,7 +91,7 @@ private slots:
         w->btaplicar->click();
         QCOMPARE(w->edtdti->text(), QStringLiteral("01/05/2024"));
         QCOMPARE(w->edtdtf->text(), QStringLiteral("31/05/2024"));
-        QCOMPARE(w->DBGridvendas->model()->rowCount(), 2);
+        QTRY_COMPARE(w->DBGridvendas->model()->rowCount(), 2);
         QCOMPARE(w->barra->value(), w->barra->maximum());
         w->edtdti->setFocus();
         tecla(Qt::Key_Escape);
