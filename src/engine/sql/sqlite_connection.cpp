@@ -214,8 +214,10 @@ std::unique_ptr<Connection> openSqlite(const QString &file, bool mustExist) {
     std::unique_ptr<Connection> conn = std::make_unique<SqliteConnection>(db);
     sqlite3_busy_timeout(db, BusyTimeoutMs);
     sqlite3_extended_result_codes(db, 1);
+    // LIKE compares letter case as on PostgreSQL. Temporary b-trees (GROUP BY, ORDER BY) stay in SQLite's
+    // default store: in memory they made the reports' grouping queries slower and grew with the rows scanned.
+    conn->executeScript("PRAGMA case_sensitive_like=ON;");
     // A damaged or foreign file is refused here, before anything reads or writes it.
-    conn->executeScript("PRAGMA case_sensitive_like=ON; PRAGMA temp_store=MEMORY;");
     auto check = conn->query("SELECT count(*) FROM sqlite_master");
     check->next();
     return conn;
