@@ -47,6 +47,12 @@ ano=$(( $(date +%Y) - 1 ))
 echo "== lote A de 01/01/$ano a 31/12/$ano (processo inteiro)"
 (cd "$out" && rm -rf loteA && t ../../build/relatorios lote A --de "01/01/$ano" --ate "31/12/$ano" --saida loteA \
   && wc -l < loteA/dbgridcupom.csv | sed 's/^/   linhas: /')
+# The listing of every receipt printed to PDF, against the same run without it: pages are streamed, so the
+# PDF adds about nothing to the peak (bench/RESULTS.md has the figures at 400 000 receipts).
+echo "== lote A de todas as datas, sem e com --pdf (processo inteiro)"
+(cd "$out" && rm -rf loteT && t ../../build/relatorios lote A --de 01/01/2000 --ate 31/12/2099 --saida loteT \
+  && rm -rf loteT && t ../../build/relatorios lote A --de 01/01/2000 --ate 31/12/2099 --saida loteT --pdf \
+  && pdfinfo loteT/Tqrlistareceitas.pdf | sed -n 's/^Pages: */   páginas: /p')
 echo "== janela A: primeira ativação no mês corrente"
 (cd "$out" && ../../build/bench/bench_receitas_ativacao 5)
 
