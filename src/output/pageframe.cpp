@@ -17,17 +17,26 @@ FontSpec arial(double points, bool bold) { return FontSpec{QStringLiteral("Arial
 
 namespace {
 
-// A text box as tall as one line of its font.
-QRectF line(double left, double top, double width, double points) { return {left, top, width, points * 0.3528 * 1.25}; }
+constexpr double mmPerPoint = 25.4 / 72;
+// Arial's ascent (and its metric twin's): texts are drawn with their baseline this far below their top.
+constexpr double ascentPerPoint = 0.905 * mmPerPoint;
 
-// A bold caption followed by a value of `sistema`.
+// A text box as tall as one line of its font.
+QRectF line(double left, double top, double width, double points) { return {left, top, width, points * mmPerPoint * 1.25}; }
+
+// A bold caption followed by a value of `sistema`, on the caption's baseline whatever the value's size.
 void captionAndValue(Band &band, dataset::DataSet &sistema, double top, double captionLeft, const QString &caption,
                      double valueLeft, double valueWidth, const char *field, double valuePoints = 10,
                      Align align = Align::Left) {
     band.label(line(captionLeft, top, valueLeft - captionLeft, 10), caption, arial(10, true));
-    band.dataText(QString::fromLatin1(field), line(valueLeft, top, valueWidth, valuePoints), arial(valuePoints), align,
-                  &sistema);
+    const double valueTop = top + (10 - valuePoints) * ascentPerPoint;
+    band.dataText(QString::fromLatin1(field), line(valueLeft, valueTop, valueWidth, valuePoints), arial(valuePoints),
+                  align, &sistema);
 }
+
+// The title box: 33.9 mm down, 12.7 mm high (7.4 in the monitoring variant).
+constexpr double titleTop = 33.9;
+double titleBottom(const Frame &frame) { return titleTop + (frame.variant == Variant::Monitoring ? 7.4 : 12.7); }
 
 void logo(Band &band) {
     band.frame({0, 0.3, 42.1, 33.3});
@@ -42,8 +51,10 @@ void companyBlock(Band &band, dataset::DataSet &sistema, double bandWidth) {
     band.label(line(167.0, 0.8, 11.3, 8), QStringLiteral("Página:"), arial(8, true));
     band.pageNumber(line(178.3, 0.8, 11.0, 8), arial(8));
     band.dataText(QStringLiteral("razao"), line(44.5, 7.7, 143.1, 10), arial(10, true), Align::Center, &sistema);
-    captionAndValue(band, sistema, 12.2, 43.6, QStringLiteral("Endereço"), 60.6, 123.3, "endereco");
-    captionAndValue(band, sistema, 16.9, 43.6, QStringLiteral("Bairro"), 60.6, 50.0, "bairro");
+    // The address and district values a little right of their designed 60.6 mm, so that the bold "Endereço"
+    // (16.1 mm wide) keeps clear of its value.
+    captionAndValue(band, sistema, 12.2, 43.6, QStringLiteral("Endereço"), 61.4, 122.5, "endereco");
+    captionAndValue(band, sistema, 16.9, 43.6, QStringLiteral("Bairro"), 61.4, 49.2, "bairro");
     captionAndValue(band, sistema, 16.9, 112.0, QStringLiteral("Cidade"), 125.9, 48.0, "cidade");
     captionAndValue(band, sistema, 16.9, 175.0, QStringLiteral("UF"), 182.6, 6.5, "uf", 10, Align::Center);
     captionAndValue(band, sistema, 21.7, 43.6, QStringLiteral("Fone(s)"), 59.8, 115.6, "telefone");
@@ -70,7 +81,7 @@ void documentsCompanyBlock(Band &band, dataset::DataSet &sistema, double bandWid
 void titleBlock(Band &band, const Frame &frame, double bandWidth) {
     switch (frame.variant) {
     case Variant::Monitoring:
-        band.frame({0, 33.9, bandWidth, 7.4});
+        band.frame({0, titleTop, bandWidth, titleBottom(frame) - titleTop});
         band.runtimeLabel(QStringLiteral("qrtitulo"), line(1.9, 34.7, 161.4, 12), frame.title, arial(12, true));
         band.label(line(164.8, 34.7, 10.1, 10), QStringLiteral("Data:"), arial(10, true));
         band.date(line(174.9, 34.7, 20.0, 10), arial(10));
@@ -86,7 +97,7 @@ void titleBlock(Band &band, const Frame &frame, double bandWidth) {
     case Variant::Standard:
         break;
     }
-    band.frame({0, 33.9, bandWidth, 12.7});
+    band.frame({0, titleTop, bandWidth, titleBottom(frame) - titleTop});
     band.label(line(1.9, 34.7, 113.5, 12), frame.title, arial(12, true));
     if (frame.variant == Variant::ServiceList) {
         band.label(line(117.2, 34.7, 20.0, 10), QStringLiteral("Emitido em"), arial(10, true));
@@ -99,12 +110,17 @@ void titleBlock(Band &band, const Frame &frame, double bandWidth) {
                       arial(10, true));
 }
 
+// The column-title boxes keep this much clear of the title box's bottom line.
+constexpr double columnsClearance = 0.6;
+
+double columnsTop(const Frame &frame) { return std::max(frame.columnsTop, titleBottom(frame) + columnsClearance); }
+
 void columnTitles(Band &band, const Frame &frame) {
     for (const ColumnTitle &c : frame.columns) {
-        const QRectF box(c.left, frame.columnsTop, c.width, frame.columnsHeight);
+        const QRectF box(c.left, columnsTop(frame), c.width, frame.columnsHeight);
         band.frame(box);
         // The title in the middle of its box, as texts stand at the top of theirs.
-        const double textHeight = frame.columnsPoints * 0.3528 * 1.15;
+        const double textHeight = frame.columnsPoints * mmPerPoint * 1.15;
         const double inset = std::max(0.2, (frame.columnsHeight - textHeight) / 2);
         band.label(box.adjusted(0, inset, 0, 0), c.text, arial(frame.columnsPoints), Align::Center);
     }
@@ -134,6 +150,8 @@ report::Layout build(const Frame &frame, dataset::DataSet &sistema, dataset::Dat
     companyBlock(header, sistema, width);
     titleBlock(header, frame, width);
     columnTitles(header, frame);
+    if (!frame.columns.empty()) // the band holds its column titles
+        header.height = std::max(header.height, columnsTop(frame) + frame.columnsHeight);
     l.pageHeader = std::move(header);
     return l;
 }

@@ -4,7 +4,10 @@
 
 #include "lojadb.h"
 
+#include "engine/report/fonts.h"
 #include "engine/report/paginate.h"
+
+#include <QFontMetricsF>
 
 #include <QImage>
 #include <QTest>
@@ -71,6 +74,93 @@ private slots:
             if (item.kind == report::ItemKind::Frame)
                 rightmost = std::max(rightmost, item.rect.right());
         QCOMPARE(rightmost, sheetWidth - 10);
+    }
+
+    // The company block's captions keep clear of their values, the 8-point values stand on their 10-point
+    // captions' baseline, and the column-title boxes keep clear of the title box (the payment forms' tall
+    // boxes and the monitoring variant's low title box included), inside the header band.
+    void captionsValuesAndColumnBoxes_data() {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<double>("boxHeight");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<double>("columnsTop");
+        QTest::newRow("standard") << int(pageframe::Variant::Standard) << 4.8 << 7.0 << 46.8;
+        QTest::newRow("payment forms") << int(pageframe::Variant::Standard) << 5.6 << 10.0 << 46.8;
+        QTest::newRow("monitoring") << int(pageframe::Variant::Monitoring) << 5.3 << 8.0 << 41.5;
+    }
+    void captionsValuesAndColumnBoxes() {
+        QFETCH(int, variant);
+        QFETCH(double, boxHeight);
+        QFETCH(double, points);
+        QFETCH(double, columnsTop);
+        LojaDb l("sqlite");
+        l.shop->execute("INSERT INTO sistema (codigo, fantasia, endereco, bairro, cidade, uf, telefone, email, pagina) "
+                        "VALUES (1, 'CASA', 'AV. JOHN BOYD DUNLOP', 'JARDIM', 'CAMPINAS', 'SP', '(19) 3232-4455', "
+                        "'contato@casa.com.br', 'www.casa.com.br')");
+        dataset::Table &sistema = *l.dm->shopTable("tblsistema");
+        sistema.open();
+        pageframe::Frame f;
+        f.title = "Resumo";
+        f.variant = pageframe::Variant(variant);
+        f.columnsHeight = boxHeight;
+        f.columnsPoints = points;
+        f.columnsTop = columnsTop;
+        f.columns = {{"Forma de Pagamento", 31.2, 66.1}, {"Entrada R$", 97.9, 31.2}};
+        auto rows = noRows();
+        rows->append();
+        rows->field(0).setString("linha");
+        rows->post();
+        report::Layout layout = pageframe::build(f, sistema, rows.get());
+        layout.detail.height = 5;
+        layout.detail.dataText("x", {0, 0, 20, 4});
+        const report::Document doc = report::paginate(layout, printedAt);
+
+        // Widths and ascents in millimetres, from the drawn font's own metrics.
+        auto em = [](const report::FontSpec &spec) {
+            QFont font = report::toQFont(spec);
+            font.setPixelSize(1000);
+            return std::pair{QFontMetricsF(font), spec.points * 25.4 / 72 / 1000};
+        };
+        const std::pair<const char *, const char *> pairs[] = {
+            {"Endereço", "AV. JOHN BOYD DUNLOP"}, {"Bairro", "JARDIM"}, {"Cidade", "CAMPINAS"}, {"UF", "SP"},
+            {"Fone(s)", "(19) 3232-4455"}, {"E-Mail", "contato@casa.com.br"}, {"Página", "www.casa.com.br"}};
+        for (const auto &[caption, value] : pairs) {
+            const report::Item *c = doc.findText(0, caption);
+            const report::Item *v = doc.findText(0, value);
+            QVERIFY2(c && v, caption);
+            const auto [cm, cscale] = em(c->font);
+            const double captionEnd = c->rect.left() + cm.horizontalAdvance(c->text) * cscale;
+            const double valueStart = v->align == report::Align::Center
+                                          ? v->rect.center().x() - em(v->font).first.horizontalAdvance(v->text) *
+                                                                       em(v->font).second / 2
+                                          : v->rect.left();
+            QVERIFY2(valueStart - captionEnd >= 1.5, qPrintable(QStringLiteral("%1: %2 mm").arg(caption).arg(
+                                                         valueStart - captionEnd)));
+            const auto [vm, vscale] = em(v->font);
+            const double captionBaseline = c->rect.top() + cm.ascent() * cscale;
+            const double valueBaseline = v->rect.top() + vm.ascent() * vscale;
+            QVERIFY2(std::abs(captionBaseline - valueBaseline) < 0.05,
+                     qPrintable(QStringLiteral("%1: %2 mm").arg(caption).arg(valueBaseline - captionBaseline)));
+        }
+
+        // The title box is the widest frame that starts 33.9 mm down the band; the column boxes lie below it.
+        double titleBottom = 0;
+        for (const report::Item &item : doc.pages[0].items)
+            if (item.kind == report::ItemKind::Frame && qFuzzyCompare(item.rect.top() - 10, 33.9))
+                titleBottom = item.rect.bottom();
+        QVERIFY(titleBottom > 0);
+        const report::Item *row = doc.findText(0, "linha");
+        QVERIFY(row);
+        int boxes = 0;
+        for (const report::Item &item : doc.pages[0].items) {
+            if (item.kind != report::ItemKind::Frame || item.rect.top() <= titleBottom)
+                continue;
+            ++boxes;
+            QVERIFY2(item.rect.top() - titleBottom >= 0.5, qPrintable(QString::number(item.rect.top() - titleBottom)));
+            QCOMPARE(item.rect.height(), boxHeight);
+            QVERIFY(item.rect.bottom() <= row->rect.top() + 1e-9); // the rows start below them
+        }
+        QCOMPARE(boxes, 2);
     }
 
     void emptyCompanyPrintsBlankValues() {
