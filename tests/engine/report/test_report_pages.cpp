@@ -35,11 +35,49 @@ int pageOf(const Document &doc, const QString &text) {
     return -1;
 }
 
+QStringList texts(const Page &page) {
+    QStringList out;
+    for (const Item &item : page.items)
+        if (item.kind == ItemKind::Text)
+            out << item.text;
+    return out;
+}
+
 } // namespace
 
 class TestReportPages : public QObject {
     Q_OBJECT
   private slots:
+    // Pages asked for in any order are the same as laid out first to last; the page count, found without
+    // laying pages out, agrees; the data set's current record comes back when the stream ends.
+    void streamedPagesInAnyOrder_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("forwards") << 1000 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+        QTest::newRow("last first, then back") << 1000 << QList<int>{22, 0, 21, 9, 9, 1};
+        QTest::newRow("summary alone on the last page") << 40 << QList<int>{1, 0, 1};
+        QTest::newRow("no rows") << 0 << QList<int>{0};
+    }
+    void streamedPagesInAnyOrder() {
+        QFETCH(int, rows);
+        QFETCH(QList<int>, order);
+        auto data = listing::rows(rows);
+        if (rows > 0)
+            data->moveTo(rows / 2);
+        const Layout l = listing::layout(data.get());
+        const Document whole = paginate(l, Printed);
+        {
+            PageStream stream(l, Printed);
+            QCOMPARE(stream.pageCount(), whole.pageCount());
+            for (int p : order) {
+                QVERIFY(p < whole.pageCount());
+                QCOMPARE(texts(stream.page(p)), whole.texts(p));
+            }
+            QVERIFY_THROWS_EXCEPTION(std::out_of_range, stream.page(whole.pageCount()));
+        }
+        QCOMPARE(data->recNo(), rows > 0 ? rows / 2 : -1);
+    }
+
     void longListing() {
         auto data = listing::rows(1000);
         data->moveTo(7);
