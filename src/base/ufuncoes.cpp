@@ -214,6 +214,17 @@ QString formata5(double valor) {
     return formataArredondado(valor, 5, largura);
 }
 
+double valorexibido2(double valor) {
+    const double r = arredondaabnt(valor, 2);
+    // Below 10^8 the text keeps every digit (a minus sign included), and reading "d...d,dd" back gives
+    // the double nearest to k/100, which is what dividing the whole k by 100 gives.
+    if (std::isfinite(r) && std::fabs(r) < 1e8) {
+        const double k = static_cast<double>(static_cast<std::uint64_t>(std::fabs(r) * 100 + 0.5));
+        return r < 0 ? -(k / 100) : k / 100;
+    }
+    return valortexto(formata2(valor));
+}
+
 QString formata3(double valor) {
     if (!std::isfinite(valor) || std::fabs(valor) >= 1e18)
         return textoGeral(valor, 10);

@@ -44,6 +44,10 @@ double valortexto(const QString &texto);
 // formata2(valortexto(texto)).
 QString reformata2(const QString &texto);
 
+// valortexto(formata2(valor)): the value a money field gives back when its display text is read, as the
+// reports' running sums and totals take it; without building the text where it fits its 14 characters.
+double valorexibido2(double valor);
+
 // The default period, "dd/mm/yyyy": first and last day of the current month (appclock::today()).
 QString primeirodiames();
 QString ultimodiames();

@@ -11,6 +11,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstring>
 
 class TestUfuncoes : public QObject {
     Q_OBJECT
@@ -31,6 +32,8 @@ class TestUfuncoes : public QObject {
     void valortextoRecusa();
     void reformata2_data();
     void reformata2();
+    void valorexibido2_data();
+    void valorexibido2();
     void arredondaabnt_data();
     void arredondaabnt();
     void arredondaabntRestauraModo_data();
@@ -128,7 +131,26 @@ void TestUfuncoes::formatosBatemComReferencia() {
         if (std::fabs(r2) < 1e8)
             QCOMPARE(::valortexto(::formata2(v)), r2);
         QCOMPARE(::reformata2(::formata2(v)), ::formata2(v));
+        // The shown value without the text is the shown value read from the text, bit for bit.
+        const double exibido = ::valorexibido2(v), lido = ::valortexto(::formata2(v));
+        QVERIFY2(std::memcmp(&exibido, &lido, sizeof(double)) == 0 || (exibido == 0 && lido == 0),
+                 qPrintable(QString::number(v, 'g', 17)));
     }
+}
+
+void TestUfuncoes::valorexibido2_data() {
+    QTest::addColumn<double>("valor");
+    QTest::newRow("metade para o par") << 2.345;
+    QTest::newRow("10,004") << 10.004;
+    QTest::newRow("negativo") << -1234.565;
+    QTest::newRow("negativo que mostra zero") << -0.004;
+    QTest::newRow("maior negativo inteiro") << -99999999.99;
+    QTest::newRow("um bilhão perde a esquerda") << 1e9;
+    QTest::newRow("cem milhões negativo perde o sinal") << -123456789.0;
+}
+void TestUfuncoes::valorexibido2() {
+    QFETCH(double, valor);
+    QCOMPARE(::valorexibido2(valor), ::valortexto(::formata2(valor)));
 }
 
 void TestUfuncoes::valortexto_data() {

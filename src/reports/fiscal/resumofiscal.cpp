@@ -15,7 +15,7 @@ namespace resumofiscal {
 namespace {
 
 // The value a stored money field gives back: its display text (two decimals) read again.
-double exibido(const std::optional<double> &v) { return v ? valortexto(formata2(*v)) : 0.0; }
+double exibido(const std::optional<double> &v) { return v ? valorexibido2(*v) : 0.0; }
 
 // One row of rfiscal while it is being summed, in memory: the running values are what the table would
 // hold, so each addition reads the stored value as shown, as the rows of the table are read.

@@ -5,90 +5,120 @@
 #include "engine/sql/connection.h"
 
 #include <QDate>
+#include <QHash>
 
-#include <map>
+#include <algorithm>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 namespace vendacfop {
 
 namespace {
 
-// The value a stored field gives back: its display text (two decimals) read again.
-double exibido(double v) { return valortexto(formata2(v)); }
+// The items are read once, forward, straight from the cursor: nothing but the running sums is kept.
+enum Coluna { Codigo, Ref, Barra, Descricao, Un, Cfop, Cst, Qtde, Valor, Cliente };
+
+std::string_view texto(const sql::Cursor &c, int coluna) {
+    return c.isNull(coluna) ? std::string_view() : c.textValue(coluna);
+}
+QString qtexto(std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); }
+double numero(const sql::Cursor &c, int coluna) { return c.isNull(coluna) ? 0.0 : c.floatValue(coluna); }
 
 struct Linha {
     QString ref, barra, descricao, un;
     double qtde = 0, valor = 0;
 };
 
-// By product code, CFOP and tax code: the order the rows are written in, so that rows of one
-// description follow the product code, then the CFOP.
-using Chave = std::tuple<qlonglong, QString, QString>;
+// A row's key: product code (none reads 0), the CFOP's first digit ('5' within the state, '6' outside),
+// the item's CFOP and the tax code.
+struct Chave {
+    int64_t codigo;
+    char prefixo;
+    std::string cfop, cst;
+    bool operator==(const Chave &o) const = default;
+    auto ordem() const { return std::tie(codigo, prefixo, cfop, cst); }
+};
+struct HashChave {
+    size_t operator()(const Chave &k) const {
+        const std::hash<std::string_view> h;
+        return size_t(k.codigo) * 1000003u ^ size_t(k.prefixo) * 131u ^ h(k.cfop) ^ (h(k.cst) << 1);
+    }
+};
 
 class Acumulo {
 public:
-    void soma(const dataset::DataSet &item, const QString &cfop, const QString &cst, double qtde, double valor) {
-        const qlonglong codigo = item.fieldByName(QStringLiteral("codigo")).asInteger(); // none reads 0
-        auto [it, novo] = linhas_.try_emplace({codigo, cfop, cst});
-        Linha &l = it->second;
-        if (novo) {
-            l.ref = item.fieldByName(QStringLiteral("ref")).asString();
-            l.barra = item.fieldByName(QStringLiteral("barra")).asString();
-            l.descricao = item.fieldByName(QStringLiteral("descricao")).asString();
-            l.un = item.fieldByName(QStringLiteral("un")).asString();
-            l.qtde = qtde;
-            l.valor = qtde * valor;
-        } else {
-            // The stored figures are read back as shown; the item's enter with all their digits.
-            l.qtde = exibido(l.qtde) + qtde;
-            l.valor = exibido(l.valor) + qtde * valor;
+    void soma(const sql::Cursor &item, char prefixo) {
+        const double qtde = numero(item, Qtde), valor = numero(item, Valor); // a null counts 0
+        chave_.codigo = item.isNull(Codigo) ? 0 : item.intValue(Codigo);
+        chave_.prefixo = prefixo;
+        chave_.cfop.assign(texto(item, Cfop));
+        chave_.cst.assign(texto(item, Cst));
+        auto it = linhas_.find(chave_);
+        if (it == linhas_.end()) {
+            linhas_.emplace(chave_, Linha{qtexto(texto(item, Ref)), qtexto(texto(item, Barra)),
+                                          qtexto(texto(item, Descricao)), qtexto(texto(item, Un)), qtde,
+                                          qtde * valor});
+            return;
         }
+        // The stored figures are read back as shown; the item's enter with all their digits.
+        it->second.qtde = valorexibido2(it->second.qtde) + qtde;
+        it->second.valor = valorexibido2(it->second.valor) + qtde * valor;
     }
-    const std::map<Chave, Linha> &linhas() const { return linhas_; }
+    // The rows by product code, then CFOP and code: rows of one description keep this order.
+    std::vector<std::pair<Chave, Linha>> ordenadas() const {
+        std::vector<std::pair<Chave, Linha>> v(linhas_.begin(), linhas_.end());
+        std::sort(v.begin(), v.end(), [](const auto &a, const auto &b) { return a.first.ordem() < b.first.ordem(); });
+        return v;
+    }
 
 private:
-    std::map<Chave, Linha> linhas_;
+    std::unordered_map<Chave, Linha, HashChave> linhas_;
+    Chave chave_; // reused: no allocation per item once its texts have grown
 };
 
-// One pass over a query's rows; false when the progress asked to stop.
-template <class PorLinha> bool percorre(dataset::Query &q, Progresso &progresso, PorLinha porLinha) {
-    q.open();
-    const int total = q.recordCount();
-    progresso.inicio(total);
-    q.disableControls();
-    int n = 0;
-    bool seguiu = true;
-    for (q.first(); !q.eof(); q.next()) {
-        if (!progresso.passo(++n)) {
-            seguiu = false;
-            break;
-        }
-        porLinha(q);
+// The rows' count first (the progress bar's maximum), then one pass; false when the progress asked to stop.
+template <class PorLinha>
+bool percorre(sql::Connection &c, const std::string &select, const std::string &condicao, const sql::Params &p,
+              Progresso &progresso, PorLinha porLinha) {
+    auto conta = c.query("select count(*) from " + condicao, p);
+    progresso.inicio(conta->next() ? int(conta->intValue(0)) : 0);
+    conta.reset();
+    auto item = c.query(select + " from " + condicao, p);
+    for (int n = 1; item->next(); ++n) {
+        if (!progresso.passo(n))
+            return false;
+        porLinha(*item);
     }
-    q.first();
-    q.enableControls();
-    return seguiu;
+    return true;
 }
 
-double numero(const dataset::DataSet &ds, const char *campo) {
-    return ds.fieldByName(QString::fromLatin1(campo)).asFloat(); // a null counts 0
-}
-
-void grava(dataset::Table &t, const std::map<Chave, Linha> &linhas) {
+void grava(dataset::Table &t, const std::vector<std::pair<Chave, Linha>> &linhas) {
     auto campo = [&t](const char *nome) -> dataset::Field & { return t.fieldByName(QString::fromLatin1(nome)); };
     for (const auto &[chave, l] : linhas) {
         t.append();
-        campo("codigo").setInteger(std::get<0>(chave));
+        campo("codigo").setInteger(chave.codigo);
         campo("ref").setString(l.ref);
         campo("barra").setString(l.barra);
         campo("descricao").setString(l.descricao);
         campo("un").setString(l.un);
-        campo("cfop").setString(std::get<1>(chave));
-        campo("cst_csosn").setString(std::get<2>(chave));
+        campo("cfop").setString(QChar::fromLatin1(chave.prefixo) + qtexto(chave.cfop));
+        campo("cst_csosn").setString(qtexto(chave.cst));
         campo("qtde").setFloat(l.qtde);
         campo("valor").setFloat(l.valor);
         t.post();
     }
+}
+
+// The state of every client, read once: the invoices' CFOP prefix compares it with the company's.
+std::unordered_map<int64_t, std::string> estados(sql::Connection &c) {
+    std::unordered_map<int64_t, std::string> uf;
+    auto cur = c.query("select codigo, uf from cliente where codigo is not null");
+    while (cur->next())
+        uf.try_emplace(cur->intValue(0), texto(*cur, 1));
+    return uf;
 }
 
 } // namespace
@@ -98,53 +128,45 @@ Totais VendaCfop::aplica(const Filtro &filtro, Progresso &progresso) {
     dm_.esvazia(mov);
     Totais periodo{datavalida(filtro.dti) ? filtro.dti : primeirodiames(),
                    datavalida(filtro.dtf) ? filtro.dtf : ultimodiames()};
-    const QDate i = textodata(periodo.dti), f = textodata(periodo.dtf);
+    const sql::Params datas{textodata(periodo.dti), textodata(periodo.dtf)};
 
     dataset::Table &sistema = *dm_.shopTable(QStringLiteral("tblsistema"));
     if (!sistema.isActive())
         sistema.open();
-    const QString ufEmpresa = sistema.isEmpty() ? QString() : sistema.fieldByName(QStringLiteral("uf")).asString();
+    const std::string ufEmpresa =
+        sistema.isEmpty() ? std::string() : sistema.fieldByName(QStringLiteral("uf")).asString().toStdString();
 
     Acumulo acumulo;
     bool seguiu = true;
     {
-        sql::ReadSnapshot snapshot(dm_.dbdados().connection());
-        dataset::Query &nfce = dm_.qrresumonfce();
-        nfce.close();
-        nfce.setSql(QStringLiteral("select nfce1.codigo,nfce1.ref,nfce1.barra,nfce1.descricao,nfce1.un,nfce1.cfop,"
-                                   "nfce1.cst_csosn,nfce1.qtde,nfce1.valor_liquido_unitario from nfce1,nfce "
-                                   "where nfce.numero=nfce1.numero and nfce.NFCe_Transmitida is true and "
-                                   "nfce.nfce_cancelada is not true\n"
-                                   " and nfce.nfce_data_emissao>=? and nfce.nfce_data_emissao<=?"),
-                    {i, f});
+        sql::Connection &c = dm_.dbdados().connection();
+        sql::ReadSnapshot snapshot(c);
         // Consumer sales are sales within the state.
-        seguiu = percorre(nfce, progresso, [&](const dataset::DataSet &item) {
-            acumulo.soma(item, QStringLiteral("5") + item.fieldByName(QStringLiteral("cfop")).asString(),
-                         item.fieldByName(QStringLiteral("cst_csosn")).asString(), numero(item, "qtde"),
-                         numero(item, "valor_liquido_unitario"));
-        });
-
-        dataset::Query &nfe = dm_.qrresumonfe();
-        nfe.close();
-        // Only items that have a product code.
-        nfe.setSql(QStringLiteral("select anfe1.codigo,anfe1.ref,anfe1.barra,anfe1.descricao,anfe1.un,anfe1.cfop,"
-                                  "anfe1.st,anfe1.qtde,anfe1.valor,anfe.codigo cliente from anfe1,anfe "
-                                  "where anfe.numero=anfe1.numero and anfe.enviada is true and "
-                                  "anfe.cancelada is not true\n"
-                                  " and anfe1.codigo is not null and anfe.dEmi>=? and anfe.dEmi<=?"),
-                   {i, f});
-        if (seguiu)
-            seguiu = percorre(nfe, progresso, [&](const dataset::DataSet &item) {
-                const bool noEstado = item.fieldByName(QStringLiteral("uf")).asString() == ufEmpresa;
-                acumulo.soma(item,
-                             (noEstado ? QStringLiteral("5") : QStringLiteral("6")) +
-                                 item.fieldByName(QStringLiteral("cfop")).asString(),
-                             item.fieldByName(QStringLiteral("st")).asString(), numero(item, "qtde"),
-                             numero(item, "valor"));
-            });
+        seguiu = percorre(c,
+                          "select nfce1.codigo,nfce1.ref,nfce1.barra,nfce1.descricao,nfce1.un,nfce1.cfop,"
+                          "nfce1.cst_csosn,nfce1.qtde,nfce1.valor_liquido_unitario",
+                          "nfce1,nfce where nfce.numero=nfce1.numero and nfce.NFCe_Transmitida is true and "
+                          "nfce.nfce_cancelada is not true and nfce.nfce_data_emissao>=? and "
+                          "nfce.nfce_data_emissao<=?",
+                          datas, progresso, [&](const sql::Cursor &item) { acumulo.soma(item, '5'); });
+        // Invoices: within the state when the client's state is the company's. Only items with a product code.
+        if (seguiu) {
+            const auto uf = estados(c);
+            seguiu = percorre(
+                c,
+                "select anfe1.codigo,anfe1.ref,anfe1.barra,anfe1.descricao,anfe1.un,anfe1.cfop,anfe1.st,"
+                "anfe1.qtde,anfe1.valor,anfe.codigo cliente",
+                "anfe1,anfe where anfe.numero=anfe1.numero and anfe.enviada is true and anfe.cancelada is not true "
+                "and anfe1.codigo is not null and anfe.dEmi>=? and anfe.dEmi<=?",
+                datas, progresso, [&](const sql::Cursor &item) {
+                    const auto it = item.isNull(Cliente) ? uf.end() : uf.find(item.intValue(Cliente));
+                    const bool noEstado = it != uf.end() ? it->second == ufEmpresa : ufEmpresa.empty();
+                    acumulo.soma(item, noEstado ? '5' : '6');
+                });
+        }
     }
     if (seguiu)
-        grava(mov, acumulo.linhas());
+        grava(mov, acumulo.ordenadas());
     mov.setIndexName(QStringLiteral("descricao"));
     mov.first();
     return periodo;
