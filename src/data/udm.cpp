@@ -1,6 +1,7 @@
 #include "udm.h"
 
 #include "base/ufuncoes.h"
+#include "fieldtypes.h"
 #include "indexorders.h"
 #include "schema.h"
 
@@ -120,7 +121,10 @@ void Tdm::createShopObjects() {
         auto t = std::make_unique<dataset::Table>(QString::fromLatin1(o.object), *shop_, QString::fromLatin1(o.table));
         t->setReadOnly(true);
         t->setLarge(o.large);
-        addIndexes(*t, schema::findShopTable(o.table));
+        const schema::TableDef *def = schema::findShopTable(o.table);
+        addIndexes(*t, def);
+        if (def)
+            fieldtypes::declaraTabela(*t, *def);
         shopTables_.push_back(std::move(t));
     }
     // The receipt's items, payments and services follow the receipt table's current record.

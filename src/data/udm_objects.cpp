@@ -1,6 +1,7 @@
 // The report objects of the main data module: the queries whose SQL the reports set, the scratch
 // tables of local.db, and the display rules and derived fields of every object.
 #include "displayrules.h"
+#include "fieldtypes.h"
 #include "indexorders.h"
 #include "objectquery.h"
 #include "schema.h"
@@ -28,8 +29,11 @@ bool sameName(const QString &a, const char *b) { return a.compare(QLatin1String(
 } // namespace
 
 void Tdm::createReportObjects() {
-    for (const char *name : reportQueries)
-        queries_.push_back(std::make_unique<ObjectQuery>(QString::fromLatin1(name), *shop_));
+    for (const char *name : reportQueries) {
+        auto q = std::make_unique<ObjectQuery>(QString::fromLatin1(name), *shop_);
+        fieldtypes::declaraConsulta(*q);
+        queries_.push_back(std::move(q));
+    }
     for (const auto &o : scratchObjects) {
         auto t = std::make_unique<dataset::Table>(QString::fromLatin1(o.object), *local_, QString::fromLatin1(o.table));
         addIndexes(*t, schema::findLocalTable(o.table));

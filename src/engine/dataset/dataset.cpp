@@ -153,6 +153,8 @@ void DataSet::rebuildFields() {
 }
 
 void DataSet::addLookupField(const QString &name, LookupDef def) {
+    if (def.source)
+        def.source->servesLookups_ = true;
     lookupDefs_.emplace_back(name, std::move(def));
     rebuildFields();
 }
@@ -160,6 +162,10 @@ void DataSet::addLookupField(const QString &name, LookupDef def) {
 void DataSet::addCalculatedField(const QString &name, CalcText calc) {
     calcDefs_.emplace_back(name, std::move(calc));
     rebuildFields();
+}
+
+void DataSet::declareFieldType(const QString &name, sql::ColumnType type) {
+    declaredTypes_.insert(lower(name), type);
 }
 
 void DataSet::setDisplayRule(const QString &field, DisplayRule rule) {

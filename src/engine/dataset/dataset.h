@@ -74,6 +74,12 @@ public:
     void addLookupField(const QString &name, LookupDef def);
     void addCalculatedField(const QString &name, CalcText calc);
     void setDisplayRule(const QString &field, DisplayRule rule);
+    // The type the design knows for a stored field (a shop table's schema, a query's declared fields): a
+    // result column of that name is read as that type whatever the driver declares (another program may
+    // declare a date column TEXT, or give it no type at all).
+    void declareFieldType(const QString &name, sql::ColumnType type);
+    // True once a lookup field of another set reads this one.
+    bool servesLookups() const { return servesLookups_; }
 
     // ---- Navigation --------------------------------------------------------------------------
     int recordCount() const;
@@ -133,7 +139,8 @@ public:
     bool locate(const QString &field, const QVariant &value, LocateOptions o = {}) {
         return locate(QStringList{field}, {value}, o);
     }
-    // The value of a field in the first record whose key fields equal the values (no move).
+    // The value of a field in the first record held whose key fields equal the values (no move; the
+    // filter does not count, as for lookup fields).
     QVariant lookupValue(const QStringList &keyFields, const std::vector<QVariant> &values,
                          const QString &resultField);
 
@@ -198,19 +205,29 @@ protected:
     // True when the design declares a lookup or calculated field of that name (letter case ignored).
     bool declaresDerived(const QString &name) const;
     void resetStore();
-    // The detail range as (detail field, master value) pairs; empty without a master.
+    // The detail range as (detail field, master value) pairs; empty without a master. A null master value
+    // is a range of its own: the detail rows whose field is null.
     std::vector<std::pair<QString, QVariant>> masterRange() const;
+    // True when there is a master and it has no current record: the detail shows nothing.
+    bool masterWithoutRecord() const;
     void rebuildView(bool keepPosition);
     void notify(DataSetObserver::Change c);
 
 private:
     friend class Field;
+    friend class LookupIndex;
     friend bool matches(const Filter &, const DataSet &);
     size_t currentRow() const;
     // Tells observers the current record moved.
     void currentMoved() { notify(DataSetObserver::Change::Current); }
     void createFields(const std::vector<FieldSpec> &specs);
     bool rowMatchesMaster(size_t row) const;
+    // The stored rows a lookup reads: every row read, neither deleted nor outside the master's range,
+    // whatever the filter (the edit copy excluded).
+    size_t heldRows() const { return storedRows() - (state_ == State::Edit || state_ == State::Insert ? 1 : 0); }
+    bool holdsRow(size_t row) const {
+        return !(row < deleted_.size() && deleted_[row]) && !(master_ && !reloadsForRange() && !rowMatchesMaster(row));
+    }
     // The lookup index's row for a key (Field reads its lookups through it).
     long long findLookupRow(const QString &indexName, const QStringList &keyFields, const QString &key) const {
         return lookupIndex_.find(*this, indexName, keyFields, key);
@@ -233,6 +250,8 @@ private:
     std::vector<std::pair<QString, LookupDef>> lookupDefs_;
     std::vector<std::pair<QString, CalcText>> calcDefs_;
     QHash<QString, DisplayRule> rules_;
+    QHash<QString, sql::ColumnType> declaredTypes_; // lower-case names
+    bool servesLookups_ = false;
 
     RowView view_;
     long long editRow_ = -1; // the row being edited (its copy is the last stored row)

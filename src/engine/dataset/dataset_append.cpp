@@ -59,18 +59,24 @@ void DataSet::appendFrom(sql::Cursor &result, Repeated repeated) {
     for (const auto &[n, calc] : calcDefs_)
         derived.insert(n.toLower());
     HidingCursor hiding(result, std::move(derived), repeated == Repeated::LastWins);
-    PrefetchCursor cursor(hiding.hidesAny() ? static_cast<sql::Cursor &>(hiding) : result);
-    const int n = cursor.columnCount();
+    sql::Cursor &source = hiding.hidesAny() ? static_cast<sql::Cursor &>(hiding) : result;
+    const int n = source.columnCount();
+    // The design's type of a column where it declares one, else the driver's. Where they differ, each
+    // value is read by its own kind: a date another program keeps as text in a column it declared INTEGER.
+    std::vector<sql::ColumnType> declared(static_cast<size_t>(n));
+    std::vector<bool> byValue(static_cast<size_t>(n));
+    for (int c = 0; c < n; ++c) {
+        declared[size_t(c)] = declaredTypes_.value(source.columnName(c).toLower(), source.columnType(c));
+        byValue[size_t(c)] = declared[size_t(c)] != source.columnType(c);
+    }
+    PrefetchCursor cursor(source, std::move(byValue));
     // A fresh read takes this result's names and types: one query object runs many texts.
     if (storedRows() == 0 || int(columns_.size()) != n) {
         std::vector<FieldSpec> specs;
         for (int c = 0; c < n; ++c)
-            specs.push_back({cursor.columnName(c), cursor.columnType(c), 0});
+            specs.push_back({cursor.columnName(c), declared[size_t(c)], 0});
         defineColumns(specs);
     }
-    std::vector<sql::ColumnType> declared(static_cast<size_t>(n));
-    for (int c = 0; c < n; ++c)
-        declared[size_t(c)] = cursor.columnType(c);
     // A column of undeclared type (an expression) takes the type of its first value that is not null.
     std::vector<bool> undecided(static_cast<size_t>(n));
     for (int c = 0; c < n; ++c)
@@ -96,16 +102,18 @@ void DataSet::appendFrom(sql::Cursor &result, Repeated repeated) {
                     }
                 }
             }
+            // Text the column converts by its type: dates and times, a boolean written as "true", "T" or
+            // "1", a number another program keeps as text.
+            if (cursor.valueType(c) == sql::ColumnType::Text) {
+                col.appendText(cursor.textValue(c));
+                continue;
+            }
             switch (t) {
             case sql::ColumnType::Integer:
                 col.appendInt(cursor.intValue(c));
                 break;
             case sql::ColumnType::Boolean:
-                // Another program may have written a boolean as text ("true", "T", "1").
-                if (cursor.valueType(c) == sql::ColumnType::Text)
-                    col.appendText(cursor.textValue(c));
-                else
-                    col.appendInt(cursor.intValue(c) != 0);
+                col.appendInt(cursor.intValue(c) != 0);
                 break;
             case sql::ColumnType::Float:
                 col.appendFloat(cursor.floatValue(c));

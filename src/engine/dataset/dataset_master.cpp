@@ -75,15 +75,24 @@ std::vector<std::pair<QString, QVariant>> DataSet::masterRange() const {
     return out;
 }
 
+bool DataSet::masterWithoutRecord() const {
+    return master_ && !(master_->isActive() && master_->recordCount() > 0);
+}
+
 bool DataSet::rowMatchesMaster(size_t row) const {
-    if (!master_ || !master_->isActive() || master_->recordCount() == 0)
+    if (!master_ || masterWithoutRecord())
         return master_ == nullptr;
     RowScope scope(*this, row);
     for (int i = 0; i < detailFields_.size(); ++i) {
         const QVariant want = master_->fieldByName(masterFields_[i]).value();
         const Field &f = fieldByName(detailFields_[i]);
-        if (f.isNull() || want.isNull() || compareValues(f.value(), want, false) != 0)
+        // A null key is a key like another: the master's row of the empty value has the empty detail rows.
+        if (f.isNull() || want.isNull()) {
+            if (f.isNull() != want.isNull())
+                return false;
+        } else if (compareValues(f.value(), want, false) != 0) {
             return false;
+        }
     }
     return true;
 }

@@ -71,10 +71,11 @@ long long LookupIndex::find(const DataSet &ds, const QString &name, const QStrin
     auto it = indexes_.find(name);
     if (it == indexes_.end()) {
         QHash<QString, long long> index;
-        const int shown = ds.recordCount();
-        index.reserve(shown);
-        for (int p = 0; p < shown; ++p) {
-            const size_t r = ds.rowAt(p);
+        const size_t held = ds.isActive() ? ds.heldRows() : 0;
+        index.reserve(qsizetype(held));
+        for (size_t r = 0; r < held; ++r) {
+            if (!ds.holdsRow(r))
+                continue;
             DataSet::RowScope scope(ds, r);
             const QString k = rowKeyText(ds, keyFields);
             if (!index.contains(k))

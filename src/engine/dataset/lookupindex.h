@@ -1,7 +1,9 @@
 #pragma once
 // How lookup fields (and lookupValue) find their source rows: per list of key fields, the key text of
-// each shown row of the source → the first such row. An index is built on its first use and all are
-// dropped whenever the shown rows change.
+// each row the source holds → the first such row, in stored order. The source's filter, order and
+// current record do not count: a search dialog that leaves the shared client table filtered to no record
+// must not blank the client names of every report. An index is built on its first use and all are
+// dropped whenever the rows change.
 
 #include <QHash>
 #include <QString>
@@ -24,7 +26,7 @@ public:
     static QString keyText(const std::vector<QVariant> &values);
     static QString keyText(const std::vector<const Field *> &fields);
 
-    // The first shown row of `ds` whose key fields give `key`, or -1. `name` is nameOf(keyFields).
+    // The first row `ds` holds whose key fields give `key`, or -1. `name` is nameOf(keyFields).
     long long find(const DataSet &ds, const QString &name, const QStringList &keyFields, const QString &key) const;
     void clear() { indexes_.clear(); }
 

@@ -2,7 +2,9 @@
 
 namespace dataset {
 
-PrefetchCursor::PrefetchCursor(sql::Cursor &source) : source_(source), columns_(source.columnCount()) {
+PrefetchCursor::PrefetchCursor(sql::Cursor &source, std::vector<bool> byValue)
+    : source_(source), columns_(source.columnCount()), byValue_(std::move(byValue)) {
+    byValue_.resize(size_t(columns_), false);
     for (int c = 0; c < columns_; ++c) {
         names_.push_back(source.columnName(c));
         types_.push_back(source.columnType(c));
@@ -31,7 +33,7 @@ void PrefetchCursor::fill(Batch &b) {
                 continue;
             }
             sql::ColumnType t = types_[size_t(c)];
-            if (t == sql::ColumnType::Unknown || t == sql::ColumnType::Boolean)
+            if (t == sql::ColumnType::Unknown || t == sql::ColumnType::Boolean || byValue_[size_t(c)])
                 t = source_.valueType(c) == sql::ColumnType::Text ? sql::ColumnType::Text
                     : t == sql::ColumnType::Boolean               ? sql::ColumnType::Integer
                                                                   : source_.valueType(c);

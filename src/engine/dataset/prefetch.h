@@ -18,7 +18,9 @@ namespace dataset {
 
 class PrefetchCursor final : public sql::Cursor {
 public:
-    explicit PrefetchCursor(sql::Cursor &source);
+    // `byValue`: the columns whose values are read by their own kind (integer, float or text) rather
+    // than by the driver's declaration, which the design overrides (a date in a column declared INTEGER).
+    explicit PrefetchCursor(sql::Cursor &source, std::vector<bool> byValue = {});
     ~PrefetchCursor() override;
 
     int columnCount() const override { return columns_; }
@@ -58,6 +60,7 @@ private:
     int columns_;
     std::vector<QString> names_;
     std::vector<sql::ColumnType> types_;
+    std::vector<bool> byValue_;
 
     std::mutex mutex_;
     std::condition_variable changed_;

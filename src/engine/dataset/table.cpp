@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace dataset {
 
 namespace {
@@ -70,8 +72,26 @@ std::string Table::columnSql(const QString &field) const {
     throw sql::Error("Campo não encontrado: " + tableName_.toStdString() + "." + field.toStdString());
 }
 
+std::string Table::orderSql() const {
+    std::string order;
+    for (const QString &k : keyFields_) {
+        const bool there = std::any_of(columnNames_.begin(), columnNames_.end(),
+                                       [&](const QString &c) { return c.compare(k, Qt::CaseInsensitive) == 0; });
+        if (!there) { // a table another program made without the key: the order of writing
+            order.clear();
+            break;
+        }
+        order += (order.empty() ? "" : ", ") + columnSql(k);
+    }
+    if (order.empty())
+        order = db_.dialect() == sql::Dialect::SQLite ? "rowid" : "ctid";
+    return order;
+}
+
 bool Table::filterFitsSql() const {
-    if (!filtered() || filter().isEmpty())
+    // Lookups into this table find their keys among the rows read: a filter that left rows unread
+    // would blank them.
+    if (!filtered() || filter().isEmpty() || servesLookups())
         return false;
     std::function<bool(const Filter &)> fits = [&](const Filter &f) {
         if (f.op == Filter::Op::WordSearch)
@@ -105,12 +125,16 @@ void Table::load(const QStringList &locateFields, const std::vector<QVariant> &l
     deletedRowids_.clear();
     std::vector<std::string> where;
     sql::Params params;
-    for (const auto &[field, value] : masterRange()) {
-        if (value.isNull()) {
-            where.push_back("1=0");
-        } else {
-            where.push_back(columnSql(field) + " = ?");
-            params.push_back(value);
+    if (masterWithoutRecord()) {
+        where.push_back("1=0");
+    } else {
+        for (const auto &[field, value] : masterRange()) {
+            if (value.isNull()) {
+                where.push_back(columnSql(field) + " IS NULL");
+            } else {
+                where.push_back(columnSql(field) + " = ?");
+                params.push_back(value);
+            }
         }
     }
     filterInSql_ = filterFitsSql();
@@ -147,6 +171,7 @@ void Table::load(const QStringList &locateFields, const std::vector<QVariant> &l
     std::string text = std::string("SELECT ") + (withRowid ? "rowid, " : "") + "* FROM " + tableName_.toStdString();
     for (size_t i = 0; i < where.size(); ++i)
         text += (i ? " AND " : " WHERE ") + where[i];
+    text += " ORDER BY " + orderSql();
     auto cursor = db_.query(text, params);
     if (withRowid) {
         RowidCursor rc(*cursor, rowids_);

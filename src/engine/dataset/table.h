@@ -1,7 +1,7 @@
 #pragma once
 // A table object: a data set over one table of a database, with named index orders.
 // It reads its rows through SQL, asking the database only for the master's detail rows or the
-// filtered rows when it can. A large table (receipts, items) is never read whole: until a locate,
+// filtered rows when it can (not when lookups read it: they need every row, whatever the filter). A large table (receipts, items) is never read whole: until a locate,
 // key search, master range or filter names rows, it shows none.
 // On a local (SQLite) table, posted rows are kept in memory and written in one transaction when the
 // table closes, is re-read, or any statement runs on its database.
@@ -20,6 +20,9 @@ public:
     void setReadOnly(bool on) { readOnly_ = on; }
     void setLarge(bool on) { large_ = on; }
     bool isLarge() const { return large_; }
+    // The table's key: its rows are read in key order. Without one they come in the order they were
+    // written (SQLite's rowid, PostgreSQL's row position), so both engines give the same order.
+    void setKeyFields(const QStringList &fields) { keyFields_ = fields; }
     // Writes the rows posted, edited or deleted since the last write.
     void writePending();
 
@@ -45,10 +48,13 @@ private:
     bool filterFitsSql() const;
     bool storedColumn(const QString &field) const;
     std::string columnSql(const QString &field) const;
+    // The ORDER BY text of the rows as read: the key, or the order of writing.
+    std::string orderSql() const;
     QVariant cellValue(int column, size_t row) const;
 
     Database &db_;
     QString tableName_;
+    QStringList keyFields_;
     bool readOnly_ = false;
     bool large_ = false;
     bool filterInSql_ = false;

@@ -90,7 +90,7 @@ std::pair<double, double> resumoConferentes(Tdm &dm, dataset::MemTable &resumo, 
     abre(qru,
          "SELECT cupom8.Conferente conferente, sum(cupom.total) total, count(cupom8.Conferente) qtde" +
              std::string(Origem) + w.sql +
-             " GROUP BY cupom8.Conferente ORDER BY (cupom8.Conferente IS NULL), cupom8.Conferente",
+             " GROUP BY cupom8.Conferente ORDER BY cupom8.Conferente NULLS FIRST",
          w.params);
     dataset::Field &fConferente = qru.fieldByName(QStringLiteral("conferente"));
     dataset::Field &fTotal = qru.fieldByName(QStringLiteral("total"));
@@ -126,11 +126,12 @@ Totais Receitas::aplica(const Filtro &filtro) {
     dataset::MemTable &resumo = dms_.tblresumoconferente();
 
     // The point of sale keeps writing: the list, the summary and the totals read one snapshot.
+    // Receipts by number, as SQLite gives them: PostgreSQL would give them in its own order.
     sql::ReadSnapshot snapshot(dm_.dbdados().connection());
     abre(lista,
          "SELECT cupom.*, cupom8.Conferencia_Aprovada, cupom8.Conferente, cupom8.data_conferencia, "
          "cupom8.hora_conferencia, cupom8.data_prevenda, cupom8.hora_prevenda" +
-             std::string(Origem) + w.sql,
+             std::string(Origem) + w.sql + " ORDER BY cupom.numero",
          w.params);
     if (depoisDaLista)
         depoisDaLista();

@@ -452,6 +452,9 @@ private slots:
     void masterDetail() {
         Env e = env();
         createShop(e.data->connection());
+        // An order without a number has the items without one: null matches null, as a key.
+        insert(e.data->connection(), "pedidos", "id, cliente", {{Null, i(5)}});
+        insert(e.data->connection(), "itens", "pedido, produto, qtd", {{Null, "clipe", i(7)}});
         Query master(QStringLiteral("pedidos"), *e.data);
         master.setSql(QStringLiteral("SELECT * FROM pedidos ORDER BY id"));
         Table detail(QStringLiteral("itens"), *e.data, QStringLiteral("itens"));
@@ -465,7 +468,7 @@ private slots:
         auto memDetail = memoryCopy(all);
         memDetail->setMaster(&master, {QStringLiteral("id")}, {QStringLiteral("pedido")});
 
-        const std::map<qint64, Ids> want = {{10, {1, 3, 5}}, {11, {4}}, {12, {}}, {13, {2, 6}}};
+        const std::map<qint64, Ids> want = {{0, {7}}, {10, {1, 3, 5}}, {11, {4}}, {12, {}}, {13, {2, 6}}};
         for (master.first(); !master.eof(); master.next()) {
             const qint64 order = master.fieldByName(QStringLiteral("id")).asInteger();
             const QString label = QStringLiteral("pedido %1").arg(order);
@@ -474,7 +477,7 @@ private slots:
             QVERIFY2(detail.storedRows() == size_t(want.at(order).size()), qPrintable(label));
             COMPARE_IDS(ids(*memDetail, QStringLiteral("qtd")), want.at(order),
                         label + QStringLiteral(" memory"));
-            QCOMPARE(memDetail->storedRows(), size_t(6));
+            QCOMPARE(memDetail->storedRows(), size_t(7));
         }
 
         // An empty master gives empty details.
@@ -491,12 +494,13 @@ private slots:
             Query gone(QStringLiteral("gone"), *e.data);
             gone.setSql(QStringLiteral("SELECT * FROM pedidos ORDER BY id"));
             gone.open();
+            gone.locate(QStringLiteral("id"), 10);
             orphan->setMaster(&gone, {QStringLiteral("id")}, {QStringLiteral("pedido")});
             QCOMPARE(orphan->recordCount(), 3);
         }
         QCOMPARE(orphan->master(), nullptr);
         orphan->setMaster(nullptr, {}, {});
-        QCOMPARE(orphan->recordCount(), 6);
+        QCOMPARE(orphan->recordCount(), 7);
     }
 
     void lookupFields_data() { testdb::addEngineRows(); }
@@ -550,6 +554,36 @@ private slots:
         rows.append();
         rows.post();
         QVERIFY(rows.fieldByName(QStringLiteral("v")).isNull());
+
+        // Lookups read every row of a table source, whatever filter, order or record a search left on it
+        // (a filter the table would have asked of the database included).
+        {
+            Table source(QStringLiteral("clientesT"), *e.data, QStringLiteral("clientes"));
+            Query reader(QStringLiteral("pedidosQ"), *e.data);
+            reader.setSql(QStringLiteral("SELECT * FROM pedidos ORDER BY id"));
+            reader.addLookupField(QStringLiteral("nomeCliente"), {{QStringLiteral("cliente")}, &source,
+                                                                  {QStringLiteral("id")}, QStringLiteral("nome")});
+            reader.open();
+            const std::pair<Filter, int> left[] = {
+                {Filter::compare(QStringLiteral("id"), Filter::Op::Less, 0), 0},
+                {Filter::equal(QStringLiteral("id"), 2), 1},
+                {Filter::words({QStringLiteral("nome")}, QStringLiteral("carla")), 1}};
+            for (const auto &[f, shown] : left) {
+                source.close();
+                source.setIndexFieldNames(QStringLiteral("nome"));
+                source.setFilter(f);
+                source.setFiltered(true);
+                source.open();
+                source.last();
+                QStringList got;
+                for (reader.first(); !reader.eof(); reader.next())
+                    got << reader.fieldByName(QStringLiteral("nomeCliente")).asString();
+                QCOMPARE(got, want);
+                QCOMPARE(source.lookupValue({QStringLiteral("id")}, {4}, QStringLiteral("nome")),
+                         QVariant(QStringLiteral("Beto")));
+                QCOMPARE(source.recordCount(), shown); // the filter still works on the table's own rows
+            }
+        }
 
         // A filter on a lookup field runs in memory, also on a table that reads through SQL.
         Table t(QStringLiteral("pedidosT"), *e.data, QStringLiteral("pedidos"));

@@ -1,0 +1,216 @@
+// Every report the batch mode knows gives the same files, byte for byte, for one shop however it is
+// stored: in SQLite as this program creates it, in PostgreSQL, and in SQLite as another program may
+// declare it (dates, times and booleans in columns declared TEXT, INTEGER or with no type).
+#include "lojadb.h"
+
+#include "app/kit/registry.h"
+#include "base/clock.h"
+#include "cli/lote.h"
+#include "reports/registro.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTest>
+
+#include <map>
+#include <tuple>
+
+namespace {
+
+using Arquivos = std::map<QString, QByteArray>; // "<letter>/<file>" → bytes
+
+// How a variant declares the columns of a few shop tables: the type each kind of field gets (what the
+// storage contract allows another program to write), or nothing for this program's own declarations.
+struct Alheia {
+    const char *tabela;
+    const char *data, *hora, *dataHora, *logico;
+};
+const Alheia alheias[] = {
+    {"cupom", "TEXT", "", "TEXT", "INTEGER"},
+    {"cupom8", "", "TEXT", "", "TEXT"},
+    {"pdv1", "INTEGER", "TEXT", "", ""},
+    {"cliente", "TEXT", "", "", "TEXT"},
+};
+
+std::string declaracaoAlheia(const Alheia &a) {
+    const schema::TableDef &t = *schema::findShopTable(a.tabela);
+    std::string s = "CREATE TABLE " + std::string(t.name) + " (";
+    for (size_t i = 0; i < t.fields.size(); ++i) {
+        const schema::FieldDef &f = t.fields[i];
+        const char *tipo = "TEXT";
+        switch (f.type) {
+        case sql::ColumnType::Integer:
+            tipo = f.autoIncrement ? "INTEGER PRIMARY KEY" : "INTEGER";
+            break;
+        case sql::ColumnType::Float:
+            tipo = "REAL";
+            break;
+        case sql::ColumnType::Date:
+            tipo = a.data;
+            break;
+        case sql::ColumnType::Time:
+            tipo = a.hora;
+            break;
+        case sql::ColumnType::DateTime:
+            tipo = a.dataHora;
+            break;
+        case sql::ColumnType::Boolean:
+            tipo = a.logico;
+            break;
+        default:
+            break;
+        }
+        s += (i ? ", " : "") + std::string(f.name) + " " + tipo;
+    }
+    return s + ")";
+}
+
+// The shop: rows written out of key order, as a PostgreSQL table then returns them; receipts with and
+// without checking, a checker left empty; movements of an empty (null) form, a blank one, forms in
+// both letter cases and with an accent, and older than the period.
+void preenche(sql::Connection &c) {
+    c.execute("INSERT INTO sistema (codigo, fantasia, razao) VALUES (1, 'CASA DO CONSTRUTOR', 'CASA LTDA')");
+    for (const auto &[codigo, nome, cliente] : {std::tuple{2, "Cliente Dois", true}, std::tuple{1, "Cliente Um", true},
+                                                 std::tuple{3, "Ângela", false}})
+        c.execute("INSERT INTO cliente (codigo, nome, cliente, datacadastro) VALUES (?, ?, ?, ?)",
+                  {codigo, QString::fromUtf8(nome), cliente, QDate(2023, 1, codigo)});
+    c.executeScript("INSERT INTO funcion (codigo, nome) VALUES (6, 'Bia');"
+                    "INSERT INTO funcion (codigo, nome) VALUES (5, 'Ana');");
+    struct Cupom {
+        int numero, dia, cliente;
+        double total;
+        bool estornado;
+        int aprovada; // -1: no checking record
+        QVariant conferente;
+    };
+    const Cupom cupons[] = {{11, 2, 1, 94.5, false, 1, 5}, {2, 10, 2, 50, true, 1, 6},  {5, 20, 3, 30, false, -1, {}},
+                            {1, 2, 1, 20, false, 0, 6},    {3, 28, 2, 40, false, 1, {}}, {7, 30, 9, 12.25, false, 1, 5}};
+    for (const Cupom &k : cupons) {
+        c.execute("INSERT INTO cupom (numero, data, hora, codigo, produtos, total, estornado, vendedor) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, 5)",
+                  {k.numero, QDate(2024, 5, k.dia), QTime(9, k.numero, 30), k.cliente, k.total, k.total,
+                   k.estornado});
+        if (k.aprovada >= 0)
+            c.execute("INSERT INTO cupom8 (numero, Conferencia_Aprovada, Conferente, data_conferencia, "
+                      "hora_conferencia) VALUES (?, ?, ?, ?, ?)",
+                      {k.numero, k.aprovada == 1, k.conferente, QDate(2024, 5, k.dia + 1), QTime(17, 45)});
+    }
+    struct Movimento {
+        QVariant forma;
+        int mes, dia;
+        double entrada, saida;
+        QVariant status;
+    };
+    const Movimento movimentos[] = {
+        {"DINHEIRO", 5, 9, 100, 0, 1},  {{}, 5, 3, 7.5, 0, 1},          {"cheque", 5, 4, 30, 0, 2},
+        {"CARTÃO", 5, 8, 55.1, 0, 6},   {"DINHEIRO", 5, 2, 0, 20, 21},  {{}, 4, 20, 3, 0, {}},
+        {"", 5, 6, 1, 0, 8},            {"CARTAO", 5, 7, 10, 0, 6},     {"DINHEIRO", 4, 30, 5, 0, 5},
+        {{}, 5, 1, 2.25, 0, 30},        {"Cheque", 5, 5, 12, 0, 2},     {"DINHEIRO", 5, 9, 1, 0, 20},
+    };
+    int numero = 0;
+    for (const Movimento &m : movimentos) {
+        ++numero;
+        c.execute("INSERT INTO pdv1 (numero, forma, data, hora, entrada, saida, status, cupom) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                  {numero, m.forma, QDate(2024, m.mes, m.dia), QTime(8 + numero, 15), m.entrada, m.saida,
+                   m.status, 100 + numero});
+    }
+}
+
+// `lote` of every letter the batch mode knows, over the shop of the working directory `dir`.
+Arquivos executaLotes(LojaDb &l) {
+    sql::openSqlite(l.dir.filePath("local.db"))
+        ->execute("INSERT INTO configs (programa, senha) VALUES (?, ?)", {"RELATORIOS", false});
+    l.dm.reset(); // the batch mode opens its own
+    const QString antes = QDir::currentPath();
+    QDir::setCurrent(l.dir.path());
+    Arquivos arquivos;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        if (!hasReport(QChar(c)))
+            continue;
+        const QString saida = l.dir.filePath(QStringLiteral("saida/") + QChar(c));
+        const int status = comandoLote({QString(QChar(c)), QStringLiteral("--saida"), saida});
+        if (status != 0)
+            qWarning("lote %c: status %d", c, status);
+        arquivos[QString(QChar(c)) + QStringLiteral("/status")] = QByteArray::number(status);
+        for (QDirIterator it(saida, QDir::Files); it.hasNext();) {
+            QFile f(it.next());
+            if (f.open(QIODevice::ReadOnly))
+                arquivos[QString(QChar(c)) + u'/' + it.fileName()] = f.readAll();
+        }
+    }
+    QDir::setCurrent(antes);
+    return arquivos;
+}
+
+} // namespace
+
+class TestMesmaSaida : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { appclock::setToday(QDate(2024, 5, 15)); }
+    void cleanup() { appclock::resetToday(); }
+
+    void mesmosArquivos() {
+        registraRelatorios();
+        Arquivos referencia;
+        {
+            LojaDb l(QStringLiteral("sqlite"));
+            preenche(*l.shop);
+            referencia = executaLotes(l);
+        }
+        QVERIFY(!referencia.empty());
+        for (const auto &[nome, bytes] : referencia)
+            if (nome.endsWith(QLatin1String("/status")))
+                QVERIFY2(bytes == "0", qPrintable(nome));
+        // What the fixture is there to show: receipts in number order with their dates as dd/mm/yyyy, and
+        // the empty form first in R with its movements in the detail file.
+        if (referencia.count("A/dbgridcupom.csv")) {
+            const QString a = QString::fromLatin1(referencia["A/dbgridcupom.csv"]);
+            QVERIFY2(a.indexOf(QLatin1String("\r\n1;02/05/2024;09:01:30;")) <
+                         a.indexOf(QLatin1String("\r\n2;10/05/2024;")),
+                     qPrintable(a));
+            QVERIFY(a.indexOf(QLatin1String("\r\n3;")) < a.indexOf(QLatin1String("\r\n11;")));
+        }
+        if (referencia.count("R/DBGriddetalhes.csv")) {
+            const QStringList linhas = QString::fromLatin1(referencia["R/DBGriddetalhes.csv"]).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            QCOMPARE(linhas.size(), 4); // the title and the three movements of the empty form
+            QVERIFY2(linhas[1].startsWith(QLatin1String("102;03/05/2024;")), qPrintable(linhas.join(u'|')));
+        }
+
+        struct Variante {
+            const char *nome;
+            QString motor;
+            bool alheia;
+        };
+        std::vector<Variante> variantes{{"SQLite declared by another program", QStringLiteral("sqlite"), true}};
+        if (qEnvironmentVariable("RELATORIOS_SEM_PG") != QLatin1String("1"))
+            variantes.push_back({"PostgreSQL", QStringLiteral("postgres"), false});
+        for (const Variante &v : variantes) {
+            Arquivos arquivos;
+            {
+                LojaDb l(v.motor);
+                if (v.alheia)
+                    for (const Alheia &a : alheias)
+                        l.shop->executeScript("DROP TABLE " + std::string(a.tabela) + "; " + declaracaoAlheia(a));
+                preenche(*l.shop);
+                arquivos = executaLotes(l);
+            }
+            QStringList nomes, esperados;
+            for (const auto &[nome, bytes] : arquivos)
+                nomes << nome;
+            for (const auto &[nome, bytes] : referencia)
+                esperados << nome;
+            QCOMPARE(nomes, esperados);
+            for (const auto &[nome, bytes] : referencia)
+                QVERIFY2(arquivos[nome] == bytes,
+                         qPrintable(QStringLiteral("%1, %2:\n%3\n-- expected --\n%4")
+                                        .arg(QLatin1String(v.nome), nome, QString::fromLatin1(arquivos[nome]),
+                                             QString::fromLatin1(bytes))));
+        }
+    }
+};
+
+QTEST_MAIN(TestMesmaSaida)
+#include "test_mesmasaida.moc"
