@@ -226,14 +226,25 @@ void Tfrmbuscacli::btvoltaClick() {
 
 void Tfrmbuscacli::btfiltrarClick() {
     Tfrmfiltro filtragem(tblcli_, this);
-    filtragem.exec();
+    if (filtragem.exec() == QDialog::Accepted)
+        recomeca();
     dbgridforn->setFocus(Qt::OtherFocusReason);
 }
 
 void Tfrmbuscacli::btdesfiltraClick() {
     tblcli_.setFilter({});
     tblcli_.setFiltered(false);
+    recomeca();
 }
+
+// The list changed under a new filter: the search text no longer tells where the cursor is, so the
+// search starts again from the first row.
+void Tfrmbuscacli::recomeca() {
+    edtbusca->clear();
+    if (tblcli_.isActive())
+        tblcli_.first();
+}
+
 
 void registerClientSearch() {
     conventions::setSearchDialog(conventions::CodeKind::Client, [] {

@@ -47,6 +47,7 @@ class Tfrmbuscacli : public QDialog, private dataset::DataSetObserver {
     void btvoltaClick();
     void btfiltrarClick();
     void btdesfiltraClick();
+    void recomeca();
 
     dataset::DataSet &tblcli_;
     bool mostrado_ = false;

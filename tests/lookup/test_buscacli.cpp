@@ -232,12 +232,21 @@ class TestBuscaCli : public QObject {
             f->btaplica->setFocus();
             QTest::keyClick(f->btaplica, Qt::Key_Space);
         });
+        // A search text left from before the filter is cleared, and the cursor is on the first row.
+        typeKeys(d->dbgridforn, "br");
+        QCOMPARE(d->edtbusca->text(), QString("BR"));
         QTest::keyClick(d->dbgridforn, Qt::Key_F10);
+        QVERIFY(d->edtbusca->text().isEmpty());
+        QCOMPARE(tblcli->recNo(), codes.isEmpty() ? -1 : 0);
         QCOMPARE(this->codes(), codes);
         QVERIFY(tblcli->filtered());
         QCOMPARE(d->focusWidget(), d->dbgridforn); // the window's focus, back where the keys are
-        // F11 removes it: every record again, the code 0 too.
+        // F11 removes it: every record again, the code 0 too, from the first one.
+        tblcli->last();
+        typeKeys(d->dbgridforn, "a");
         QTest::keyClick(d->dbgridforn, Qt::Key_F11);
+        QVERIFY(d->edtbusca->text().isEmpty());
+        QCOMPARE(tblcli->recNo(), 0);
         QCOMPARE(this->codes(), (QList<int>{1, 2, 4, 3, 0, 5}));
     }
 
