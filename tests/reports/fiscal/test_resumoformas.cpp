@@ -19,7 +19,7 @@ QString blank14(const QString &t) { return QString(14 - t.size(), u' ') + t; }
 
 struct Loja : LojaDb {
     explicit Loja(const QString &engine) : LojaDb(engine) { instala(); }
-    void movimento(int numero, const char *forma, const QDate &data, const QVariant &entrada, const QVariant &saida,
+    void movimento(int numero, const QVariant &forma, const QDate &data, const QVariant &entrada, const QVariant &saida,
                    const QVariant &status = 1) {
         shop->execute("INSERT INTO pdv1 (numero, forma, data, hora, entrada, saida, status, cupom) "
                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
@@ -123,6 +123,32 @@ private slots:
         QCOMPARE(detalhe(*l.dm), QStringList({"1004 INDEFINIDO", "1005 INDEFINIDO"}));
         l.dm->shopTable("tblpdv1")->first();
         QCOMPARE(l.dm->shopTable("tblpdv1")->fieldByName("entrada").displayText(), blank14("8,00"));
+    }
+
+    // The forms in the order SQLite groups them, the empty (null) form first and a blank one apart from
+    // it; the empty form's row lists its movements like any other (null matches null).
+    void emptyFormFirstWithItsMovements_data() { testdb::addEngineRows(); }
+    void emptyFormFirstWithItsMovements() {
+        QFETCH(QString, engine);
+        Loja l(engine);
+        l.movimento(1, "PIX", maio, 1.0, 0.0);
+        l.movimento(2, QVariant(), maio.addDays(2), 2.0, 0.0, 5);
+        l.movimento(3, "Cheque", maio.addDays(3), 3.0, 0.0);
+        l.movimento(4, "", maio.addDays(4), 4.0, 0.0);
+        l.movimento(5, "CHEQUE", maio.addDays(5), 5.0, 0.0);
+        l.movimento(6, QVariant(), maio.addDays(-3), 6.0, 0.0, 21);
+        formas::preparaObjetos(*l.dm);
+        formas::ResumoFormas r(*l.dm);
+        r.aplica({"01/05/2024", "31/05/2024"});
+        dataset::Query &q = l.dm->qrresumoformas();
+        QStringList formas;
+        for (q.first(); !q.eof(); q.next())
+            formas << (q.fieldByName("forma").isNull() ? QStringLiteral("<null>") : q.fieldByName("forma").asString());
+        QCOMPARE(formas, QStringList({"<null>", "", "CHEQUE", "Cheque", "PIX"}));
+        q.first();
+        QCOMPARE(detalhe(*l.dm), QStringList({"1002 SUPRIMENTO", "1006 SANGRIA"}));
+        q.next();
+        QCOMPARE(detalhe(*l.dm), QStringList({"1004 Vendas"}));
     }
 
     void unconvertibleDateKeepsThePreviousResult_data() { testdb::addEngineRows(); }
