@@ -18,9 +18,9 @@ PACOTES_EXECUCAO=(
   fonts-liberation fonts-dejavu-core qt6-translations-l10n
 )
 # Pacotes a mais para os testes: servidor PostgreSQL de teste (pg_virtualenv), leitura de PDF,
-# tela virtual, leitura das planilhas exportadas (unzip).
+# tela virtual (e o título das janelas lido nela, libxcb1-dev), leitura das planilhas exportadas (unzip).
 PACOTES_TESTES=(
-  postgresql postgresql-common poppler-utils xvfb xauth unzip
+  postgresql postgresql-common poppler-utils xvfb xauth unzip libxcb1-dev
 )
 
 # Raiz do projeto: a pasta acima de scripts/.

@@ -2,6 +2,7 @@
 
 #include "data/udm.h"
 #include "data/udms.h"
+#include "app/conventions/appearance.h"
 #include "app/dialogs/errorbox.h"
 #include "uprinc.h"
 
@@ -23,7 +24,7 @@ bool Aplicacao::notify(QObject *receiver, QEvent *event) {
 
 int runWindows(int &argc, char **argv) {
     Aplicacao app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Módulo de Relatórios"));
+    conventions::setUpApplication(app);
 
     // Created first, the menu is the main window.
     auto principal = std::make_unique<Tfrmprinc>();

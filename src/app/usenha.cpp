@@ -2,6 +2,8 @@
 
 #include "data/acesso.h"
 
+#include "app/conventions/focuscolours.h"
+
 #include "data/udm.h"
 #include "app/dialogs/ualerta.h"
 #include "base/udmacbr.h"
@@ -30,21 +32,10 @@ class AsteriscoStyle : public QProxyStyle {
     }
 };
 
-// White while the edit has the focus; the colour of an inactive window border when it has not.
-const QColor corComFoco(Qt::white);
-const QColor corSemFoco(0xF4, 0xF7, 0xFC);
-
-void pintaEdit(QLineEdit *edit, const QColor &cor) {
-    QPalette p = edit->palette();
-    p.setColor(QPalette::Base, cor);
-    edit->setPalette(p);
-}
-
 QLineEdit *novoEdit(QWidget *parent, const QString &nome) {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(nome);
     edit->setMaxLength(20);
-    pintaEdit(edit, corSemFoco);
     // What is typed (or put there by a badge) is kept in upper case.
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString &texto) {
         const QString maiusculo = texto.toUpper();
@@ -122,6 +113,8 @@ Tfrmsenha::Tfrmsenha(QWidget *parent) : QDialog(parent) {
     setTabOrder(edtuser, edtsenha);
     setTabOrder(edtsenha, btok);
     setTabOrder(btok, btcancela);
+    // The edits' colours follow the focus, as in every window.
+    conventions::installFocusColours(this);
     edtuser->setFocus();
 }
 
@@ -134,20 +127,8 @@ void Tfrmsenha::showEvent(QShowEvent *event) {
 
 bool Tfrmsenha::eventFilter(QObject *watched, QEvent *event) {
     auto *edit = qobject_cast<QLineEdit *>(watched);
-    if (edit && (edit == edtuser || edit == edtsenha)) {
-        switch (event->type()) {
-        case QEvent::FocusIn:
-            pintaEdit(edit, corComFoco);
-            break;
-        case QEvent::FocusOut:
-            pintaEdit(edit, corSemFoco);
-            break;
-        case QEvent::KeyPress:
-            return edtKeyPress(edit, static_cast<QKeyEvent *>(event));
-        default:
-            break;
-        }
-    }
+    if (edit && (edit == edtuser || edit == edtsenha) && event->type() == QEvent::KeyPress)
+        return edtKeyPress(edit, static_cast<QKeyEvent *>(event));
     return QDialog::eventFilter(watched, event);
 }
 

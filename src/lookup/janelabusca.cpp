@@ -1,5 +1,7 @@
 #include "janelabusca.h"
 
+#include "app/conventions/banner.h"
+#include "app/conventions/controls.h"
 #include "app/conventions/focuscolours.h"
 #include "engine/grid/datagrid.h"
 
@@ -12,19 +14,7 @@
 
 JanelaBusca::JanelaBusca(QDialog *dialogo, const QString &titulo)
     : dialogo_(dialogo), corpo_(new QVBoxLayout(dialogo)), rodape_(new QHBoxLayout) {
-    auto *faixa = new QLabel(titulo, dialogo);
-    faixa->setObjectName(QStringLiteral("lbtitulo"));
-    QFont f = faixa->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    faixa->setFont(f);
-    faixa->setAutoFillBackground(true);
-    faixa->setContentsMargins(8, 6, 8, 6);
-    QPalette p = faixa->palette();
-    p.setColor(QPalette::Window, QColor(0x00, 0x33, 0x66));
-    p.setColor(QPalette::WindowText, Qt::white);
-    faixa->setPalette(p);
-    corpo_->addWidget(faixa);
+    corpo_->addWidget(conventions::heading(titulo, dialogo));
 }
 
 DataGrid *JanelaBusca::grade(const QString &nome, dataset::DataSet &ds, std::vector<GridColumn> colunas) {
@@ -49,6 +39,7 @@ QLineEdit *JanelaBusca::procura() {
     auto *e = new QLineEdit(dialogo_);
     e->setObjectName(QStringLiteral("edtbusca"));
     e->setEnabled(false);
+    conventions::legibleWhenDisabled(e);
     e->setMinimumWidth(180);
     l->setBuddy(e);
     comProcura_ = true;

@@ -3,6 +3,7 @@
 #include "app/conventions/beep.h"
 #include "app/conventions/codefield.h"
 #include "filtrocli.h"
+#include "app/conventions/banner.h"
 #include "app/conventions/focuscolours.h"
 #include "engine/grid/datagrid.h"
 #include "ufrmfiltro.h"
@@ -43,12 +44,7 @@ Tfrmbuscacli::Tfrmbuscacli(dataset::DataSet &tblcli, QWidget *parent) : QDialog(
     setWindowTitle(QStringLiteral("Pesquisa no Cadastro de Clientes"));
     resize(900, 620);
     auto *l = new QVBoxLayout(this);
-    auto *heading = new QLabel(QStringLiteral("Pesquisa no cadastro de Clientes / Fornecedores"), this);
-    QFont f = heading->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    heading->setFont(f);
-    l->addWidget(heading);
+    l->addWidget(conventions::heading(QStringLiteral("Pesquisa no cadastro de Clientes / Fornecedores"), this));
 
     dbgridforn = new DataGrid(this);
     dbgridforn->setObjectName(QStringLiteral("dbgridforn"));

@@ -1,6 +1,7 @@
 #include "ufrmfiltro.h"
 
 #include "casedit.h"
+#include "app/conventions/banner.h"
 #include "app/conventions/focuscolours.h"
 #include "app/conventions/focusnav.h"
 #include "app/conventions/keychain.h"
@@ -55,12 +56,7 @@ Tfrmfiltro::Tfrmfiltro(dataset::DataSet &tblcli, QWidget *parent) : QDialog(pare
     setObjectName(QStringLiteral("frmfiltro"));
     setWindowTitle(QStringLiteral("Filtragem de Cadastros"));
     auto *l = new QVBoxLayout(this);
-    auto *heading = new QLabel(QStringLiteral("Filtragem de Cliente / Fornecedor"), this);
-    QFont f = heading->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    heading->setFont(f);
-    l->addWidget(heading);
+    l->addWidget(conventions::heading(QStringLiteral("Filtragem de Cliente / Fornecedor"), this));
 
     resize(640, sizeHint().height());
     auto *form = new QFormLayout;

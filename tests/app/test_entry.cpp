@@ -39,7 +39,7 @@ void observaInicio() {
         if (!frmprinc || !dm || !dm->shopTable("tblsistema")->isActive() || !observado)
             return;
         espera->stop();
-        observado->nomeAplicacao = QApplication::applicationDisplayName();
+        observado->nomeAplicacao = QApplication::applicationName();
         observado->titulo = frmprinc->windowTitle();
         observado->menuVisivel = frmprinc->isVisible();
         observado->sistemaAberto = true;

@@ -1,4 +1,5 @@
 // The login dialog on a real shop: typed names and passwords, badges, rights, keys; and pedesenha.
+#include "app/conventions/focuscolours.h"
 #include "app/dialogs/ualerta.h"
 #include "app/uprinc.h"
 #include "app/usenha.h"
@@ -56,8 +57,9 @@ class TestLogin : public QObject {
         QCOMPARE(d->btok->text(), QStringLiteral("ENTER - Ok"));
         QCOMPARE(d->btcancela->text(), QStringLiteral("Cancelar"));
         QCOMPARE(foco(), d->edtuser);
+        // The one focus-colour rule of the windows: the focused edit white, the other inactive-border grey.
         QCOMPARE(d->edtuser->palette().color(QPalette::Base), QColor(Qt::white));
-        QVERIFY(d->edtsenha->palette().color(QPalette::Base) != QColor(Qt::white));
+        QCOMPARE(d->edtsenha->palette().color(QPalette::Base), conventions::inactiveBorderColour());
         QVERIFY(!d->autorizado);
         QCOMPARE(d->quem, 0);
         QCOMPARE(d->nomequem, QString());
@@ -66,7 +68,7 @@ class TestLogin : public QObject {
         tecla(Qt::Key_Down);
         QCOMPARE(foco(), d->edtsenha);
         QCOMPARE(d->edtsenha->palette().color(QPalette::Base), QColor(Qt::white));
-        QVERIFY(d->edtuser->palette().color(QPalette::Base) != QColor(Qt::white));
+        QCOMPARE(d->edtuser->palette().color(QPalette::Base), conventions::inactiveBorderColour());
         digita("xyz");
         QCOMPARE(d->edtsenha->text(), QStringLiteral("XYZ"));
         QCOMPARE(d->edtsenha->displayText(), QStringLiteral("***"));

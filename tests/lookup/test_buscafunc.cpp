@@ -13,7 +13,9 @@
 #include "app/conventions/focusnav.h"
 #include "engine/grid/datagrid.h"
 #include "lookup/outrasbuscas.h"
+#include "lookup/ufrmbuscacli.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -94,6 +96,33 @@ class TestBuscaFunc : public QObject {
         if (const QString png = qEnvironmentVariable("LOOKUP_PNG_DIR"); !png.isEmpty())
             QVERIFY(d->grab().save(png + "/buscafunc.png"));
         delete d;
+    }
+
+    // The search dialogs in one style: the same heading band, and the search text legible (black) where
+    // it is shown disabled as in the client search.
+    void searchDialogsInOneStyle() {
+        QPointer<QDialog> dialogs[] = {new Tfrmbuscacli(loja->tabela("tblcli")),
+                                       new Tfrmbuscafunc(loja->tabela("tblfunc")),
+                                       new Tfrmbuscagrupo(loja->tabela("tblgrupos"))};
+        const QLabel *first = nullptr;
+        for (QDialog *d : dialogs) {
+            d->show();
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            const auto *heading = d->findChild<QLabel *>("lbtitulo");
+            QVERIFY2(heading, qPrintable(d->objectName()));
+            if (!first)
+                first = heading;
+            QCOMPARE(heading->font(), first->font());
+            for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText})
+                QCOMPARE(heading->palette().color(role), first->palette().color(role));
+            QVERIFY(heading->font().bold());
+            if (const auto *busca = d->findChild<QLineEdit *>("edtbusca")) {
+                const auto group = busca->isEnabled() ? QPalette::Active : QPalette::Disabled;
+                QCOMPARE(busca->palette().color(group, QPalette::Text), QColor(Qt::black));
+            }
+        }
+        for (QDialog *d : dialogs)
+            delete d;
     }
 
     void incrementalSearch_data() {

@@ -4,15 +4,29 @@
 // a window after a modal one closed. Modal windows are answered with modal.h.
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
+#include <cstdlib>
 #include <utility>
 
 // The widget with the keyboard focus, and keys typed there as a user types them.
 inline QWidget *foco() { return QApplication::focusWidget(); }
 inline void digita(const QString &texto) { QTest::keyClicks(foco(), texto); }
 inline void tecla(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(foco(), key, mods); }
+
+// True when the edit shows its whole text: with the cursor at either end nothing scrolls, so the two
+// cursor positions lie the text's width apart.
+inline bool mostraInteiro(QLineEdit *e) {
+    e->setCursorPosition(0);
+    e->grab();
+    const int inicio = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    e->setCursorPosition(int(e->text().size()));
+    e->grab();
+    const int fim = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    return std::abs(fim - inicio - e->fontMetrics().horizontalAdvance(e->text())) <= 1;
+}
 
 // Shown and active; false when the platform did not activate it.
 inline bool mostraAtiva(QWidget *w) {

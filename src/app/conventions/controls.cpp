@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "numberwidth.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -8,6 +10,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace conventions {
 
@@ -83,13 +87,23 @@ QLineEdit *shownEdit(const char *name, QWidget *parent, int width) {
     e->setObjectName(QString::fromLatin1(name));
     e->setFixedWidth(width);
     e->setEnabled(false);
-    QPalette p = e->palette();
-    p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
-    e->setPalette(p);
+    legibleWhenDisabled(e);
     return e;
 }
 
+void legibleWhenDisabled(QLineEdit *edit) {
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    edit->setPalette(p);
+}
+
 QLineEdit *totalEdit(const char *name, QWidget *parent, int width) {
+    QLineEdit *e = countEdit(name, parent, width);
+    e->setFixedWidth(std::max(width, numberEditWidth(e)));
+    return e;
+}
+
+QLineEdit *countEdit(const char *name, QWidget *parent, int width) {
     QLineEdit *e = shownEdit(name, parent, width);
     e->setAlignment(Qt::AlignRight);
     return e;

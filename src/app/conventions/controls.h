@@ -34,7 +34,12 @@ QGroupBox *radioGroup(const char *name, const QString &title, const QStringList 
                       QButtonGroup *&group, QWidget *parent);
 
 QLineEdit *shownEdit(const char *name, QWidget *parent, int width);
-// A total: the same, its text on the right.
+// A disabled edit's text in black, not greyed: what it shows is there to be read.
+void legibleWhenDisabled(QLineEdit *edit);
+// A total a number rule formats: the same, its text on the right, never narrower than the rule's widest
+// text (see numberwidth.h).
 QLineEdit *totalEdit(const char *name, QWidget *parent, int width);
+// A count (a whole number, not a rule's text): the same at the width given.
+QLineEdit *countEdit(const char *name, QWidget *parent, int width);
 
 } // namespace conventions

@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace {
 // A layout file is a few hundred bytes; anything far larger is not ours.
 constexpr qint64 MaxLayoutBytes = 1 << 20;
@@ -77,6 +79,11 @@ void DataGrid::setCellColors(CellColorHook hook) {
     model_->setCellColors(std::move(hook));
 }
 
+void DataGrid::setColumnMinimum(std::function<int(const QString &field)> minimum) {
+    minimum_ = std::move(minimum);
+    applyColumns();
+}
+
 void DataGrid::onKey(Qt::Key key, std::function<void()> handler) {
     if (handler)
         keys_[normalKey(key)] = std::move(handler);
@@ -119,7 +126,8 @@ void DataGrid::applyColumns() {
         if (h->visualIndex(i) != i)
             h->moveSection(h->visualIndex(i), i);
         const GridColumn &c = cols[size_t(i)];
-        h->resizeSection(i, c.width > 0 ? c.width : h->defaultSectionSize());
+        const int width = c.width > 0 ? c.width : h->defaultSectionSize();
+        h->resizeSection(i, minimum_ ? std::max(width, minimum_(c.field)) : width);
         h->setSectionHidden(i, !c.visible);
     }
 }

@@ -32,6 +32,10 @@ class DataGrid : public QTableView {
 
     void setCellColors(CellColorHook hook);
 
+    // The least width of the column bound to a field (0: none). Declared widths and loaded layouts
+    // narrower than it are widened; the user may still narrow a column by hand.
+    void setColumnMinimum(std::function<int(const QString &field)> minimum);
+
     // Runs the handler when the key is pressed in the grid, whatever the modifiers, instead of the
     // grid's own handling. Enter and Return count as one key. An empty handler removes the key.
     void onKey(Qt::Key key, std::function<void()> handler);
@@ -67,5 +71,6 @@ class DataGrid : public QTableView {
 
     DataSetModel *model_;
     std::map<int, std::function<void()>> keys_;
+    std::function<int(const QString &)> minimum_;
     bool following_ = false;
 };

@@ -215,14 +215,14 @@ void Tfrmreceitas::montaTotais(QVBoxLayout *page) {
         {QStringLiteral("Ativas"), &edtativa, "edtativa", &edtvlativa, "edtvlativa"}};
     int linha = 0;
     for (const auto &[legenda, qtde, nomeQtde, valor, nomeValor] : pares) {
-        *qtde = conventions::totalEdit(nomeQtde, this, 50);
+        *qtde = conventions::countEdit(nomeQtde, this, 50);
         *valor = conventions::totalEdit(nomeValor, this, 90);
         contagens->addWidget(new QLabel(legenda, this), linha, 0);
         contagens->addWidget(*qtde, linha, 1);
         contagens->addWidget(*valor, linha, 2);
         ++linha;
     }
-    edtreceitas = conventions::totalEdit("edtreceitas", this, 50);
+    edtreceitas = conventions::countEdit("edtreceitas", this, 50);
     contagens->addWidget(new QLabel(QStringLiteral("Qtde. de receitas"), this), linha, 0);
     contagens->addWidget(edtreceitas, linha, 1);
     contagens->setRowStretch(linha + 1, 1);

@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -459,6 +460,33 @@ class TestFrmReceitas : public QObject {
     }
 
     // Enter on a row, and Enter in the checker summary, open the receipt under the list's cursor.
+    // A receipt of 27.622.451,98: the totals and the list's money columns show their numbers whole.
+    void numerosInteiros() {
+        Loja l;
+        l.insere({7, {2024, 5, 12}, 1, 7, "CAIXA 01", 1, 27622451.98, 0, 0, 0, 27622451.98, false, 1, 5});
+        QPointer<Tfrmreceitas> w = abre();
+        for (QLineEdit *e : w->totalEdits())
+            QVERIFY2(mostraInteiro(e), qPrintable(e->objectName() + ": " + e->text()));
+        QVERIFY(w->findChild<QLineEdit *>("edtprodutos")->text().trimmed().startsWith("27.622."));
+
+        const DataGrid *g = w->dbgridcupom;
+        const int linha = int(numeros(g).indexOf("7"));
+        QVERIFY(linha >= 0);
+        const int margem = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+        int colunas = 0;
+        for (int c = 0; c < g->model()->columnCount(); ++c) {
+            const QModelIndex i = g->model()->index(linha, c);
+            if (!i.data().toString().trimmed().startsWith("27.622.451,98"))
+                continue;
+            ++colunas;
+            QVERIFY2(g->fontMetrics().horizontalAdvance(i.data().toString().trimmed()) + 2 * margem <
+                         g->visualRect(i).width(),
+                     qPrintable(g->model()->headerData(c, Qt::Horizontal).toString()));
+        }
+        QCOMPARE(colunas, 2); // Produtos R$ and Valor R$
+        delete w;
+    }
+
     void abreAReceita() {
         Loja l;
         QPointer<Tfrmreceitas> w = abre();

@@ -1,0 +1,32 @@
+#include "appearance.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace conventions {
+
+QFont applicationFont() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(8);
+    return font;
+}
+
+void setUpApplication(QApplication &app) {
+    // The task bar's title. Not the display name: the window system would append that to every title.
+    QApplication::setApplicationName(QStringLiteral("Módulo de Relatórios"));
+    QApplication::setFont(applicationFont());
+    if (app.findChild<QTranslator *>(QStringLiteral("qtbase_pt_BR")))
+        return;
+    auto *qt = new QTranslator(&app);
+    qt->setObjectName(QStringLiteral("qtbase_pt_BR"));
+    // Without the catalogue (the package missing) Qt's texts stay in English; nothing else changes.
+    if (qt->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qt);
+    else
+        delete qt;
+}
+
+} // namespace conventions

@@ -1,0 +1,77 @@
+// What the application set-up gives every window: the 8-point Liberation Sans, Qt's own texts in
+// Portuguese, and total edits wide enough for the widest text of the number rules.
+#include "app/conventions/appearance.h"
+#include "app/conventions/controls.h"
+#include "app/conventions/numberwidth.h"
+#include "base/ufuncoes.h"
+#include "janela.h"
+
+#include <QAction>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+class TestAppearance : public QObject {
+    Q_OBJECT
+  private slots:
+    void liberationSansAtEightPoints() {
+        const QFontInfo shown(QApplication::font());
+        QCOMPARE(shown.family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(shown.pointSize(), 8);
+        QLineEdit e;
+        QCOMPARE(QFontInfo(e.font()).family(), QStringLiteral("Liberation Sans"));
+    }
+
+    void qtSpeaksPortuguese() {
+        QLineEdit e("texto");
+        std::unique_ptr<QMenu> menu(e.createStandardContextMenu());
+        QStringList texts;
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator())
+                texts << a->text().remove(u'&').section(u'\t', 0, 0);
+        QVERIFY2(texts.contains(QStringLiteral("Desfazer")) && texts.contains(QStringLiteral("Colar")),
+                 qPrintable(texts.join(u'|')));
+        QVERIFY(!texts.contains(QStringLiteral("Undo")));
+
+        QMessageBox box(QMessageBox::Question, "t", "m", QMessageBox::Save | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(u'&'), QStringLiteral("Cancelar"));
+        QCOMPARE(box.button(QMessageBox::Save)->text().remove(u'&'), QStringLiteral("Salvar"));
+    }
+
+    // A total declared narrower than the rules' widest text is widened to show it whole, in this font
+    // and in a larger one; a count keeps its width.
+    void totalsShowTheWidestNumberWhole_data() {
+        QTest::addColumn<int>("points");
+        QTest::newRow("application font") << 0;
+        QTest::newRow("12 points") << 12;
+    }
+    void totalsShowTheWidestNumberWhole() {
+        QFETCH(int, points);
+        QWidget w;
+        if (points > 0) {
+            QFont f = w.font();
+            f.setPointSize(points);
+            w.setFont(f);
+        }
+        QLineEdit *total = conventions::totalEdit("edttotal", &w, 40);
+        QLineEdit *count = conventions::countEdit("edtreceitas", &w, 40);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(count->width(), 40);
+        count->setText(formata2(27622451.98)); // the check sees a cut text
+        QVERIFY(!mostraInteiro(count));
+        for (double value : {27622451.98, -99999999.99, 999999999.99}) {
+            total->setText(formata2(value));
+            QVERIFY2(mostraInteiro(total), qPrintable(total->text()));
+        }
+        total->setText(conventions::widestNumberText(total));
+        QVERIFY2(mostraInteiro(total), qPrintable(total->text()));
+        QVERIFY(total->width() <= conventions::numberEditWidth(total));
+    }
+};
+
+QTEST_MAIN(TestAppearance)
+#include "test_appearance.moc"
