@@ -7,6 +7,7 @@
 #include "janela.h"
 #include "modal.h"
 #include "pdftext.h"
+#include "testdb.h"
 
 #include "base/clock.h"
 #include "app/dialogs/errorbox.h"
@@ -64,7 +65,7 @@ const Cupom cupons[] = {
 // clang-format on
 
 struct Loja : LojaDb {
-    explicit Loja(bool preview = false) : LojaDb(QStringLiteral("sqlite"), preview) {
+    explicit Loja(bool preview = false, const QString &engine = QStringLiteral("sqlite")) : LojaDb(engine, preview) {
         instala();
         QDir::setCurrent(dir.path()); // the layout file lands in the working directory
         shop->execute("INSERT INTO sistema (codigo, fantasia) VALUES (1, 'CASA DO CONSTRUTOR')");
@@ -539,6 +540,73 @@ class TestFrmReceitas : public QObject {
         QCOMPARE(w->edttotal->text(), blank14("234,50")); // not refreshed
         w->btaplicar->click();
         QCOMPARE(w->edttotal->text(), blank14("329,00"));
+        delete w;
+    }
+
+    // A search dialog's filter or cancel never blanks a client's name elsewhere: after "..." and Esc, and
+    // after a filtered search that chose one client, every receipt keeps its client's name in the list,
+    // the receipt detail and the listing, and Apply shows them all again.
+    void nomesDosClientesFicam_data() { testdb::addEngineRows(); }
+    void nomesDosClientesFicam() {
+        QFETCH(QString, engine);
+        Loja l(false, engine);
+        registerClientSearch();
+        QPointer<Tfrmreceitas> w = abre();
+        auto nomes = [&] {
+            QCoreApplication::processEvents();
+            QStringList n;
+            const QAbstractItemModel *m = w->dbgridcupom->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                n << m->index(r, 0).data().toString() + u' ' + m->index(r, 4).data().toString();
+            return n;
+        };
+        const QStringList todos = nomes();
+        QVERIFY(todos.contains("2 Cliente Dois") && todos.contains("1 Cliente Um"));
+
+        {
+            RespondeModal cancela("Tfrmbuscacli", [](QWidget *d) { QTest::keyClick(d, Qt::Key_Escape); });
+            QTest::mouseClick(w->btbuscacli, Qt::LeftButton);
+            QVERIFY(cancela.respondeu);
+        }
+        volta(w);
+        QCOMPARE(nomes(), todos);
+        QVERIFY(l.dm->qrreceitas().locate("numero", 2));
+        QString mostrado;
+        {
+            RespondeModal le("Tfrmreceita", [&](QWidget *d) {
+                mostrado = d->findChild<FieldEdit *>("edtnome_cliente")->text();
+                d->close();
+            });
+            w->dbgridcupom->setFocus();
+            QTest::keyClick(w->dbgridcupom, Qt::Key_Return);
+            QVERIFY(le.respondeu);
+        }
+        QCOMPARE(mostrado, QStringLiteral("Cliente Dois"));
+        volta(w);
+        w->printToPdf("Tqrlistareceitas", l.dir.filePath("lista.pdf"));
+        const QString texto = textoDoPdf(l.dir.filePath("lista.pdf"));
+        QVERIFY2(texto.contains("Cliente Dois") && texto.contains("Cliente Um"), qPrintable(texto.left(600)));
+
+        // A search filtered to client 1 ("UM" in the register's text), then Enter on it.
+        {
+            RespondeModal escolhe("Tfrmbuscacli", [](QWidget *d) {
+                auto *busca = static_cast<Tfrmbuscacli *>(d);
+                RespondeModal filtra("Tfrmfiltro", [](QWidget *f) {
+                    QTest::keyClicks(f->findChild<QLineEdit *>("edtbusca"), "um");
+                    QTest::mouseClick(f->findChild<QPushButton *>("btaplica"), Qt::LeftButton);
+                });
+                QTest::keyClick(busca->dbgridforn, Qt::Key_F10);
+                QTest::keyClick(busca->dbgridforn, Qt::Key_Return);
+            });
+            QTest::mouseClick(w->btbuscacli, Qt::LeftButton);
+            QVERIFY(escolhe.respondeu);
+        }
+        volta(w);
+        QCOMPARE(w->edtnome->text(), QStringLiteral("Cliente Um"));
+        QCOMPARE(nomes(), todos);
+        w->edtcodigo->clear();
+        w->btaplicar->click();
+        QCOMPARE(nomes(), todos);
         delete w;
     }
 
