@@ -212,16 +212,40 @@ private slots:
             {&cupom, "nome_cliente", "Cliente"}, {&cupom, "nomevendedor", "Ana"},
             {&cupom, "nomeatendente", "Bia"}, {&servicos, "nome_funcion", "Bia"},
         };
-        for (int numero : {1, 2}) {
-            QVERIFY(cupom.locate("numero", numero));
-            QVERIFY(itens.locate("item", numero * 100));
-            QVERIFY(servicos.locate("numero", numero));
-            for (const auto &[t, field, text] : found)
-                QVERIFY2(t->fieldByName(field).displayText() == (numero == 1 ? text : QString()),
-                         qPrintable(QString("%1.%2 of receipt %3: %4")
-                                        .arg(t->name(), field)
-                                        .arg(numero)
-                                        .arg(t->fieldByName(field).displayText())));
+        auto confere = [&](const QString &quando) {
+            for (int numero : {1, 2}) {
+                QVERIFY(cupom.locate("numero", numero));
+                QVERIFY(itens.locate("item", numero * 100));
+                QVERIFY(servicos.locate("numero", numero));
+                for (const auto &[t, field, text] : found)
+                    QVERIFY2(t->fieldByName(field).displayText() == (numero == 1 ? text : QString()),
+                             qPrintable(QString("%1.%2 of receipt %3 %4: %5")
+                                            .arg(t->name(), field)
+                                            .arg(numero)
+                                            .arg(quando, t->fieldByName(field).displayText())));
+            }
+        };
+        confere("");
+        // What the search dialogs leave on the registers (a cancel filters to no record; a filter that
+        // keeps another record; the cursor anywhere) changes no lookup of any object.
+        using dataset::Filter;
+        const std::pair<const char *, Filter> deixados[] = {
+            {"tblcli", Filter::compare("codigo", Filter::Op::Less, 0)},
+            {"tblfunc", Filter::compare("codigo", Filter::Op::Less, 0)},
+            {"tblprod", Filter::equal("codigo", -999999)},
+            {"tblgrupos", Filter::compare("codigo", Filter::Op::Less, 0)},
+            {"tblcli", Filter::all({Filter::compare("codigo", Filter::Op::Greater, 0), Filter::beginsWith("nome", "X")})},
+            {"tblfunc", Filter::equal("codigo", 2)},
+            {"tblprod", Filter::words({"descricao", "ref"}, "ARRUELA*")},
+        };
+        for (const auto &[objeto, filtro] : deixados) {
+            dataset::Table &t = *dm.shopTable(objeto);
+            t.close();
+            t.setFilter(filtro);
+            t.setFiltered(true);
+            t.open();
+            t.last();
+            confere(QString("after a search left %1 filtered").arg(objeto));
         }
     }
 
