@@ -43,6 +43,21 @@ std::optional<bool> booleanOption(const Arguments &a, const QString &name) {
 
 } // namespace
 
+int comandoAjuda() {
+    std::fputs(
+        "Uso:\n"
+        "relatorios                abre as janelas (menu principal)\n"
+        "relatorios --versao       mostra a versão\n"
+        "relatorios --help         mostra este uso (também: relatorios lote --help)\n"
+        "relatorios demo [--receitas N] [--semente S] [--dados PASTA | --servidor] [--substituir]\n"
+        "relatorios configurar (--local PASTA | --servidor IP --host NOME --porta N --banco B --usuario U)\n"
+        "                      [--preview TRUE|FALSE] [--login TRUE|FALSE]\n"
+        "relatorios lote LETRA [--de DD/MM/AAAA] [--ate DD/MM/AAAA] [--NOME VALOR]... --saida PASTA [--pdf]\n"
+        "                      [--xlsx] [--sem-csv]\n",
+        stdout);
+    return 0;
+}
+
 int comandoVersao() {
     say(QString::fromLatin1(versaoPrograma));
     return 0;

@@ -5,5 +5,7 @@
 #include <QStringList>
 
 int comandoVersao();
+// The usage (`--help`, `lote --help`) on standard output.
+int comandoAjuda();
 int comandoDemo(const QStringList &args);
 int comandoConfigurar(const QStringList &args);

@@ -6,6 +6,8 @@
 #include "base/filtrorecusado.h"
 #include "app/dialogs/ualerta.h"
 #include "arguments.h"
+#include "commands.h"
+#include "controlvalue.h"
 #include "data/acesso.h"
 #include "data/udm.h"
 #include "data/udms.h"
@@ -14,14 +16,9 @@
 #include "output/gridxlsx.h"
 #include "output/windows1252.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QFocusEvent>
 #include <QDir>
-#include <QGroupBox>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -30,45 +27,14 @@
 namespace {
 
 void complain(const QString &text) { std::fprintf(stderr, "%s\n", text.toUtf8().constData()); }
+// Each file written, one line on standard output.
+void written(const QString &file) { std::fprintf(stdout, "%s\n", QDir::toNativeSeparators(file).toUtf8().constData()); }
 
 // A step of the batch that cannot go on, with its exit status.
 struct Stop {
     int status;
     QString message;
 };
-
-// The window's control named `name` takes `value`: edits by text, radio groups by the caption of the
-// item to check, combo boxes by item text.
-void setControl(ReportWindow &w, const QString &name, const QString &value) {
-    QWidget *c = w.findChild<QWidget *>(name);
-    if (!c)
-        throw Stop{2, QStringLiteral("A janela não tem o controle %1.").arg(name)};
-    if (auto *edit = qobject_cast<QLineEdit *>(c)) {
-        edit->setText(value);
-        // The edit's leaving handlers (the period repair, say) run as when the user tabs out of it; the
-        // window is never shown, so the focus cannot really move.
-        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(edit, &leave);
-        return;
-    }
-    if (auto *combo = qobject_cast<QComboBox *>(c)) {
-        const int i = combo->findText(value);
-        if (i < 0)
-            throw Stop{2, QStringLiteral("O controle %1 não tem o item \"%2\".").arg(name, value)};
-        combo->setCurrentIndex(i);
-        return;
-    }
-    if (qobject_cast<QGroupBox *>(c)) {
-        for (QRadioButton *r : c->findChildren<QRadioButton *>()) {
-            if (r->text().remove(QLatin1Char('&')) == value) {
-                r->click();
-                return;
-            }
-        }
-        throw Stop{2, QStringLiteral("O grupo %1 não tem o item \"%2\".").arg(name, value)};
-    }
-    throw Stop{2, QStringLiteral("O controle %1 não pode receber um valor.").arg(name)};
-}
 
 void writeTotals(ReportWindow &w, const QDir &out) {
     QSaveFile f(out.filePath(QStringLiteral("totais.csv")));
@@ -82,6 +48,7 @@ void writeTotals(ReportWindow &w, const QDir &out) {
     f.write(bytes);
     if (!f.commit())
         throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2").arg(f.fileName(), f.errorString())};
+    written(f.fileName());
 }
 
 // Which files each grid gives: <grid objectName>.csv, .xlsx or both.
@@ -97,6 +64,7 @@ void saveGridCsv(const DataGrid &g, const QString &fileName) {
     writeGridCsv(g, f);
     if (!f.commit())
         throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2").arg(f.fileName(), f.errorString())};
+    written(f.fileName());
 }
 
 void writeGrids(ReportWindow &w, const QDir &out, GridFiles files) {
@@ -111,8 +79,11 @@ void writeGrids(ReportWindow &w, const QDir &out, GridFiles files) {
                 ds->disableControls();
             if (files.csv)
                 saveGridCsv(*g, out.filePath(g->objectName() + QStringLiteral(".csv")));
-            if (files.xlsx)
-                writeGridXlsxFile(*g, out.filePath(g->objectName() + QStringLiteral(".xlsx")));
+            if (files.xlsx) {
+                const QString file = out.filePath(g->objectName() + QStringLiteral(".xlsx"));
+                writeGridXlsxFile(*g, file);
+                written(file);
+            }
             if (row >= 0 && row < ds->recordCount())
                 ds->moveTo(row);
             if (ds)
@@ -134,7 +105,10 @@ void login(Tdm &data) {
 }
 
 int run(const QStringList &args) {
-    const Arguments a(args, {QStringLiteral("pdf"), QStringLiteral("xlsx"), QStringLiteral("sem-csv")});
+    const Arguments a(args, {QStringLiteral("pdf"), QStringLiteral("xlsx"), QStringLiteral("sem-csv"),
+                             QStringLiteral("help")});
+    if (a.has(QStringLiteral("help")))
+        return comandoAjuda();
     if (a.positional().size() != 1)
         throw Stop{2, QStringLiteral("Use: relatorios lote LETRA [--de DD/MM/AAAA] [--ate DD/MM/AAAA] "
                                      "[--NOME VALOR]... --saida DIR [--pdf] [--xlsx] [--sem-csv]")};
@@ -144,8 +118,6 @@ int run(const QStringList &args) {
     if (letter.size() != 1 || !hasReport(letter.at(0)))
         throw Stop{2, QStringLiteral("O relatório da letra %1 ainda não está disponível no modo lote.").arg(letter)};
     const QDir out(QDir::current().absoluteFilePath(a.value(QStringLiteral("saida"))));
-    if (!QDir().mkpath(out.path()))
-        throw Stop{3, QStringLiteral("Não foi possível criar a pasta %1.").arg(out.path())};
 
     // Messages a window would show go to standard error; an engine error stops the run.
     QString error;
@@ -177,26 +149,37 @@ int run(const QStringList &args) {
     try {
         w->activate();
         filtering = true;
+        std::vector<GivenText> given;
         for (const auto &[name, value] : a.ordered()) {
             if (name == QLatin1String("saida"))
                 continue;
             const QString control = name == QLatin1String("de")    ? QStringLiteral("edtdti")
                                     : name == QLatin1String("ate") ? QStringLiteral("edtdtf")
                                                                    : name;
-            setControl(*w, control, value);
+            const QString option = QStringLiteral("--") + name;
+            if (QLineEdit *edit = setControl(*w, option, control, value))
+                given.push_back({option, edit, value});
         }
+        checkKept(given);
         w->applyOrThrow();
         w->applyOtherPages();
         if (!error.isEmpty())
             throw Stop{3, error};
         if (!refused.isEmpty())
             throw Stop{2, QStringLiteral("Filtro recusado pela janela; nada foi gravado.")};
+        if (!QDir().mkpath(out.path()))
+            throw Stop{3, QStringLiteral("Não foi possível criar a pasta %1.").arg(out.path())};
         writeGrids(*w, out, {!a.has(QStringLiteral("sem-csv")), a.has(QStringLiteral("xlsx"))});
         writeTotals(*w, out);
         if (a.has(QStringLiteral("pdf")))
-            for (const QString &layout : w->listings())
-                w->printToPdf(layout, out.filePath(layout + QStringLiteral(".pdf")));
+            for (const QString &layout : w->listings()) {
+                const QString file = out.filePath(layout + QStringLiteral(".pdf"));
+                w->printToPdf(layout, file);
+                written(file);
+            }
     } catch (const Stop &) {
+        throw;
+    } catch (const ArgumentError &) {
         throw;
     } catch (const FiltroRecusado &e) {
         throw Stop{2, QStringLiteral("Filtro recusado pela janela (%1): %2 Nada foi gravado.").arg(e.controle, e.mensagem())};

@@ -12,6 +12,20 @@
 
 #include <cstdio>
 
+namespace {
+
+// Qt wants a private runtime folder for its windowing and warns on every run without one (a session
+// with no login manager, the batch mode in a container): the working directory's temp/ gives one.
+void ensureRuntimeDir() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QString runtime = QDir::current().filePath(QStringLiteral("temp/runtime"));
+    if (QDir().mkpath(runtime) && QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+}
+
+} // namespace
+
 int main(int argc, char **argv) {
     // libpq reads a server password from the working directory's password file, never from local.db.
     const QString passfile = passwordFilePath(QDir::currentPath());
@@ -24,16 +38,20 @@ int main(int argc, char **argv) {
         // "0" in a code field opens these; the batch mode registers none, so it never waits on a dialog.
         registerClientSearch();
         registerOtherSearches();
+        ensureRuntimeDir();
         return runWindows(argc, argv);
     }
     if (command == QLatin1String("lote")) {
         // The batch mode never shows its window: it needs no display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        ensureRuntimeDir();
         QApplication app(argc, argv);
         return comandoLote(app.arguments().mid(2));
     }
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(2);
+    if (command == QLatin1String("--help"))
+        return comandoAjuda();
     if (command == QLatin1String("--versao"))
         return comandoVersao();
     if (command == QLatin1String("demo"))

@@ -2,6 +2,8 @@
 // totais.csv, the listings as PDFs, and the exit statuses.
 #include "base/clock.h"
 #include "app/conventions/dateedit.h"
+#include "app/conventions/digitsonly.h"
+#include "app/conventions/filterkeys.h"
 #include "app/kit/registry.h"
 #include "app/dialogs/ualerta.h"
 #include "app/kit/reportwindow.h"
@@ -13,6 +15,7 @@
 #include "engine/sql/connection.h"
 #include "xlsxfile.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -28,6 +31,7 @@ namespace {
 struct Seen {
     QStringList steps;
     QString dti, dtf, filial, radio;
+    QHash<QString, QString> edits; // every edit's text at Apply
     bool failApply = false;
 };
 Seen seen;
@@ -42,6 +46,28 @@ public:
             l->addWidget(e);
         }
         conventions::repairPeriodOnExit(find("edtdti"), find("edtdtf"));
+        // Controls with the rules the windows' filters have: digits only, a length, a mask, swallowed
+        // quotes, a combo box, and an edit that rewrites its text when left.
+        auto edit = [&](const char *name) {
+            auto *e = new QLineEdit(this);
+            e->setObjectName(QString::fromLatin1(name));
+            l->addWidget(e);
+            return e;
+        };
+        conventions::installDigitsOnly(edit("edtvendedor"));
+        edit("edtterminal")->setMaxLength(4);
+        edit("edtcep")->setInputMask(QStringLiteral("99999-999"));
+        conventions::FilterKeys keys;
+        keys.swallow |= conventions::FilterKeys::DoubleQuote;
+        conventions::FilterControls quoted;
+        quoted.others = {edit("edtnome")};
+        conventions::installFilterKeys(keys, quoted);
+        auto *upper = edit("edtmaiusculas");
+        upper->installEventFilter(this);
+        auto *combo = new QComboBox(this);
+        combo->setObjectName(QStringLiteral("cbtipo"));
+        combo->addItems({QStringLiteral("Vendas"), QStringLiteral("Compras")});
+        l->addWidget(combo);
         auto *group = new QGroupBox(this);
         group->setObjectName(QStringLiteral("rgtipo"));
         auto *gl = new QVBoxLayout(group);
@@ -71,11 +97,19 @@ public:
             return l;
         });
     }
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::FocusOut)
+            if (auto *edit = qobject_cast<QLineEdit *>(o))
+                edit->setText(edit->text().toUpper());
+        return ReportWindow::eventFilter(o, e);
+    }
     void aplica() override {
         seen.steps << "apply";
         seen.dti = find("edtdti")->text();
         seen.dtf = find("edtdtf")->text();
         seen.filial = find("edtfilial")->text();
+        for (auto *e : findChildren<QLineEdit *>())
+            seen.edits[e->objectName()] = e->text();
         for (auto *r : findChildren<QRadioButton *>())
             if (r->isChecked())
                 seen.radio = r->text();
@@ -161,6 +195,8 @@ private slots:
         QTest::newRow("unknown control") << QStringList{"X", "--edtnada", "1", "--saida", "s"} << 2;
         QTest::newRow("radio item missing") << QStringList{"X", "--rgtipo", "Outras", "--saida", "s"} << 2;
         QTest::newRow("option without value") << QStringList{"X", "--saida"} << 2;
+        QTest::newRow("help") << QStringList{"--help"} << 0;
+        QTest::newRow("help of a letter") << QStringList{"X", "--help"} << 0;
     }
     void exitStatuses() {
         QFETCH(QStringList, args);
@@ -200,9 +236,41 @@ private slots:
 
     void leavingAnEditRunsItsRepair() {
         appclock::setToday(QDate(2024, 2, 10));
-        QCOMPARE(comandoLote({"X", "--ate", "31/02/2024", "--saida", "s"}), 0);
+        QCOMPARE(comandoLote({"X", "--de", "01/02/2024", "--saida", "s"}), 0);
         appclock::resetToday();
         QCOMPARE(seen.dtf, QStringLiteral("29/02/2024"));
+    }
+
+    // Values a control would not take exactly as given: refused, nothing run, nothing written.
+    void refusesWhatAControlWouldAlter_data() {
+        QTest::addColumn<QStringList>("option");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("date") << QStringList{"--de", "02/05/2024"} << true;
+        QTest::newRow("no such day") << QStringList{"--de", "31/02/2026"} << false;
+        QTest::newRow("ISO date") << QStringList{"--ate", "2026-02-01"} << false;
+        QTest::newRow("date edit by name") << QStringList{"--edtdtf", "1/5/2024"} << false;
+        QTest::newRow("digits") << QStringList{"--edtvendedor", "0042"} << true;
+        QTest::newRow("digit rule drops") << QStringList{"--edtvendedor", "1 or 1=1"} << false;
+        QTest::newRow("within length") << QStringList{"--edtterminal", "CX01"} << true;
+        QTest::newRow("past length") << QStringList{"--edtterminal", "CX012"} << false;
+        QTest::newRow("fits mask") << QStringList{"--edtcep", "01310-100"} << true;
+        QTest::newRow("mask drops") << QStringList{"--edtcep", "0131O-100"} << false;
+        QTest::newRow("quote kept where allowed") << QStringList{"--edtfilial", "2\"x"} << true;
+        QTest::newRow("quote swallowed") << QStringList{"--edtnome", "O\"Hara"} << false;
+        QTest::newRow("rewritten on leaving") << QStringList{"--edtmaiusculas", "abc"} << false;
+        QTest::newRow("combo item") << QStringList{"--cbtipo", "Compras"} << true;
+        QTest::newRow("combo item missing") << QStringList{"--cbtipo", "compras"} << false;
+        QTest::newRow("radio item missing") << QStringList{"--rgtipo", "canceladas"} << false;
+    }
+    void refusesWhatAControlWouldAlter() {
+        QFETCH(QStringList, option);
+        QFETCH(bool, taken);
+        const QString dir = QStringLiteral("exato-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+        QCOMPARE(comandoLote(QStringList{"X"} + option + QStringList{"--saida", dir}), taken ? 0 : 2);
+        QCOMPARE(seen.steps.contains("apply"), taken);
+        QCOMPARE(QDir(dir).exists(), taken);
+        if (taken && option.first().startsWith("--edt"))
+            QCOMPARE(seen.edits.value(option.first().mid(2)), option.last());
     }
 
     void refusedFilterWritesNothing() {
