@@ -78,10 +78,12 @@ Tfrmbuscaprod::Tfrmbuscaprod(dataset::Table &tblprod, dataset::Table &tblsimilar
     // No close button: the dialog ends by its two buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    // The similar products: every product sharing the current product's `similar`, itself included.
+    // The similar products: every product sharing the current product's `similar`, itself included; a
+    // product without one has none (the products without a family are no family).
     if (tblsimilar_.master() != &tblprod_) {
         tblsimilar_.close();
-        tblsimilar_.setMaster(&tblprod_, {QStringLiteral("similar")}, {QStringLiteral("similar")});
+        tblsimilar_.setMaster(&tblprod_, {QStringLiteral("similar")}, {QStringLiteral("similar")},
+                              dataset::DataSet::NullKey::MatchesNothing);
     }
 
     JanelaBusca j(this, QStringLiteral("Pesquisa no cadastro de produtos"));

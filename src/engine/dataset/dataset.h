@@ -145,8 +145,13 @@ public:
                          const QString &resultField);
 
     // ---- Master/detail -----------------------------------------------------------------------
+    // What a null master value selects: the detail rows whose field is null (a group of its own, as the
+    // payment form of movements without one), or none (a family key: a product without one has no
+    // similar products).
+    enum class NullKey { MatchesNull, MatchesNothing };
     // Shows only the rows whose detail fields equal the master's fields at its current record.
-    void setMaster(DataSet *master, const QStringList &masterFields, const QStringList &detailFields);
+    void setMaster(DataSet *master, const QStringList &masterFields, const QStringList &detailFields,
+                   NullKey nullKey = NullKey::MatchesNull);
     DataSet *master() const { return master_; }
 
     // ---- Editing -----------------------------------------------------------------------------
@@ -206,8 +211,9 @@ protected:
     bool declaresDerived(const QString &name) const;
     void resetStore();
     // The detail range as (detail field, master value) pairs; empty without a master. A null master value
-    // is a range of its own: the detail rows whose field is null.
+    // selects the null detail rows, or nothing (nullKeyMatchesNull()).
     std::vector<std::pair<QString, QVariant>> masterRange() const;
+    bool nullKeyMatchesNull() const { return nullKey_ == NullKey::MatchesNull; }
     // True when there is a master and it has no current record: the detail shows nothing.
     bool masterWithoutRecord() const;
     void rebuildView(bool keepPosition);
@@ -266,6 +272,7 @@ private:
 
     DataSet *master_ = nullptr;
     QStringList masterFields_, detailFields_;
+    NullKey nullKey_ = NullKey::MatchesNull;
     std::unique_ptr<MasterLink> masterLink_;
     std::vector<DataSet *> details_; // the sets whose master this is
 

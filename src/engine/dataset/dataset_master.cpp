@@ -36,9 +36,11 @@ void DataSet::unlinkMaster() {
     }
 }
 
-void DataSet::setMaster(DataSet *master, const QStringList &masterFields, const QStringList &detailFields) {
+void DataSet::setMaster(DataSet *master, const QStringList &masterFields, const QStringList &detailFields,
+                        NullKey nullKey) {
     unlinkMaster();
     master_ = master;
+    nullKey_ = nullKey;
     masterFields_ = masterFields;
     detailFields_ = detailFields;
     if (master_) {
@@ -86,9 +88,8 @@ bool DataSet::rowMatchesMaster(size_t row) const {
     for (int i = 0; i < detailFields_.size(); ++i) {
         const QVariant want = master_->fieldByName(masterFields_[i]).value();
         const Field &f = fieldByName(detailFields_[i]);
-        // A null key is a key like another: the master's row of the empty value has the empty detail rows.
         if (f.isNull() || want.isNull()) {
-            if (f.isNull() != want.isNull())
+            if (f.isNull() != want.isNull() || !nullKeyMatchesNull())
                 return false;
         } else if (compareValues(f.value(), want, false) != 0) {
             return false;

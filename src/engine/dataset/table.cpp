@@ -130,7 +130,7 @@ void Table::load(const QStringList &locateFields, const std::vector<QVariant> &l
     } else {
         for (const auto &[field, value] : masterRange()) {
             if (value.isNull()) {
-                where.push_back(columnSql(field) + " IS NULL");
+                where.push_back(nullKeyMatchesNull() ? columnSql(field) + " IS NULL" : std::string("1=0"));
             } else {
                 where.push_back(columnSql(field) + " = ?");
                 params.push_back(value);

@@ -467,6 +467,13 @@ private slots:
         all.open();
         auto memDetail = memoryCopy(all);
         memDetail->setMaster(&master, {QStringLiteral("id")}, {QStringLiteral("pedido")});
+        // A link whose null key selects nothing, in SQL and in memory.
+        Table family(QStringLiteral("itensF"), *e.data, QStringLiteral("itens"));
+        family.setIndexFieldNames(QStringLiteral("qtd"));
+        family.setMaster(&master, {QStringLiteral("id")}, {QStringLiteral("pedido")}, DataSet::NullKey::MatchesNothing);
+        family.open();
+        auto memFamily = memoryCopy(all);
+        memFamily->setMaster(&master, {QStringLiteral("id")}, {QStringLiteral("pedido")}, DataSet::NullKey::MatchesNothing);
 
         const std::map<qint64, Ids> want = {{0, {7}}, {10, {1, 3, 5}}, {11, {4}}, {12, {}}, {13, {2, 6}}};
         for (master.first(); !master.eof(); master.next()) {
@@ -478,6 +485,9 @@ private slots:
             COMPARE_IDS(ids(*memDetail, QStringLiteral("qtd")), want.at(order),
                         label + QStringLiteral(" memory"));
             QCOMPARE(memDetail->storedRows(), size_t(7));
+            const Ids inFamily = order == 0 ? Ids{} : want.at(order);
+            COMPARE_IDS(ids(family, QStringLiteral("qtd")), inFamily, label + QStringLiteral(" family"));
+            COMPARE_IDS(ids(*memFamily, QStringLiteral("qtd")), inFamily, label + QStringLiteral(" memory family"));
         }
 
         // An empty master gives empty details.
