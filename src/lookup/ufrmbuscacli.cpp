@@ -241,7 +241,6 @@ void Tfrmbuscacli::recomeca() {
         tblcli_.first();
 }
 
-
 void registerClientSearch() {
     conventions::setSearchDialog(conventions::CodeKind::Client, [] {
         dataset::Table *tblcli = dm->shopTable(QStringLiteral("tblcli"));
