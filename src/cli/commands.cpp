@@ -6,6 +6,7 @@
 #include "configuration.h"
 #include "data/schema.h"
 #include "data/udm.h"
+#include "demologo.h"
 #include "demo/demo.h"
 
 #include <QDir>
@@ -39,6 +40,13 @@ std::optional<bool> booleanOption(const Arguments &a, const QString &name) {
     if (v != QLatin1String("TRUE") && v != QLatin1String("FALSE"))
         throw ArgumentError("A opção --" + name.toStdString() + " aceita TRUE ou FALSE");
     return v == QLatin1String("TRUE");
+}
+
+// The demo company's logo beside local.db, where the listings look for it.
+void writeLogo(const QDir &work) {
+    const QString file = work.filePath(QStringLiteral("logo.bmp"));
+    if (!writeDemoLogo(file))
+        complain("Não foi possível gravar " + file.toStdString());
 }
 
 } // namespace
@@ -80,6 +88,7 @@ int demoNoServidor(const Arguments &a, const DemoOptions &o) {
     QElapsedTimer timer;
     timer.start();
     createServerDemoShop(server, o);
+    writeLogo(QDir(QDir::currentPath()));
     say(QStringLiteral("Loja de demonstração criada no servidor (%1 receitas, %2 s).")
             .arg(o.receipts)
             .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1));
@@ -128,6 +137,7 @@ int comandoDemo(const QStringList &args) {
         s.preview = true;
         s.login = false;
         writeConfiguration(work.path(), s);
+        writeLogo(work);
         say(QStringLiteral("Loja de demonstração criada em %1 (%2 receitas, %3 s); configuração gravada em %4.")
                 .arg(file)
                 .arg(o.receipts)

@@ -163,8 +163,7 @@ void DemoShop::employees() {
               id = w.col("id");
     for (const Employee &e : staff()) {
         w[codigo] = e.code;
-        if (e.code != 15) // a trainee registered without a name
-            w[nome] = QString::fromLatin1(e.name);
+        w[nome] = QString::fromLatin1(e.name);
         if (e.login) {
             w[codenome] = QString::fromLatin1(e.login);
             w[senha] = QString::fromLatin1(e.password);

@@ -27,9 +27,9 @@ void DemoShop::sales() {
     const int64_t itemsExpected = n_ * 5 + 10;
     Writer cupom(
         db_, "cupom",
-        {"produtos", "servicos", "desconto", "encargos", "despesas", "total", "arredondamento", "estornado"},
+        {"codigo", "produtos", "servicos", "desconto", "encargos", "despesas", "total", "arredondamento", "estornado"},
         n_);
-    Writer cupom1(db_, "cupom1", {"numero", "qtde", "valor", "desconto"}, itemsExpected);
+    Writer cupom1(db_, "cupom1", {"numero", "qtde", "valor", "desconto", "codigocli", "codigo_cliente"}, itemsExpected);
     Writer cupom2(db_, "cupom2", {"numero", "valor"}, n_ * 6 / 5);
     Writer cupom3(db_, "cupom3", {"numero"}, n_ / 10 + 10);
     Writer cupom8(db_, "cupom8", {"numero"}, n_ * 7 / 10);
@@ -234,7 +234,7 @@ void DemoShop::sales() {
         const int terminal = branchPick <= 75 ? r.range(0, 2) : (branchPick <= 90 ? 3 : 4);
         const int branch = terminals[size_t(terminal)].branch;
         terminalUsed[size_t(terminal)] = true;
-        const int client = every(i, 250, 211) ? 99999 : (r.chance(0.45) ? 1 : someClient(r));
+        const int client = r.chance(0.45) ? 1 : someClient(r);
         // A former seller sold only in the first year.
         int seller = r.pick(sellers);
         if (day < cal_.days() / 2 && r.chance(0.1))

@@ -20,7 +20,8 @@ inline double cents(double v) {
 
 // One shop table written row by row through one bulk insert of all its columns (COPY on PostgreSQL). Besides the values the
 // generator sets, every field that may be empty is left empty in some rows: the rotation empties one field
-// per few rows, in turn, so that each such field holds nulls early in the table. Fields whose values other
+// per few rows, in turn, so that each such field holds nulls early in the table. Names, dates and forms of
+// payment are never emptied (alwaysFilled). Fields whose values other
 // tables or the totals depend on are kept out of the rotation; the generator empties them itself where that
 // stays consistent.
 class Writer {
@@ -35,9 +36,8 @@ class Writer {
             const schema::FieldDef &f = def_->fields[i];
             columns.push_back(schema::sqlName(f.name, d));
             sizes_.push_back(f.type == sql::ColumnType::Text && !f.memo ? f.size : 0);
-            const bool kept = f.autoIncrement || std::any_of(keep.begin(), keep.end(), [&](const char *k) {
-                                  return qstricmp(k, f.name) == 0;
-                              });
+            const bool kept = f.autoIncrement || alwaysFilled(f) ||
+                              std::any_of(keep.begin(), keep.end(), [&](const char *k) { return qstricmp(k, f.name) == 0; });
             if (!kept)
                 rotating_.push_back(int(i));
         }
@@ -47,6 +47,15 @@ class Writer {
         row_.resize(def_->fields.size());
         const int64_t n = std::max<int64_t>(1, int64_t(rotating_.size()));
         stride_ = std::clamp<int64_t>(expectedRows / (2 * n), 1, 50);
+    }
+
+    // What a shop's first screens show is never empty in the demo: names, dates, forms of payment. (Those
+    // empty cases belong to the test fixtures that need them.)
+    static bool alwaysFilled(const schema::FieldDef &f) {
+        const QLatin1String name(f.name);
+        return f.type == sql::ColumnType::Date || f.type == sql::ColumnType::DateTime ||
+               name.startsWith(QLatin1String("nome"), Qt::CaseInsensitive) ||
+               name.compare(QLatin1String("forma"), Qt::CaseInsensitive) == 0;
     }
 
     int col(const char *name) const {

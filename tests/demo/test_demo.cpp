@@ -246,10 +246,6 @@ class TestDemo : public QObject {
              1},
             {"serviços com ordem", "SELECT count(*) FROM cupom3 s JOIN os ON os.numero_cupom = s.numero", 1},
             {"ordens sem receita", "SELECT count(*) FROM os WHERE numero_cupom IS NULL", 1},
-            {"receita de cliente fora do cadastro",
-             "SELECT count(*) FROM cupom c WHERE NOT EXISTS (SELECT 1 FROM cliente k WHERE k.codigo = "
-             "c.codigo)",
-             1},
             {"consumidor final", "SELECT count(*) FROM cupom WHERE codigo = 1", 1},
             {"total zero", "SELECT count(*) FROM cupom WHERE total = 0", 1},
             {"total vazio", "SELECT count(*) FROM cupom WHERE total IS NULL", 1},
@@ -320,12 +316,34 @@ class TestDemo : public QObject {
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join("; ")));
     }
 
-    // Every field that may be empty is empty somewhere, and holds a value somewhere else.
+    // What the first screens show looks like a shop's: no empty names, dates or forms, no client code
+    // outside the register (those cases are built by the fixtures that need them).
+    void firstScreensLookLikeAShop_data() { testdb::addEngineRows(); }
+    void firstScreensLookLikeAShop() {
+        sql::Connection &db = shop();
+        const char *none[] = {
+            "SELECT count(*) FROM cliente WHERE nome IS NULL OR nome = ''",
+            "SELECT count(*) FROM funcion WHERE nome IS NULL OR nome = ''",
+            "SELECT count(*) FROM cupom WHERE data IS NULL",
+            "SELECT count(*) FROM cupom WHERE codigo IS NULL OR NOT EXISTS (SELECT 1 FROM cliente k WHERE k.codigo = cupom.codigo)",
+            "SELECT count(*) FROM cupom1 WHERE codigo_cliente IS NULL",
+            "SELECT count(*) FROM cupom2 WHERE forma IS NULL OR forma = ''",
+            "SELECT count(*) FROM pdv1 WHERE forma IS NULL OR forma = ''",
+        };
+        for (const char *sql : none)
+            QVERIFY2(count(db, sql) == 0, sql);
+    }
+
+    // Every field that may be empty is empty somewhere, and holds a value somewhere else; names, dates
+    // and forms of payment are always filled.
     void nullsInEveryNullableField_data() { testdb::addEngineRows(); }
     void nullsInEveryNullableField() {
         sql::Connection &db = shop();
         // Keys and the links of detail rows to their document are never empty; the company row is one row.
-        const QStringList alwaysFilled = {"cupom1.numero",
+        const QStringList alwaysFilled = {"cupom.codigo",
+                                          "cupom1.codigocli",
+                                          "cupom1.codigo_cliente",
+                                          "cupom1.numero",
                                           "cupom2.numero",
                                           "cupom3.numero",
                                           "cupom8.numero",
@@ -353,7 +371,11 @@ class TestDemo : public QObject {
                 if (count(db, "SELECT count(" + field + ") FROM " + table) == 0 &&
                     name != "sistema.codigo_cliente_responsavel_tecnico")
                     withoutValue << name;
-                if (f.autoIncrement || alwaysFilled.contains(name) ||
+                const QLatin1String fieldName(f.name);
+                const bool shownFirst = f.type == sql::ColumnType::Date || f.type == sql::ColumnType::DateTime ||
+                                        fieldName.startsWith(QLatin1String("nome"), Qt::CaseInsensitive) ||
+                                        fieldName.compare(QLatin1String("forma"), Qt::CaseInsensitive) == 0;
+                if (f.autoIncrement || shownFirst || alwaysFilled.contains(name) ||
                     QLatin1String(t.name) == QLatin1String("sistema"))
                     continue;
                 if (count(db, "SELECT count(*) FROM " + table + " WHERE " + field + " IS NULL") == 0)
