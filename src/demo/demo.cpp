@@ -39,7 +39,7 @@ void DemoShop::products() {
     Rng r = rng(1);
     const auto &groups = productGroups();
     const int count = int(scaled(80, 60, 4000));
-    Writer w(db_, "produtos", {}, count);
+    Writer w(db_, "produtos", {"descricao"}, count); // a product's name, shown by every search
     const int codigo = w.col("codigo"), ref = w.col("ref"), descricao = w.col("descricao"), un = w.col("un"),
               barra = w.col("barra"), ref1 = w.col("ref1"), ref2 = w.col("ref2"), ref3 = w.col("ref3"),
               ref4 = w.col("ref4"), marca = w.col("marca"), custo = w.col("custo"), venda = w.col("venda"),

@@ -7,7 +7,7 @@ void DemoShop::invoices() {
     Rng r = rng(5);
     const int outgoing = int(scaled(150, 16)), incoming = int(scaled(600, 6));
     const int count = outgoing + incoming;
-    Writer anfe(db_, "anfe", {}, count);
+    Writer anfe(db_, "anfe", {"codigo"}, count); // every invoice's client is in the register
     Writer anfe1(db_, "anfe1", {"numero"}, count * 7 / 2);
     const auto a = [&](const char *f) { return anfe.col(f); };
     const int numero = a("numero"), cNF = a("cNF"), natOp = a("natOp"), serie = a("serie"), nNF = a("nNF"),

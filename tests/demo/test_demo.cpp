@@ -323,6 +323,8 @@ class TestDemo : public QObject {
         sql::Connection &db = shop();
         const char *none[] = {
             "SELECT count(*) FROM cliente WHERE nome IS NULL OR nome = ''",
+            "SELECT count(*) FROM produtos WHERE descricao IS NULL OR descricao = ''",
+            "SELECT count(*) FROM anfe WHERE codigo IS NULL OR NOT EXISTS (SELECT 1 FROM cliente k WHERE k.codigo = anfe.codigo)",
             "SELECT count(*) FROM funcion WHERE nome IS NULL OR nome = ''",
             "SELECT count(*) FROM cupom WHERE data IS NULL",
             "SELECT count(*) FROM cupom WHERE codigo IS NULL OR NOT EXISTS (SELECT 1 FROM cliente k WHERE k.codigo = cupom.codigo)",
@@ -341,6 +343,8 @@ class TestDemo : public QObject {
         sql::Connection &db = shop();
         // Keys and the links of detail rows to their document are never empty; the company row is one row.
         const QStringList alwaysFilled = {"cupom.codigo",
+                                          "anfe.codigo",
+                                          "produtos.descricao",
                                           "cupom1.codigocli",
                                           "cupom1.codigo_cliente",
                                           "cupom1.numero",
