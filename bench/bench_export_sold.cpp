@@ -41,7 +41,9 @@ long statusKb(const char *key) {
     return -1;
 }
 // From here on the peak counts only what follows (the reading's own peak is left out).
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+void resetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 } // namespace
 
 int main(int argc, char **argv) {
@@ -68,14 +70,33 @@ int main(int argc, char **argv) {
 
     // The columns of the analytic sales grid, in its order.
     const std::pair<const char *, const char *> grid[] = {
-        {"numero", "Nr.Venda"}, {"data_venda", "Data"}, {"hora_venda", "Hora"}, {"ref", "Referência"},
-        {"descricao", "Descrição"}, {"un", "UN"}, {"qtde", "Qtde."}, {"valor_liquido_unitario", "Vl.líq.Unit. R$"},
-        {"valor_liquido_total", "Tot.Líquido"}, {"custo", "Custo R$"}, {"valor", "Valor R$"},
-        {"desconto", "Desconto %"}, {"venda", "Preço R$"}, {"atendente", "Atendente"}, {"vendedor", "Vendedor"},
-        {"nome_vendedor", "Nome do Vendedor"}, {"codigo_cliente", "Cliente"}, {"nome_cliente", "Nome do Cliente"},
-        {"codigo", "Cód.Produto"}, {"classe", "Marca / Fábrica"}, {"codigo_grupo", "Cod.Grupo"},
-        {"linha", "Linha / Grupo"}, {"qtde_devolvida", "Devolução"}, {"saldo_venda", "Qtde.Venda"},
-        {"qtde_estoque", "Estoque"}, {"total_custo", "Tot.Custo R$"}, {"lucro", "Lucro R$"},
+        {"numero", "Nr.Venda"},
+        {"data_venda", "Data"},
+        {"hora_venda", "Hora"},
+        {"ref", "Referência"},
+        {"descricao", "Descrição"},
+        {"un", "UN"},
+        {"qtde", "Qtde."},
+        {"valor_liquido_unitario", "Vl.líq.Unit. R$"},
+        {"valor_liquido_total", "Tot.Líquido"},
+        {"custo", "Custo R$"},
+        {"valor", "Valor R$"},
+        {"desconto", "Desconto %"},
+        {"venda", "Preço R$"},
+        {"atendente", "Atendente"},
+        {"vendedor", "Vendedor"},
+        {"nome_vendedor", "Nome do Vendedor"},
+        {"codigo_cliente", "Cliente"},
+        {"nome_cliente", "Nome do Cliente"},
+        {"codigo", "Cód.Produto"},
+        {"classe", "Marca / Fábrica"},
+        {"codigo_grupo", "Cod.Grupo"},
+        {"linha", "Linha / Grupo"},
+        {"qtde_devolvida", "Devolução"},
+        {"saldo_venda", "Qtde.Venda"},
+        {"qtde_estoque", "Estoque"},
+        {"total_custo", "Tot.Custo R$"},
+        {"lucro", "Lucro R$"},
     };
     std::vector<GridColumn> columns;
     for (const auto &[field, title] : grid)
@@ -100,10 +121,11 @@ int main(int argc, char **argv) {
     }
     const auto done = std::chrono::steady_clock::now();
     const long peakKb = statusKb("VmHWM:");
-    std::printf("%d linhas: leitura %.2f s, exportação %.2f s (CPU %.2f s); memória com a grade %ld KB, pico na "
-                "exportação %ld KB (+%ld KB)\n",
-                q.recordCount(), std::chrono::duration<double>(read - start).count(),
-                std::chrono::duration<double>(done - read).count(), threadCpu() - cpu0, gridKb, peakKb,
-                peakKb - gridKb);
+    std::printf(
+        "%d linhas: leitura %.2f s, exportação %.2f s (CPU %.2f s); memória com a grade %ld KB, pico na "
+        "exportação %ld KB (+%ld KB)\n",
+        q.recordCount(), std::chrono::duration<double>(read - start).count(),
+        std::chrono::duration<double>(done - read).count(), threadCpu() - cpu0, gridKb, peakKb,
+        peakKb - gridKb);
     return 0;
 }

@@ -1,9 +1,8 @@
 // PDF speed of a long listing: a 10 000-row data set laid out under the printed page frame
-// (the shared page frame: company block, title block, column titles; six columns a row, a summary) and written as PDF.
-// The pages are streamed as the PDF is written. Prints the pages, the seconds to count them (the cheap
-// pass that keeps no page) and to lay out and write the PDF (processor and elapsed), pages per second,
-// and the peak memory of the process.
-// Usage: bench_report_pdf [rows] [output file]
+// (the shared page frame: company block, title block, column titles; six columns a row, a summary) and
+// written as PDF. The pages are streamed as the PDF is written. Prints the pages, the seconds to count them
+// (the cheap pass that keeps no page) and to lay out and write the PDF (processor and elapsed), pages per
+// second, and the peak memory of the process. Usage: bench_report_pdf [rows] [output file]
 
 #include "engine/dataset/query.h"
 #include "output/pageframe.h"
@@ -54,13 +53,21 @@ std::unique_ptr<dataset::MemTable> rows(int count) {
 std::unique_ptr<dataset::MemTable> sistema() {
     using sql::ColumnType;
     std::vector<dataset::FieldSpec> specs;
-    for (const char *n : {"fantasia", "razao", "endereco", "bairro", "cidade", "uf", "telefone", "email", "pagina"})
+    for (const char *n :
+         {"fantasia", "razao", "endereco", "bairro", "cidade", "uf", "telefone", "email", "pagina"})
         specs.push_back({QString::fromLatin1(n), ColumnType::Text, 0});
     auto t = std::make_unique<dataset::MemTable>(QStringLiteral("sistema"), specs);
     t->open();
     t->append();
-    const char *values[] = {"Loja de Demonstração", "Loja de Demonstração Ltda", "Rua das Flores, 123", "Centro",
-                            "Campinas", "SP", "(19) 3232-4455", "contato@loja.com.br", "www.loja.com.br"};
+    const char *values[] = {"Loja de Demonstração",
+                            "Loja de Demonstração Ltda",
+                            "Rua das Flores, 123",
+                            "Centro",
+                            "Campinas",
+                            "SP",
+                            "(19) 3232-4455",
+                            "contato@loja.com.br",
+                            "www.loja.com.br"};
     for (int i = 0; i < 9; ++i)
         t->field(i).setString(QString::fromUtf8(values[i]));
     t->post();

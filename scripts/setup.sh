@@ -21,6 +21,7 @@ PACOTES_EXECUCAO=(
 # tela virtual (e o título das janelas lido nela, libxcb1-dev), leitura das planilhas exportadas (unzip).
 PACOTES_TESTES=(
   postgresql postgresql-common poppler-utils xvfb xauth unzip libxcb1-dev
+  clang-format
 )
 
 # Raiz do projeto: a pasta acima de scripts/.

@@ -7,7 +7,7 @@
 // The application object: an error that escapes an event handler (an engine error, a text that is
 // not a number...) is shown in the error box, that action stops, and the program goes on.
 class Aplicacao : public QApplication {
-  public:
+public:
     Aplicacao(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
 };

@@ -11,7 +11,7 @@ class QTimer;
 
 class Tfrmprinc : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit Tfrmprinc(QWidget *parent = nullptr);
 
     int quem = 0;
@@ -27,7 +27,7 @@ class Tfrmprinc : public QWidget {
     // The button of a menu letter (either case); null for a letter without one.
     QPushButton *botao(QChar letra) const;
 
-  public slots:
+public slots:
     void btvendasdocClick();
     void btvendasprodClick();
     void btresumoprodvendaClick();
@@ -42,12 +42,12 @@ class Tfrmprinc : public QWidget {
     void btresumofiscalClick();
     void btvendacfopClick();
 
-  protected:
+protected:
     bool event(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
-  private:
+private:
     // The start-up steps, run when the window is first activated.
     void FormActivate();
     // Runs FormActivate once, on the first show or activation.

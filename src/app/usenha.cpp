@@ -23,7 +23,7 @@ namespace {
 
 // The password edit shows "*" for each character, whatever the platform's own mask character.
 class AsteriscoStyle : public QProxyStyle {
-  public:
+public:
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override {
         if (hint == SH_LineEdit_PasswordCharacter)

@@ -10,7 +10,7 @@ class QPushButton;
 
 class Tfrmsenha : public QDialog {
     Q_OBJECT
-  public:
+public:
     explicit Tfrmsenha(QWidget *parent = nullptr);
 
     int acesso = 0;          // the right asked for, set before the dialog is shown
@@ -27,11 +27,11 @@ class Tfrmsenha : public QDialog {
     void btokClick();
     void btcancelaClick();
 
-  protected:
+protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
-  private:
+private:
     bool edtKeyPress(QLineEdit *edit, class QKeyEvent *key);
     void cracha();
 };

@@ -22,7 +22,7 @@ constexpr int largura = 14;
 // Rounding to nearest while arredondaabnt runs, whatever mode the caller left; the caller's mode
 // comes back at the end. The mode is only touched when it differs: the usual case costs one read.
 class ModoAoMaisProximo {
-  public:
+public:
     ModoAoMaisProximo() : anterior_(std::fegetround()) {
         if (anterior_ != FE_TONEAREST)
             std::fesetround(FE_TONEAREST);
@@ -34,7 +34,7 @@ class ModoAoMaisProximo {
     ModoAoMaisProximo(const ModoAoMaisProximo &) = delete;
     ModoAoMaisProximo &operator=(const ModoAoMaisProximo &) = delete;
 
-  private:
+private:
     int anterior_;
 };
 

@@ -17,11 +17,11 @@
 // A text that should hold a number and does not. Not caught by the routines' callers: it reaches
 // the standard error box and ends the action in progress.
 class ConversionError : public std::runtime_error {
-  public:
+public:
     explicit ConversionError(const QString &texto);
     const QString &texto() const { return texto_; }
 
-  private:
+private:
     QString texto_;
 };
 

@@ -17,8 +17,12 @@
 
 namespace {
 
-void say(const QString &text) { std::fprintf(stdout, "%s\n", text.toUtf8().constData()); }
-void complain(const std::string &text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+void say(const QString &text) {
+    std::fprintf(stdout, "%s\n", text.toUtf8().constData());
+}
+void complain(const std::string &text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
 
 // Runs a command body, turning its failures into the exit statuses.
 template <class F> int guarded(F body) {
@@ -77,14 +81,17 @@ namespace {
 // program reaches it (the `path` row of local.db, the password file of the working directory).
 int demoNoServidor(const Arguments &a, const DemoOptions &o) {
     if (a.has(QStringLiteral("dados")))
-        throw ArgumentError("A opção --dados é do modo local: no modo servidor a loja vai para o banco configurado.");
+        throw ArgumentError(
+            "A opção --dados é do modo local: no modo servidor a loja vai para o banco configurado.");
     Tdm data(QDir::currentPath());
     if (data.localMode())
-        throw ArgumentError("A configuração (local.db) está no modo local: use \"relatorios configurar --servidor\" "
-                            "antes de criar a loja de demonstração no servidor.");
+        throw ArgumentError(
+            "A configuração (local.db) está no modo local: use \"relatorios configurar --servidor\" "
+            "antes de criar a loja de demonstração no servidor.");
     sql::Connection &server = data.dbdados().connection();
     if (!a.has(QStringLiteral("substituir")) && hasShopTables(server))
-        throw ArgumentError("O banco de dados do servidor já tem tabelas da loja: use --substituir para criá-las de novo.");
+        throw ArgumentError(
+            "O banco de dados do servidor já tem tabelas da loja: use --substituir para criá-las de novo.");
     QElapsedTimer timer;
     timer.start();
     createServerDemoShop(server, o);
@@ -138,7 +145,8 @@ int comandoDemo(const QStringList &args) {
         s.login = false;
         writeConfiguration(work.path(), s);
         writeLogo(work);
-        say(QStringLiteral("Loja de demonstração criada em %1 (%2 receitas, %3 s); configuração gravada em %4.")
+        say(QStringLiteral(
+                "Loja de demonstração criada em %1 (%2 receitas, %3 s); configuração gravada em %4.")
                 .arg(file)
                 .arg(o.receipts)
                 .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1)
@@ -150,14 +158,15 @@ int comandoDemo(const QStringList &args) {
 int comandoConfigurar(const QStringList &args) {
     return guarded([&] {
         const Arguments a(args, {});
-        a.allowOnly({QStringLiteral("local"), QStringLiteral("servidor"), QStringLiteral("host"), QStringLiteral("porta"),
-                     QStringLiteral("banco"), QStringLiteral("usuario"), QStringLiteral("preview"),
-                     QStringLiteral("login")});
+        a.allowOnly({QStringLiteral("local"), QStringLiteral("servidor"), QStringLiteral("host"),
+                     QStringLiteral("porta"), QStringLiteral("banco"), QStringLiteral("usuario"),
+                     QStringLiteral("preview"), QStringLiteral("login")});
         PathSettings s;
         s.preview = booleanOption(a, QStringLiteral("preview"));
         s.login = booleanOption(a, QStringLiteral("login"));
         if (a.has(QStringLiteral("local")) == a.has(QStringLiteral("servidor")))
-            throw ArgumentError("Use --local DIR ou --servidor IP --host NOME --porta N --banco B --usuario U");
+            throw ArgumentError(
+                "Use --local DIR ou --servidor IP --host NOME --porta N --banco B --usuario U");
         if (a.has(QStringLiteral("local"))) {
             s.local = true;
             s.dados = a.value(QStringLiteral("local"));
@@ -177,7 +186,8 @@ int comandoConfigurar(const QStringList &args) {
         const QString password = qEnvironmentVariable("RELATORIOS_SENHA_BANCO");
         if (!s.local && !password.isEmpty())
             writePasswordFile(work, s, password);
-        say(QStringLiteral("Configuração gravada em %1.").arg(QDir(work).filePath(QStringLiteral("local.db"))));
+        say(QStringLiteral("Configuração gravada em %1.")
+                .arg(QDir(work).filePath(QStringLiteral("local.db"))));
         return 0;
     });
 }

@@ -26,15 +26,18 @@ void writeConfiguration(const QString &workDir, const PathSettings &s) {
     const bool login = s.login.value_or(oldLogin.value_or(false));
     sql::Transaction t(*db);
     db->execute("DELETE FROM path");
-    db->execute("INSERT INTO path (dados, local, preview, ipserver, hostserver, banco, portabanco, user, pw) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                {s.dados, s.local, preview, s.ipserver, s.hostserver, s.banco, s.portabanco, s.user, QString()});
+    db->execute(
+        "INSERT INTO path (dados, local, preview, ipserver, hostserver, banco, portabanco, user, pw) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {s.dados, s.local, preview, s.ipserver, s.hostserver, s.banco, s.portabanco, s.user, QString()});
     db->execute("DELETE FROM configs WHERE programa = ?", {QStringLiteral("RELATORIOS")});
     db->execute("INSERT INTO configs (programa, senha) VALUES (?, ?)", {QStringLiteral("RELATORIOS"), login});
     t.commit();
 }
 
-QString passwordFilePath(const QString &workDir) { return QDir(workDir).filePath(QStringLiteral(".pgpass")); }
+QString passwordFilePath(const QString &workDir) {
+    return QDir(workDir).filePath(QStringLiteral(".pgpass"));
+}
 
 namespace {
 // The password file's fields escape ":" and "\".
@@ -51,7 +54,8 @@ void writePasswordFile(const QString &workDir, const PathSettings &s, const QStr
         throw std::runtime_error("Não foi possível gravar " + f.fileName().toStdString());
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QString line = QStringLiteral("*:") + escaped(s.portabanco) + QLatin1Char(':') + escaped(s.banco) +
-                         QLatin1Char(':') + escaped(s.user) + QLatin1Char(':') + escaped(password) + QLatin1Char('\n');
+                         QLatin1Char(':') + escaped(s.user) + QLatin1Char(':') + escaped(password) +
+                         QLatin1Char('\n');
     f.write(line.toUtf8());
     if (!f.commit())
         throw std::runtime_error("Não foi possível gravar " + f.fileName().toStdString());

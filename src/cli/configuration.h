@@ -8,8 +8,8 @@
 
 struct PathSettings {
     bool local = true;
-    QString dados;      // local mode: the directory of loja.db
-    QString ipserver;   // server mode
+    QString dados;    // local mode: the directory of loja.db
+    QString ipserver; // server mode
     QString hostserver;
     QString portabanco;
     QString banco;
@@ -23,5 +23,6 @@ void writeConfiguration(const QString &workingDirectory, const PathSettings &set
 
 // Keeps a server password out of local.db: it goes to a libpq password file in the working directory,
 // readable by its owner only, which the program hands to libpq (PGPASSFILE).
-void writePasswordFile(const QString &workingDirectory, const PathSettings &settings, const QString &password);
+void writePasswordFile(const QString &workingDirectory, const PathSettings &settings,
+                       const QString &password);
 QString passwordFilePath(const QString &workingDirectory);

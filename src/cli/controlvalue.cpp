@@ -14,13 +14,16 @@
 
 namespace {
 
-[[noreturn]] void refuse(const QString &text) { throw ArgumentError(text.toStdString()); }
+[[noreturn]] void refuse(const QString &text) {
+    throw ArgumentError(text.toStdString());
+}
 
 // The key a character is typed with: Qt's key codes are the upper-case Latin-1 codes.
 int keyOf(char32_t c) {
     const QString upper = QString::fromUcs4(&c, 1).toUpper();
-    return upper.size() == 1 && upper[0].unicode() >= 0x20 && upper[0].unicode() < 0x100 ? upper[0].unicode()
-                                                                                          : int(Qt::Key_unknown);
+    return upper.size() == 1 && upper[0].unicode() >= 0x20 && upper[0].unicode() < 0x100
+               ? upper[0].unicode()
+               : int(Qt::Key_unknown);
 }
 
 // What the edit holds after the value is typed into it from empty, key by key: the key chain's rules
@@ -72,7 +75,8 @@ QLineEdit *setControl(QWidget &window, const QString &option, const QString &nam
     if (auto *combo = qobject_cast<QComboBox *>(c)) {
         const int i = combo->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (i < 0)
-            refuse(QStringLiteral("A opção %1: o controle %2 não tem o item \"%3\".").arg(option, name, value));
+            refuse(
+                QStringLiteral("A opção %1: o controle %2 não tem o item \"%3\".").arg(option, name, value));
         combo->setCurrentIndex(i);
         return nullptr;
     }
@@ -91,7 +95,8 @@ QLineEdit *setControl(QWidget &window, const QString &option, const QString &nam
 void checkKept(const std::vector<GivenText> &given) {
     for (auto it = given.rbegin(); it != given.rend(); ++it) {
         // Only the last value given to an edit counts.
-        const bool later = std::any_of(given.rbegin(), it, [&](const GivenText &g) { return g.edit == it->edit; });
+        const bool later =
+            std::any_of(given.rbegin(), it, [&](const GivenText &g) { return g.edit == it->edit; });
         if (!later && it->edit->text() != it->value)
             refuse(QStringLiteral("A opção %1: o campo %2 mudou \"%3\" para \"%4\"; nada foi executado.")
                        .arg(it->option, it->edit->objectName(), it->value, it->edit->text()));

@@ -26,9 +26,13 @@
 
 namespace {
 
-void complain(const QString &text) { std::fprintf(stderr, "%s\n", text.toUtf8().constData()); }
+void complain(const QString &text) {
+    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+}
 // Each file written, one line on standard output.
-void written(const QString &file) { std::fprintf(stdout, "%s\n", QDir::toNativeSeparators(file).toUtf8().constData()); }
+void written(const QString &file) {
+    std::fprintf(stdout, "%s\n", QDir::toNativeSeparators(file).toUtf8().constData());
+}
 
 // A step of the batch that cannot go on, with its exit status.
 struct Stop {
@@ -116,7 +120,8 @@ int run(const QStringList &args) {
     if (!a.has(QStringLiteral("saida")))
         throw Stop{2, QStringLiteral("Falta a opção --saida DIR.")};
     if (letter.size() != 1 || !hasReport(letter.at(0)))
-        throw Stop{2, QStringLiteral("O relatório da letra %1 ainda não está disponível no modo lote.").arg(letter)};
+        throw Stop{
+            2, QStringLiteral("O relatório da letra %1 ainda não está disponível no modo lote.").arg(letter)};
     const QDir out(QDir::current().absoluteFilePath(a.value(QStringLiteral("saida"))));
 
     // Messages a window would show go to standard error; an engine error stops the run.
@@ -182,7 +187,8 @@ int run(const QStringList &args) {
     } catch (const ArgumentError &) {
         throw;
     } catch (const FiltroRecusado &e) {
-        throw Stop{2, QStringLiteral("Filtro recusado pela janela (%1): %2 Nada foi gravado.").arg(e.controle, e.mensagem())};
+        throw Stop{2, QStringLiteral("Filtro recusado pela janela (%1): %2 Nada foi gravado.")
+                          .arg(e.controle, e.mensagem())};
     } catch (const std::exception &e) {
         throw Stop{3, QString::fromUtf8(e.what())};
     }

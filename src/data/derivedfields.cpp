@@ -15,7 +15,9 @@ QString margem(double custo, double liquido) {
     return formata2(custo > 0 ? (liquido - custo) / custo * 100 : 0.0);
 }
 
-QString vlComissao(double comissao, double liquido) { return formata2(comissao / 100 * liquido); }
+QString vlComissao(double comissao, double liquido) {
+    return formata2(comissao / 100 * liquido);
+}
 
 QString descaicms(bool vazio, double aicms) {
     if (vazio)
@@ -31,7 +33,9 @@ QString descaicms(bool vazio, double aicms) {
 
 namespace {
 
-bool mesmoNome(const QString &a, const char *b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+bool mesmoNome(const QString &a, const char *b) {
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
 
 struct Lookup {
     const char *objeto;
@@ -103,7 +107,9 @@ const Campos ganchos[] = {
 };
 // clang-format on
 
-QString chaveGancho(const QString &objeto, const QString &campo) { return (objeto + u'.' + campo).toLower(); }
+QString chaveGancho(const QString &objeto, const QString &campo) {
+    return (objeto + u'.' + campo).toLower();
+}
 
 void adicionaResumoMovProd(dataset::DataSet &ds) {
     auto campos = std::make_shared<FieldCache>(FieldCache{"custo", "liquido", "comissao", "aicms"});
@@ -140,7 +146,8 @@ void Ganchos::declara(dataset::DataSet &ds) {
             const QString campo = QString::fromLatin1(c);
             auto slot = std::make_shared<dataset::CalcText>();
             slots_.insert(chaveGancho(ds.name(), campo), slot);
-            ds.addCalculatedField(campo, [slot](const dataset::DataSet &d) { return *slot ? (*slot)(d) : QString(); });
+            ds.addCalculatedField(
+                campo, [slot](const dataset::DataSet &d) { return *slot ? (*slot)(d) : QString(); });
         }
     }
 }
@@ -186,7 +193,8 @@ void adicionaCalculados(dataset::DataSet &ds, const Resolver &objeto, Ganchos &g
     for (const auto &[o, campos] : vazios)
         if (mesmoNome(nome, o))
             for (const char *c : campos)
-                ds.addCalculatedField(QString::fromLatin1(c), [](const dataset::DataSet &) { return QString(); });
+                ds.addCalculatedField(QString::fromLatin1(c),
+                                      [](const dataset::DataSet &) { return QString(); });
     g.declara(ds);
 }
 

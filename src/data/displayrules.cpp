@@ -11,11 +11,17 @@ QString dinheiro(const dataset::Field &f) {
     return formata2(f.asFloat());
 }
 
-QString tresDecimais(const dataset::Field &f) { return f.isNull() ? formata2(0) : formata3(f.asFloat()); }
+QString tresDecimais(const dataset::Field &f) {
+    return f.isNull() ? formata2(0) : formata3(f.asFloat());
+}
 
-QString cincoDecimais(const dataset::Field &f) { return f.isNull() ? formata2(0) : formata5(f.asFloat()); }
+QString cincoDecimais(const dataset::Field &f) {
+    return f.isNull() ? formata2(0) : formata5(f.asFloat());
+}
 
-QString padrao(const dataset::Field &f) { return f.defaultText(); }
+QString padrao(const dataset::Field &f) {
+    return f.defaultText();
+}
 
 dataset::DisplayRule regra(Regra r) {
     switch (r) {
@@ -85,7 +91,9 @@ const RegrasDoObjeto tabela[] = {
 };
 // clang-format on
 
-bool mesmoNome(const QString &a, const char *b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+bool mesmoNome(const QString &a, const char *b) {
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 

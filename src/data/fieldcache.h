@@ -17,7 +17,8 @@ public:
     const std::vector<dataset::Field *> &of(const dataset::DataSet &ds) {
         // A set re-read with other columns has new field objects: the first one tells.
         const dataset::Field *first = ds.fieldCount() ? &ds.field(0) : nullptr;
-        if (&ds != ds_ || ds.generation() != generation_ || ds.fieldCount() != fieldCount_ || first != first_) {
+        if (&ds != ds_ || ds.generation() != generation_ || ds.fieldCount() != fieldCount_ ||
+            first != first_) {
             ds_ = &ds;
             generation_ = ds.generation();
             fieldCount_ = ds.fieldCount();

@@ -45,7 +45,8 @@ void declaraConsulta(dataset::DataSet &q) {
             continue;
         for (const char *campo : c.campos) {
             const QByteArray texto(campo);
-            const QByteArray tabela = texto.left(texto.indexOf('.')), qual = texto.mid(texto.indexOf('.') + 1);
+            const QByteArray tabela = texto.left(texto.indexOf('.')),
+                             qual = texto.mid(texto.indexOf('.') + 1);
             const schema::TableDef *def = schema::findShopTable(tabela.constData());
             const schema::FieldDef *f = def ? def->field(qual.constData()) : nullptr;
             if (def && qual == "*") {

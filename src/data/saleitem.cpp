@@ -4,7 +4,9 @@
 
 namespace saleitem {
 
-double liquidoUnitarioDetalhe(double valor, double desconto) { return valor - valor * desconto / 100; }
+double liquidoUnitarioDetalhe(double valor, double desconto) {
+    return valor - valor * desconto / 100;
+}
 
 QString totalliquido(double qtde, double valor, double desconto) {
     return formata2(liquidoUnitarioDetalhe(valor, desconto) * qtde);
@@ -28,7 +30,9 @@ QString percentualDescontoGeral(const Cupom &cupom) {
 
 namespace {
 // c and N of a row.
-double descontoUnitario(const Linha &l) { return l.desconto > 0 ? l.valor * (l.desconto / 100) : 0.0; }
+double descontoUnitario(const Linha &l) {
+    return l.desconto > 0 ? l.valor * (l.desconto / 100) : 0.0;
+}
 // H and U: each runs on every shown cell, so each is computed only where its text needs it.
 double arredondamentoLinha(const Linha &l, double liquido) {
     return l.produtos > 0 ? arredondaabnt(l.qtde * liquido / l.produtos * l.arredondamento, 4) : 0.0;
@@ -59,9 +63,13 @@ QString valorLiquidoUnitario(const Linha &l) {
     return formata2(n - arredondamentoUnitario(l, n));
 }
 
-QString saldoVenda(const Linha &l) { return formata2(l.qtde - l.qtdeDevolvida); }
+QString saldoVenda(const Linha &l) {
+    return formata2(l.qtde - l.qtdeDevolvida);
+}
 
-QString totalCusto(const Linha &l) { return formata2((l.qtde - l.qtdeDevolvida) * l.custo); }
+QString totalCusto(const Linha &l) {
+    return formata2((l.qtde - l.qtdeDevolvida) * l.custo);
+}
 
 QString lucro(const Linha &l) {
     const double n = l.valor - descontoUnitario(l);

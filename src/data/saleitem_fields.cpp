@@ -34,8 +34,13 @@ Cupom cupomDe(FieldCache &cache, const dataset::DataSet &tblcupom) {
 // The returned quantity is a lookup, the costliest read: only the texts that use it read it.
 Linha linhaDe(FieldCache &cache, const dataset::DataSet &ds, bool devolvida) {
     const auto &f = cache.of(ds);
-    return {FieldCache::number(f[0]), FieldCache::number(f[1]), FieldCache::number(f[2]), FieldCache::number(f[3]),
-            FieldCache::number(f[4]), FieldCache::number(f[5]), devolvida ? FieldCache::number(f[6]) : 0.0};
+    return {FieldCache::number(f[0]),
+            FieldCache::number(f[1]),
+            FieldCache::number(f[2]),
+            FieldCache::number(f[3]),
+            FieldCache::number(f[4]),
+            FieldCache::number(f[5]),
+            devolvida ? FieldCache::number(f[6]) : 0.0};
 }
 
 } // namespace
@@ -48,10 +53,11 @@ void adicionaCamposCupom1(dataset::DataSet &tblcupom1, const dataset::DataSet &t
         const Item i = itemDe(*item, ds);
         return totalliquido(i.qtde, i.valor, i.desconto);
     });
-    tblcupom1.addCalculatedField(QStringLiteral("valor_liquido_unitario"), [item](const dataset::DataSet &ds) {
-        const Item i = itemDe(*item, ds);
-        return valorLiquidoUnitarioDetalhe(i.valor, i.desconto);
-    });
+    tblcupom1.addCalculatedField(QStringLiteral("valor_liquido_unitario"),
+                                 [item](const dataset::DataSet &ds) {
+                                     const Item i = itemDe(*item, ds);
+                                     return valorLiquidoUnitarioDetalhe(i.valor, i.desconto);
+                                 });
     tblcupom1.addCalculatedField(QStringLiteral("vl_arredondamento"),
                                  [item, cupom, receipt](const dataset::DataSet &ds) {
                                      const Item i = itemDe(*item, ds);
@@ -73,15 +79,19 @@ void adicionaCamposListaVenda(dataset::DataSet &qrlistavenda) {
         bool devolvida;
     };
     const Campo textos[] = {
-        {"vl_desconto_geral", vlDescontoGeral, false}, {"valor_liquido_total", valorLiquidoTotal, false},
-        {"valor_liquido_unitario", valorLiquidoUnitario, false}, {"saldo_venda", saldoVenda, true},
-        {"total_custo", totalCusto, true}, {"lucro", lucro, true},
+        {"vl_desconto_geral", vlDescontoGeral, false},
+        {"valor_liquido_total", valorLiquidoTotal, false},
+        {"valor_liquido_unitario", valorLiquidoUnitario, false},
+        {"saldo_venda", saldoVenda, true},
+        {"total_custo", totalCusto, true},
+        {"lucro", lucro, true},
     };
     for (const Campo &c : textos)
-        qrlistavenda.addCalculatedField(QString::fromLatin1(c.nome),
-                                        [campos, texto = c.texto, devolvida = c.devolvida](const dataset::DataSet &ds) {
-                                            return texto(linhaDe(*campos, ds, devolvida));
-                                        });
+        qrlistavenda.addCalculatedField(
+            QString::fromLatin1(c.nome),
+            [campos, texto = c.texto, devolvida = c.devolvida](const dataset::DataSet &ds) {
+                return texto(linhaDe(*campos, ds, devolvida));
+            });
 }
 
 } // namespace saleitem

@@ -25,7 +25,8 @@ void esvazia(dataset::Query &qrul, const std::vector<dataset::Table *> &tabelas)
         return;
     const QString comando = comandoEsvazia(tabelas.front()->tableName());
     if (comando.isEmpty())
-        throw std::invalid_argument("Tabela local sem comando de limpeza: " + tabelas.front()->tableName().toStdString());
+        throw std::invalid_argument("Tabela local sem comando de limpeza: " +
+                                    tabelas.front()->tableName().toStdString());
     qrul.close();
     qrul.setSql(comando);
     qrul.execSql();

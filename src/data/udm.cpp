@@ -19,11 +19,11 @@ struct ShopObject {
     bool large;
 };
 const ShopObject shopObjects[] = {
-    {"tblcupom", "cupom", true},       {"tblcupom1", "cupom1", true},    {"tblcupom2", "cupom2", true},
-    {"tblcupom3", "cupom3", true},     {"tblcupom13", "cupom13", false}, {"tblcupom14", "cupom14", false},
-    {"tblcupom15", "cupom15", false},  {"tblcli", "cliente", false},     {"tblprod", "produtos", false},
-    {"tblsimilar", "produtos", false}, {"tblgrupos", "grupos", false},   {"tblfunc", "funcion", false},
-    {"tblfunc1", "funcion1", false},   {"tblsistema", "sistema", false}, {"tblcompra", "compra", true},
+    {"tblcupom", "cupom", true},       {"tblcupom1", "cupom1", true},      {"tblcupom2", "cupom2", true},
+    {"tblcupom3", "cupom3", true},     {"tblcupom13", "cupom13", false},   {"tblcupom14", "cupom14", false},
+    {"tblcupom15", "cupom15", false},  {"tblcli", "cliente", false},       {"tblprod", "produtos", false},
+    {"tblsimilar", "produtos", false}, {"tblgrupos", "grupos", false},     {"tblfunc", "funcion", false},
+    {"tblfunc1", "funcion1", false},   {"tblsistema", "sistema", false},   {"tblcompra", "compra", true},
     {"tblcompra1", "compra1", true},   {"tblinventario", "estoque", true}, {"tblpdv1", "pdv1", true},
 };
 
@@ -61,12 +61,13 @@ void Tdm::openLocal() {
         schema::ensureLocalSchema(local_->connection());
     } catch (const sql::Error &e) {
         local_.reset();
-        throw ConfigError("O banco de dados local " + file.toStdString() +
-                          " não pôde ser aberto (arquivo danificado ou que não é um banco de dados): " + e.what());
+        throw ConfigError(
+            "O banco de dados local " + file.toStdString() +
+            " não pôde ser aberto (arquivo danificado ou que não é um banco de dados): " + e.what());
     }
     tblpath_ = std::make_unique<dataset::Table>(QStringLiteral("tblpath"), *local_, QStringLiteral("path"));
-    tblconfigsenhas_ =
-        std::make_unique<dataset::Table>(QStringLiteral("tblconfigsenhas"), *local_, QStringLiteral("configs"));
+    tblconfigsenhas_ = std::make_unique<dataset::Table>(QStringLiteral("tblconfigsenhas"), *local_,
+                                                        QStringLiteral("configs"));
     qrul_ = std::make_unique<dataset::Query>(QStringLiteral("qrul"), *local_);
     tblpath_->open();
 }
@@ -74,15 +75,17 @@ void Tdm::openLocal() {
 void Tdm::openShop() {
     dataset::Table &path = *tblpath_;
     if (path.isEmpty())
-        throw ConfigError("A configuração de acesso aos dados (tabela path de local.db) não tem nenhuma linha: "
-                          "use \"relatorios configurar\" ou \"relatorios demo\".");
+        throw ConfigError(
+            "A configuração de acesso aos dados (tabela path de local.db) não tem nenhuma linha: "
+            "use \"relatorios configurar\" ou \"relatorios demo\".");
     path.first();
     auto text = [&](const char *f) { return path.fieldByName(QString::fromLatin1(f)).displayText(); };
     localMode_ = everdadeiro(text("local"));
     try {
         if (localMode_) {
             const QString dir = text("dados");
-            const QString file = QDir(QDir(workDir_).absoluteFilePath(dir)).filePath(QStringLiteral("loja.db"));
+            const QString file =
+                QDir(QDir(workDir_).absoluteFilePath(dir)).filePath(QStringLiteral("loja.db"));
             if (!QFileInfo::exists(file))
                 throw ConfigError("O banco de dados da loja não foi encontrado: " + file.toStdString() +
                                   " (configuração path.dados = \"" + dir.toStdString() + "\").");
@@ -95,8 +98,8 @@ void Tdm::openShop() {
             bool ok = false;
             s.port = port.toInt(&ok);
             if (!ok)
-                throw ConfigError("A porta do servidor (configuração path.portabanco = \"" + port.toStdString() +
-                                  "\") não é um número inteiro.");
+                throw ConfigError("A porta do servidor (configuração path.portabanco = \"" +
+                                  port.toStdString() + "\") não é um número inteiro.");
             s.user = text("user");
             s.password = text("pw");
             s.database = text("banco");
@@ -104,10 +107,10 @@ void Tdm::openShop() {
                 shop_ = std::make_unique<dataset::Database>(sql::openPostgres(s));
             } catch (const sql::Error &e) {
                 throw ConfigError("Configuração do servidor da loja (path.ipserver = \"" +
-                                  s.hostaddr.toStdString() + "\", path.hostserver = \"" + s.host.toStdString() +
-                                  "\", path.portabanco = " + std::to_string(s.port) + ", path.banco = \"" +
-                                  s.database.toStdString() + "\", path.user = \"" + s.user.toStdString() +
-                                  "\"): " + e.what());
+                                  s.hostaddr.toStdString() + "\", path.hostserver = \"" +
+                                  s.host.toStdString() + "\", path.portabanco = " + std::to_string(s.port) +
+                                  ", path.banco = \"" + s.database.toStdString() + "\", path.user = \"" +
+                                  s.user.toStdString() + "\"): " + e.what());
             }
         }
     } catch (const sql::Error &e) {
@@ -118,7 +121,8 @@ void Tdm::openShop() {
 
 void Tdm::createShopObjects() {
     for (const auto &o : shopObjects) {
-        auto t = std::make_unique<dataset::Table>(QString::fromLatin1(o.object), *shop_, QString::fromLatin1(o.table));
+        auto t = std::make_unique<dataset::Table>(QString::fromLatin1(o.object), *shop_,
+                                                  QString::fromLatin1(o.table));
         t->setReadOnly(true);
         t->setLarge(o.large);
         const schema::TableDef *def = schema::findShopTable(o.table);

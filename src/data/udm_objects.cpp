@@ -11,7 +11,7 @@
 
 namespace {
 
-const char *const reportQueries[] = {"qrreceitas",    "qrlistavenda",   "qrlistaserv",  "qrprodcompras",
+const char *const reportQueries[] = {"qrreceitas",     "qrlistavenda", "qrlistaserv", "qrprodcompras",
                                      "qrresumoformas", "qrresumonfce", "qrresumonfe", "qrmonitoramento"};
 
 struct ScratchObject {
@@ -19,12 +19,14 @@ struct ScratchObject {
     const char *table;
 };
 const ScratchObject scratchObjects[] = {
-    {"tblresumomovprod", "rmovprod"}, {"tblrc", "resumoc"},       {"tblmovabc", "movabc"},
+    {"tblresumomovprod", "rmovprod"},  {"tblrc", "resumoc"},      {"tblmovabc", "movabc"},
     {"tblmovfiscalnf", "movfiscalnf"}, {"tblrfiscal", "rfiscal"}, {"tblcomissao", "comissao"},
     {"tblmovcomiss", "movcomis"},
 };
 
-bool sameName(const QString &a, const char *b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+bool sameName(const QString &a, const char *b) {
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
@@ -35,7 +37,8 @@ void Tdm::createReportObjects() {
         queries_.push_back(std::move(q));
     }
     for (const auto &o : scratchObjects) {
-        auto t = std::make_unique<dataset::Table>(QString::fromLatin1(o.object), *local_, QString::fromLatin1(o.table));
+        auto t = std::make_unique<dataset::Table>(QString::fromLatin1(o.object), *local_,
+                                                  QString::fromLatin1(o.table));
         addIndexes(*t, schema::findLocalTable(o.table));
         scratchTables_.push_back(std::move(t));
     }

@@ -452,8 +452,9 @@ void createDemoShop(sql::Connection &shop, const DemoOptions &o) {
 
 bool hasShopTables(sql::Connection &db) {
     const auto &tables = schema::shopTables();
-    return std::any_of(tables.begin(), tables.end(),
-                       [&](const schema::TableDef &t) { return !db.tableColumns(QString::fromLatin1(t.name)).empty(); });
+    return std::any_of(tables.begin(), tables.end(), [&](const schema::TableDef &t) {
+        return !db.tableColumns(QString::fromLatin1(t.name)).empty();
+    });
 }
 
 // The indexes are made after the rows are in: building them once costs less than keeping them up to date

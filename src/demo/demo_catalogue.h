@@ -10,7 +10,7 @@ namespace demo {
 // splitmix64: small, fast, and the same sequence on every platform and library version, so that a seed
 // always gives the same shop (the standard distributions may differ between library versions).
 class Rng {
-  public:
+public:
     explicit Rng(uint64_t seed) : s_(seed) {}
     uint64_t next() {
         uint64_t z = (s_ += 0x9E3779B97F4A7C15ULL);
@@ -32,7 +32,7 @@ class Rng {
         return s;
     }
 
-  private:
+private:
     uint64_t s_;
 };
 

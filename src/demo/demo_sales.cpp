@@ -25,11 +25,12 @@ struct Payment {
 void DemoShop::sales() {
     Rng r = rng(4);
     const int64_t itemsExpected = n_ * 5 + 10;
-    Writer cupom(
-        db_, "cupom",
-        {"codigo", "produtos", "servicos", "desconto", "encargos", "despesas", "total", "arredondamento", "estornado"},
-        n_);
-    Writer cupom1(db_, "cupom1", {"numero", "qtde", "valor", "desconto", "codigocli", "codigo_cliente"}, itemsExpected);
+    Writer cupom(db_, "cupom",
+                 {"codigo", "produtos", "servicos", "desconto", "encargos", "despesas", "total",
+                  "arredondamento", "estornado"},
+                 n_);
+    Writer cupom1(db_, "cupom1", {"numero", "qtde", "valor", "desconto", "codigocli", "codigo_cliente"},
+                  itemsExpected);
     Writer cupom2(db_, "cupom2", {"numero", "valor"}, n_ * 6 / 5);
     Writer cupom3(db_, "cupom3", {"numero"}, n_ / 10 + 10);
     Writer cupom8(db_, "cupom8", {"numero"}, n_ * 7 / 10);

@@ -18,14 +18,13 @@ inline double cents(double v) {
     return std::round(v * 100.0) / 100.0;
 }
 
-// One shop table written row by row through one bulk insert of all its columns (COPY on PostgreSQL). Besides the values the
-// generator sets, every field that may be empty is left empty in some rows: the rotation empties one field
-// per few rows, in turn, so that each such field holds nulls early in the table. Names, dates and forms of
-// payment are never emptied (alwaysFilled). Fields whose values other
-// tables or the totals depend on are kept out of the rotation; the generator empties them itself where that
-// stays consistent.
+// One shop table written row by row through one bulk insert of all its columns (COPY on PostgreSQL). Besides
+// the values the generator sets, every field that may be empty is left empty in some rows: the rotation
+// empties one field per few rows, in turn, so that each such field holds nulls early in the table. Names,
+// dates and forms of payment are never emptied (alwaysFilled). Fields whose values other tables or the totals
+// depend on are kept out of the rotation; the generator empties them itself where that stays consistent.
 class Writer {
-  public:
+public:
     Writer(sql::Connection &db, const char *table, std::vector<const char *> keep, int64_t expectedRows)
         : def_(schema::findShopTable(table)) {
         if (!def_)
@@ -37,7 +36,8 @@ class Writer {
             columns.push_back(schema::sqlName(f.name, d));
             sizes_.push_back(f.type == sql::ColumnType::Text && !f.memo ? f.size : 0);
             const bool kept = f.autoIncrement || alwaysFilled(f) ||
-                              std::any_of(keep.begin(), keep.end(), [&](const char *k) { return qstricmp(k, f.name) == 0; });
+                              std::any_of(keep.begin(), keep.end(),
+                                          [&](const char *k) { return qstricmp(k, f.name) == 0; });
             if (!kept)
                 rotating_.push_back(int(i));
         }
@@ -82,7 +82,7 @@ class Writer {
             v.clear();
     }
 
-  private:
+private:
     const schema::TableDef *def_;
     std::unique_ptr<sql::Statement> statement_;
     sql::Params row_;
@@ -94,7 +94,7 @@ class Writer {
 // Dates and times as the text both engines store ('YYYY-MM-DD', 'HH:MM:SS'), made once: formatting a QDate
 // per row would cost more than writing the row.
 class Calendar {
-  public:
+public:
     Calendar(QDate first, QDate last) : first_(first) {
         for (QDate d = first; d <= last; d = d.addDays(1))
             days_.push_back(d.toString(QStringLiteral("yyyy-MM-dd")));
@@ -113,7 +113,7 @@ class Calendar {
     const QString &time(int seconds) const { return times_[size_t(std::clamp(seconds, 0, 86399))]; }
     QString moment(int day, int seconds) const { return this->day(day) + QLatin1Char(' ') + time(seconds); }
 
-  private:
+private:
     QDate first_;
     std::vector<QString> days_;
     std::vector<QString> times_;
@@ -205,7 +205,7 @@ inline bool every(int64_t i, int64_t period, int64_t phase) {
 }
 
 class DemoShop {
-  public:
+public:
     DemoShop(sql::Connection &db, const DemoOptions &o)
         : db_(db), o_(o), today_(o.today.isValid() ? o.today : QDate::currentDate()),
           // Two years back to the first of the month, so that each month of the period is whole.
@@ -227,7 +227,7 @@ class DemoShop {
         resetSequences();
     }
 
-  private:
+private:
     Rng rng(uint64_t salt) const { return Rng(o_.seed * 0x9E3779B97F4A7C15ULL + salt); }
     int64_t scaled(int64_t per, int64_t minimum, int64_t maximum = INT64_MAX) const {
         return std::clamp<int64_t>(n_ / per, minimum, maximum);

@@ -15,7 +15,7 @@ class Table;
 
 class Tfrmbuscafunc : public QDialog {
     Q_OBJECT
-  public:
+public:
     explicit Tfrmbuscafunc(dataset::Table &tblfunc, QWidget *parent = nullptr);
 
     DataGrid *dbgridserv;
@@ -26,12 +26,12 @@ class Tfrmbuscafunc : public QDialog {
     // "ESC - Voltar": the table filtered to no employee, then closed.
     void reject() override;
 
-  protected:
+protected:
     void showEvent(QShowEvent *e) override;
     // The title-bar button chooses, as "ENTER - Ok" does.
     void closeEvent(QCloseEvent *e) override;
 
-  private:
+private:
     bool tecla(QKeyEvent &e);
     void procura(QString texto);
 

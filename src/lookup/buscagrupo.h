@@ -14,7 +14,7 @@ class Table;
 
 class Tfrmbuscagrupo : public QDialog {
     Q_OBJECT
-  public:
+public:
     explicit Tfrmbuscagrupo(dataset::Table &tblgrupos, QWidget *parent = nullptr);
 
     DataGrid *dbgridgrupos;
@@ -24,12 +24,12 @@ class Tfrmbuscagrupo : public QDialog {
     // "ESC - Voltar": the table filtered to no group, then closed.
     void reject() override;
 
-  protected:
+protected:
     void showEvent(QShowEvent *e) override;
     // The title-bar button chooses, as "ENTER - Ok" does.
     void closeEvent(QCloseEvent *e) override;
 
-  private:
+private:
     bool tecla(QKeyEvent &e);
 
     dataset::Table &tblgrupos_;

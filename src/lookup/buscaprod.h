@@ -21,7 +21,7 @@ class Table;
 
 class Tfrmbuscaprod : public QDialog {
     Q_OBJECT
-  public:
+public:
     Tfrmbuscaprod(dataset::Table &tblprod, dataset::Table &tblsimilar, QWidget *parent = nullptr);
 
     static QString arquivoGrade();
@@ -41,10 +41,10 @@ class Tfrmbuscaprod : public QDialog {
     // Every close saves the two column layouts first.
     void done(int r) override;
 
-  protected:
+protected:
     void showEvent(QShowEvent *e) override;
 
-  private:
+private:
     bool teclaProdutos(QKeyEvent &e);
     bool teclaSimilares(QKeyEvent &e);
     bool caractere(QKeyEvent &e);

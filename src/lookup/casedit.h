@@ -8,12 +8,12 @@ class QLineEdit;
 namespace lookup {
 
 class CaseValidator : public QValidator {
-  public:
+public:
     enum class Case { Upper, Lower };
     CaseValidator(Case c, QObject *parent) : QValidator(parent), case_(c) {}
     State validate(QString &input, int &pos) const override;
 
-  private:
+private:
     Case case_;
 };
 

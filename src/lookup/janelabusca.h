@@ -20,7 +20,7 @@ class DataSet;
 }
 
 class JanelaBusca {
-  public:
+public:
     JanelaBusca(QDialog *dialogo, const QString &titulo);
 
     DataGrid *grade(const QString &nome, dataset::DataSet &ds, std::vector<GridColumn> colunas);
@@ -32,7 +32,7 @@ class JanelaBusca {
     // Call once the controls exist.
     void fim();
 
-  private:
+private:
     QDialog *dialogo_;
     QBoxLayout *corpo_;
     QBoxLayout *rodape_;

@@ -11,7 +11,7 @@ class Table;
 }
 
 class ProcuraProduto {
-  public:
+public:
     // The items of "Ordenação", in their order on screen.
     enum Ordem { Descricao, Referencia, Marca };
 
@@ -32,7 +32,7 @@ class ProcuraProduto {
 
     Ordem ordem() const { return ordem_; }
 
-  private:
+private:
     void filtroInicial();
 
     dataset::Table &tblprod_;

@@ -44,7 +44,8 @@ Tfrmbuscacli::Tfrmbuscacli(dataset::DataSet &tblcli, QWidget *parent) : QDialog(
     setWindowTitle(QStringLiteral("Pesquisa no Cadastro de Clientes"));
     resize(900, 620);
     auto *l = new QVBoxLayout(this);
-    l->addWidget(conventions::heading(QStringLiteral("Pesquisa no cadastro de Clientes / Fornecedores"), this));
+    l->addWidget(
+        conventions::heading(QStringLiteral("Pesquisa no cadastro de Clientes / Fornecedores"), this));
 
     dbgridforn = new DataGrid(this);
     dbgridforn->setObjectName(QStringLiteral("dbgridforn"));

@@ -16,7 +16,7 @@ class QToolButton;
 
 class Tfrmbuscacli : public QDialog, private dataset::DataSetObserver {
     Q_OBJECT
-  public:
+public:
     explicit Tfrmbuscacli(dataset::DataSet &tblcli, QWidget *parent = nullptr);
     ~Tfrmbuscacli() override;
 
@@ -29,16 +29,16 @@ class Tfrmbuscacli : public QDialog, private dataset::DataSetObserver {
     QButtonGroup *rgc;
     QToolButton *btok, *btvolta, *btfiltrar, *btdesfiltra;
 
-  protected:
+protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-  public slots:
+public slots:
     // Esc outside the grid: as "ESC - Voltar".
     void reject() override;
 
-  private:
+private:
     void dataSetChanged(dataset::DataSet &ds, Change change) override;
     void mostraRegistro();
     void digitado(const QString &text);

@@ -12,7 +12,7 @@ class QPushButton;
 
 class Tfrmfiltro : public QDialog {
     Q_OBJECT
-  public:
+public:
     explicit Tfrmfiltro(dataset::DataSet &tblcli, QWidget *parent = nullptr);
 
     // The filter the fields describe now.
@@ -23,10 +23,10 @@ class Tfrmfiltro : public QDialog {
     QButtonGroup *rgcli, *rgforn;
     QPushButton *btaplica, *btlimpa, *btvolta;
 
-  protected:
+protected:
     void showEvent(QShowEvent *e) override;
 
-  private:
+private:
     void btaplicaClick();
     void btlimpaClick();
     void instalaTeclas(QWidget *control, bool edit);

@@ -5,12 +5,12 @@
 #include "engine/dataset/dataset.h"
 
 class ControlsOff {
-  public:
+public:
     explicit ControlsOff(dataset::DataSet &ds) : ds_(ds) { ds_.disableControls(); }
     ~ControlsOff() { ds_.enableControls(); }
     ControlsOff(const ControlsOff &) = delete;
     ControlsOff &operator=(const ControlsOff &) = delete;
 
-  private:
+private:
     dataset::DataSet &ds_;
 };

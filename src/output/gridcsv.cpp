@@ -20,7 +20,7 @@ constexpr qsizetype ChunkBytes = 256 * 1024;
 
 // Values go straight from their display text into the code page's bytes.
 class Output {
-  public:
+public:
     explicit Output(QIODevice &out) : out_(out) { buffer_.resize(ChunkBytes); }
     void value(QStringView text) {
         used_ = encoder_.write(text, room(text.size() + 1)) - buffer_.data();
@@ -38,7 +38,7 @@ class Output {
         used_ = 0;
     }
 
-  private:
+private:
     char *room(qsizetype bytes) {
         if (used_ + bytes > buffer_.size()) {
             flush();

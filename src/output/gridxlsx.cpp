@@ -92,7 +92,7 @@ int shownDecimals(QStringView t) {
 }
 
 class Workbook {
-  public:
+public:
     Workbook(const QString &fileName, const QString &tempName) : fileName_(fileName) {
         lxw_workbook_options options{};
         options.constant_memory = LXW_TRUE;
@@ -144,7 +144,7 @@ class Workbook {
         return f;
     }
 
-  private:
+private:
     lxw_format *numberFormat(const char *code) {
         lxw_format *f = workbook_add_format(wb_);
         format_set_num_format(f, code);
@@ -164,7 +164,7 @@ struct SheetColumn {
 };
 
 class SheetWriter {
-  public:
+public:
     SheetWriter(Workbook &wb, const std::vector<GridColumn> &columns, const std::vector<SheetColumn> &cells,
                 QString name, int rowsPerSheet)
         : wb_(wb), columns_(columns), cells_(cells), name_(std::move(name)), rowsPerSheet_(rowsPerSheet) {
@@ -187,7 +187,7 @@ class SheetWriter {
         return sheets_;
     }
 
-  private:
+private:
     void startSheet() {
         ++sheets_;
         ws_ = wb_.addSheet(

@@ -20,7 +20,8 @@ namespace {
 std::unique_ptr<report::PageStream> pages(report::Layout &layout) {
     pageframe::loadLogo(layout, QDir::currentPath());
     // The header reads the company record; a table closed since start-up (the batch mode) is opened.
-    if (dataset::Table *sistema = dm->shopTable(QStringLiteral("tblsistema")); sistema && !sistema->isActive())
+    if (dataset::Table *sistema = dm->shopTable(QStringLiteral("tblsistema"));
+        sistema && !sistema->isActive())
         sistema->open();
     return std::make_unique<report::PageStream>(layout, QDateTime(appclock::today(), QTime::currentTime()));
 }
@@ -44,4 +45,6 @@ void imprime(report::Layout &layout, QWidget *parent) {
         mostraerro(erro);
 }
 
-bool imprimePdf(report::Layout &layout, const QString &file) { return report::writePdf(*pages(layout), file); }
+bool imprimePdf(report::Layout &layout, const QString &file) {
+    return report::writePdf(*pages(layout), file);
+}

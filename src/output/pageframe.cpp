@@ -13,7 +13,9 @@ using report::Align;
 using report::Band;
 using report::FontSpec;
 
-FontSpec arial(double points, bool bold) { return FontSpec{QStringLiteral("Arial"), points, bold}; }
+FontSpec arial(double points, bool bold) {
+    return FontSpec{QStringLiteral("Arial"), points, bold};
+}
 
 namespace {
 
@@ -22,21 +24,25 @@ constexpr double mmPerPoint = 25.4 / 72;
 constexpr double ascentPerPoint = 0.905 * mmPerPoint;
 
 // A text box as tall as one line of its font.
-QRectF line(double left, double top, double width, double points) { return {left, top, width, points * mmPerPoint * 1.25}; }
+QRectF line(double left, double top, double width, double points) {
+    return {left, top, width, points * mmPerPoint * 1.25};
+}
 
 // A bold caption followed by a value of `sistema`, on the caption's baseline whatever the value's size.
-void captionAndValue(Band &band, dataset::DataSet &sistema, double top, double captionLeft, const QString &caption,
-                     double valueLeft, double valueWidth, const char *field, double valuePoints = 10,
-                     Align align = Align::Left) {
+void captionAndValue(Band &band, dataset::DataSet &sistema, double top, double captionLeft,
+                     const QString &caption, double valueLeft, double valueWidth, const char *field,
+                     double valuePoints = 10, Align align = Align::Left) {
     band.label(line(captionLeft, top, valueLeft - captionLeft, 10), caption, arial(10, true));
     const double valueTop = top + (10 - valuePoints) * ascentPerPoint;
-    band.dataText(QString::fromLatin1(field), line(valueLeft, valueTop, valueWidth, valuePoints), arial(valuePoints),
-                  align, &sistema);
+    band.dataText(QString::fromLatin1(field), line(valueLeft, valueTop, valueWidth, valuePoints),
+                  arial(valuePoints), align, &sistema);
 }
 
 // The title box: 33.9 mm down, 12.7 mm high (7.4 in the monitoring variant).
 constexpr double titleTop = 33.9;
-double titleBottom(const Frame &frame) { return titleTop + (frame.variant == Variant::Monitoring ? 7.4 : 12.7); }
+double titleBottom(const Frame &frame) {
+    return titleTop + (frame.variant == Variant::Monitoring ? 7.4 : 12.7);
+}
 
 void logo(Band &band) {
     band.frame({0, 0.3, 42.1, 33.3});
@@ -47,10 +53,12 @@ void logo(Band &band) {
 void companyBlock(Band &band, dataset::DataSet &sistema, double bandWidth) {
     logo(band);
     band.frame({42.6, 0.3, bandWidth - 42.6, 33.3});
-    band.dataText(QStringLiteral("fantasia"), line(44.2, 0.8, 120.1, 15), arial(15, true), Align::Center, &sistema);
+    band.dataText(QStringLiteral("fantasia"), line(44.2, 0.8, 120.1, 15), arial(15, true), Align::Center,
+                  &sistema);
     band.label(line(167.0, 0.8, 11.3, 8), QStringLiteral("Página:"), arial(8, true));
     band.pageNumber(line(178.3, 0.8, 11.0, 8), arial(8));
-    band.dataText(QStringLiteral("razao"), line(44.5, 7.7, 143.1, 10), arial(10, true), Align::Center, &sistema);
+    band.dataText(QStringLiteral("razao"), line(44.5, 7.7, 143.1, 10), arial(10, true), Align::Center,
+                  &sistema);
     // The address and district values a little right of their designed 60.6 mm, so that the bold "Endereço"
     // (16.1 mm wide) keeps clear of its value.
     captionAndValue(band, sistema, 12.2, 43.6, QStringLiteral("Endereço"), 61.4, 122.5, "endereco");
@@ -66,10 +74,10 @@ void companyBlock(Band &band, dataset::DataSet &sistema, double bandWidth) {
 void documentsCompanyBlock(Band &band, dataset::DataSet &sistema, double bandWidth) {
     logo(band);
     band.frame({42.6, 0.3, bandWidth - 42.6, 33.3});
-    band.dataText(QStringLiteral("fantasia"), line(44.2, 0.8, bandWidth - 45.8, 20), arial(20, true), Align::Center,
-                  &sistema);
-    band.dataText(QStringLiteral("razao"), line(44.5, 10.0, bandWidth - 46.1, 10), arial(10, true), Align::Center,
-                  &sistema);
+    band.dataText(QStringLiteral("fantasia"), line(44.2, 0.8, bandWidth - 45.8, 20), arial(20, true),
+                  Align::Center, &sistema);
+    band.dataText(QStringLiteral("razao"), line(44.5, 10.0, bandWidth - 46.1, 10), arial(10, true),
+                  Align::Center, &sistema);
     captionAndValue(band, sistema, 14.7, 44.5, QStringLiteral("Endereço"), 60.6, 123.3, "endereco");
     captionAndValue(band, sistema, 19.2, 44.5, QStringLiteral("Bairro"), 60.6, 123.3, "bairro");
     captionAndValue(band, sistema, 23.7, 44.5, QStringLiteral("Cidade"), 60.6, 100.0, "cidade");
@@ -82,15 +90,16 @@ void titleBlock(Band &band, const Frame &frame, double bandWidth) {
     switch (frame.variant) {
     case Variant::Monitoring:
         band.frame({0, titleTop, bandWidth, titleBottom(frame) - titleTop});
-        band.runtimeLabel(QStringLiteral("qrtitulo"), line(1.9, 34.7, 161.4, 12), frame.title, arial(12, true));
+        band.runtimeLabel(QStringLiteral("qrtitulo"), line(1.9, 34.7, 161.4, 12), frame.title,
+                          arial(12, true));
         band.label(line(164.8, 34.7, 10.1, 10), QStringLiteral("Data:"), arial(10, true));
         band.date(line(174.9, 34.7, 20.0, 10), arial(10));
         return;
     case Variant::PurchaseDocuments:
         band.frame({0, 34.0, bandWidth, 6.9});
         band.label(line(1.9, 34.8, 80.0, 12), frame.title, arial(12, true));
-        band.runtimeLabel(QStringLiteral("data"), line(82.0, 35.2, bandWidth - 82.0 - 24.0, 10), QStringLiteral("data"),
-                          arial(10, true), Align::Right);
+        band.runtimeLabel(QStringLiteral("data"), line(82.0, 35.2, bandWidth - 82.0 - 24.0, 10),
+                          QStringLiteral("data"), arial(10, true), Align::Right);
         band.date(line(bandWidth - 22.0, 35.2, 21.0, 10), arial(10));
         return;
     case Variant::ServiceList:
@@ -106,14 +115,16 @@ void titleBlock(Band &band, const Frame &frame, double bandWidth) {
         band.label(line(117.2, 34.7, 11.1, 10), QStringLiteral("Data:"), arial(10, true));
         band.date(line(128.3, 34.7, 25.0, 10), arial(10));
     }
-    band.runtimeLabel(QStringLiteral("periodo"), line(1.9, 40.7, frame.periodWidth, 10), QStringLiteral("Periodo"),
-                      arial(10, true));
+    band.runtimeLabel(QStringLiteral("periodo"), line(1.9, 40.7, frame.periodWidth, 10),
+                      QStringLiteral("Periodo"), arial(10, true));
 }
 
 // The column-title boxes keep this much clear of the title box's bottom line.
 constexpr double columnsClearance = 0.6;
 
-double columnsTop(const Frame &frame) { return std::max(frame.columnsTop, titleBottom(frame) + columnsClearance); }
+double columnsTop(const Frame &frame) {
+    return std::max(frame.columnsTop, titleBottom(frame) + columnsClearance);
+}
 
 void columnTitles(Band &band, const Frame &frame) {
     for (const ColumnTitle &c : frame.columns) {

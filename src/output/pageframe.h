@@ -34,10 +34,10 @@ struct Frame {
     report::Orientation orientation = report::Orientation::Portrait;
     Variant variant = Variant::Standard;
     double headerHeight = 52.4;
-    double columnsTop = 46.8;    // mm from the top of the page header
-    double columnsHeight = 4.8;  // the boxes' height
-    double columnsPoints = 7;    // the titles' font size
-    double periodWidth = 116.4;  // the `periodo` label's width
+    double columnsTop = 46.8;   // mm from the top of the page header
+    double columnsHeight = 4.8; // the boxes' height
+    double columnsPoints = 7;   // the titles' font size
+    double periodWidth = 116.4; // the `periodo` label's width
     std::vector<ColumnTitle> columns;
 };
 

@@ -8,7 +8,7 @@
 #include <array>
 
 class Windows1252 {
-  public:
+public:
     Windows1252(); // throws std::runtime_error when the C library lacks the conversion
     ~Windows1252();
     Windows1252(const Windows1252 &) = delete;
@@ -20,7 +20,7 @@ class Windows1252 {
     // Appends the converted text to out.
     void append(QStringView text, QByteArray &out);
 
-  private:
+private:
     char character(char16_t unit);
     char *convert(const char16_t *from, const char16_t *to, char *dst);
 

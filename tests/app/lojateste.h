@@ -19,7 +19,7 @@
 #include <memory>
 
 class LojaTeste {
-  public:
+public:
     LojaTeste() {
         auto local = sql::openSqlite(dir.filePath("local.db"));
         schema::ensureLocalSchema(*local);
@@ -54,7 +54,7 @@ class LojaTeste {
     QTemporaryDir dir;
     std::unique_ptr<sql::Connection> loja;
 
-  private:
+private:
     bool configsGravado_ = false;
     QVariant programa_, senha_;
 };

@@ -68,15 +68,15 @@ Inicio executa(const QString &diretorio, int &argc, char **argv, bool observa) {
 class TestEntry : public QObject {
     Q_OBJECT
 
-  public:
+public:
     TestEntry(Inicio semConfiguracao, Inicio normal)
         : semConfiguracao_(std::move(semConfiguracao)), normal_(std::move(normal)) {}
 
-  private:
+private:
     Inicio semConfiguracao_, normal_;
     QStringList erros;
 
-  private slots:
+private slots:
     void initTestCase() {
         QApplication::setQuitOnLastWindowClosed(false);
         setErrorAnswer([this](const QString &m) { erros << m; });

@@ -26,7 +26,7 @@ class TestLogin : public QObject {
         return d;
     }
 
-  private slots:
+private slots:
     void initTestCase() {
         loja = std::make_unique<LojaTeste>();
         loja->funcionario(1, "GERENTE LOJA", "GERENTE", "1234", "5600000000014", {100, 500});

@@ -26,12 +26,12 @@ Registro registro;
 
 // Stands for a report window: shown modally, it closes itself as soon as it is up.
 class JanelaFalsa : public ReportWindow {
-  public:
+public:
     JanelaFalsa(QChar letra, QWidget *parent) : ReportWindow(parent), letra_(letra) { ++registro.criadas; }
     ~JanelaFalsa() override { ++registro.liberadas; }
     void aplica() override {}
 
-  protected:
+protected:
     void showEvent(QShowEvent *e) override {
         ReportWindow::showEvent(e);
         registro.abertas += letra_;
@@ -40,7 +40,7 @@ class JanelaFalsa : public ReportWindow {
             QTimer::singleShot(0, this, &QWidget::close);
     }
 
-  private:
+private:
     QChar letra_;
 };
 
@@ -93,7 +93,7 @@ class TestPrinc : public QObject {
         registro.criadas = registro.liberadas = 0;
     }
 
-  private slots:
+private slots:
     void initTestCase() {
         QApplication::setQuitOnLastWindowClosed(false);
         loja = std::make_unique<LojaTeste>();

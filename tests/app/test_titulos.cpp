@@ -26,8 +26,8 @@ QString titleOnScreen(const QWidget *w) {
     if (!x11)
         return QStringLiteral("(not on X11)");
     xcb_connection_t *c = x11->connection();
-    const xcb_get_property_cookie_t cookie = xcb_get_property(c, 0, xcb_window_t(w->winId()), atom(c, "_NET_WM_NAME"),
-                                                              atom(c, "UTF8_STRING"), 0, 1024);
+    const xcb_get_property_cookie_t cookie = xcb_get_property(
+        c, 0, xcb_window_t(w->winId()), atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 0, 1024);
     xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, nullptr);
     QString title;
     if (reply)
@@ -41,7 +41,7 @@ QString titleOnScreen(const QWidget *w) {
 
 class TestTitulos : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void titlesStandAlone_data() {
         QTest::addColumn<QString>("caption");
         QTest::newRow("menu") << "Relatórios v. 1.0.0.1";

@@ -5,7 +5,7 @@
 
 class TestUdmacbr : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void validagtin_data() {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<bool>("valido");

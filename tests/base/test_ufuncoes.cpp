@@ -16,7 +16,7 @@
 class TestUfuncoes : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void cleanup() { appclock::resetToday(); }
 
     void formata2_data();

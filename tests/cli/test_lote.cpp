@@ -38,10 +38,13 @@ Seen seen;
 
 class StandIn : public ReportWindow {
 public:
-    StandIn() : rows_(QStringLiteral("rows"), {{"codigo", sql::ColumnType::Integer}, {"nome", sql::ColumnType::Text}}) {
+    StandIn()
+        : rows_(QStringLiteral("rows"),
+                {{"codigo", sql::ColumnType::Integer}, {"nome", sql::ColumnType::Text}}) {
         auto *l = new QVBoxLayout(this);
         for (const char *name : {"edtdti", "edtdtf", "edtfilial", "edttotal"}) {
-            QLineEdit *e = QByteArray(name).startsWith("edtdt") ? new conventions::DateEdit(this) : new QLineEdit(this);
+            QLineEdit *e =
+                QByteArray(name).startsWith("edtdt") ? new conventions::DateEdit(this) : new QLineEdit(this);
             e->setObjectName(QString::fromLatin1(name));
             l->addWidget(e);
         }
@@ -116,7 +119,8 @@ public:
         if (seen.failApply)
             throw sql::Error("falha do banco");
         if (seen.filial == QLatin1String("X")) // refused as the windows refuse a code that is no code
-            throw FiltroRecusado(QStringLiteral("A filial informada não é um número !"), QStringLiteral("edtfilial"));
+            throw FiltroRecusado(QStringLiteral("A filial informada não é um número !"),
+                                 QStringLiteral("edtfilial"));
         rows_.emptyRows();
         rows_.append();
         rows_.fieldByName("codigo").setInteger(7);
@@ -159,7 +163,8 @@ private slots:
         QDir().mkpath("dados");
         auto shop = sql::openSqlite(work_.filePath("dados/loja.db"));
         schema::createShopSchema(*shop);
-        shop->execute("INSERT INTO funcion (codigo, nome, codenome, senha) VALUES (1, 'ANA', 'ANA', 'S3''NHA')");
+        shop->execute(
+            "INSERT INTO funcion (codigo, nome, codenome, senha) VALUES (1, 'ANA', 'ANA', 'S3''NHA')");
         shop->execute("INSERT INTO acessos (codigo, acesso) VALUES (1, 500)");
         registerReport(QChar('x'), [](QWidget *) { return new StandIn; });
     }
@@ -181,7 +186,8 @@ private slots:
         QCOMPARE(seen.filial, QStringLiteral("2'; --"));
         QCOMPARE(seen.radio, QStringLiteral("Canceladas"));
         // Hidden columns too; nothing quoted; Windows-1252; CR LF.
-        QCOMPARE(read("saida/dbgridteste.csv"), QByteArray("C\xf3" "digo;Nome;\r\n7;A\xe7\xe3o; teste;\r\n"));
+        QCOMPARE(read("saida/dbgridteste.csv"), QByteArray("C\xf3"
+                                                           "digo;Nome;\r\n7;A\xe7\xe3o; teste;\r\n"));
         QCOMPARE(read("saida/totais.csv"), QByteArray("edttotal;      1.234,56;\r\n"));
         QVERIFY(read("saida/Tqrteste.pdf").startsWith("%PDF-"));
     }
@@ -216,14 +222,16 @@ private slots:
         QFETCH(QStringList, flags);
         QFETCH(bool, csv);
         QFETCH(bool, xlsx);
-        const QString dir = QStringLiteral("planilhas-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+        const QString dir =
+            QStringLiteral("planilhas-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
         QCOMPARE(comandoLote(QStringList{"X", "--saida", dir} + flags), 0);
         QCOMPARE(QFile::exists(dir + "/dbgridteste.csv"), csv);
         QCOMPARE(QFile::exists(dir + "/dbgridteste.xlsx"), xlsx);
         QVERIFY(QFile::exists(dir + "/totais.csv"));
         if (!xlsx)
             return;
-        // A sheet named after the grid (the window has no title), the hidden column left out, the code a number.
+        // A sheet named after the grid (the window has no title), the hidden column left out, the code a
+        // number.
         const xlsxfile::Book book = xlsxfile::read(dir + "/dbgridteste.xlsx");
         QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
         const xlsxfile::Sheet &s = book.sheets.at(0);
@@ -265,7 +273,8 @@ private slots:
     void refusesWhatAControlWouldAlter() {
         QFETCH(QStringList, option);
         QFETCH(bool, taken);
-        const QString dir = QStringLiteral("exato-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+        const QString dir =
+            QStringLiteral("exato-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
         QCOMPARE(comandoLote(QStringList{"X"} + option + QStringList{"--saida", dir}), taken ? 0 : 2);
         QCOMPARE(seen.steps.contains("apply"), taken);
         QCOMPARE(QDir(dir).exists(), taken);
@@ -295,9 +304,12 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("status");
-        QTest::newRow("none") << "" << "" << 4;
-        QTest::newRow("wrong password") << "ana" << "errada" << 4;
-        QTest::newRow("quote in password, lower case") << "ana" << "s3'nha" << 0;
+        QTest::newRow("none") << ""
+                              << "" << 4;
+        QTest::newRow("wrong password") << "ana"
+                                        << "errada" << 4;
+        QTest::newRow("quote in password, lower case") << "ana"
+                                                       << "s3'nha" << 0;
     }
     void loginFromEnvironment() {
         QFETCH(QString, user);

@@ -71,8 +71,9 @@ std::string declaracaoAlheia(const Alheia &a) {
 // both letter cases and with an accent, and older than the period.
 void preenche(sql::Connection &c) {
     c.execute("INSERT INTO sistema (codigo, fantasia, razao) VALUES (1, 'CASA DO CONSTRUTOR', 'CASA LTDA')");
-    for (const auto &[codigo, nome, cliente] : {std::tuple{2, "Cliente Dois", true}, std::tuple{1, "Cliente Um", true},
-                                                 std::tuple{3, "Ângela", false}})
+    for (const auto &[codigo, nome, cliente] :
+         {std::tuple{2, "Cliente Dois", true}, std::tuple{1, "Cliente Um", true},
+          std::tuple{3, "Ângela", false}})
         c.execute("INSERT INTO cliente (codigo, nome, cliente, datacadastro) VALUES (?, ?, ?, ?)",
                   {codigo, QString::fromUtf8(nome), cliente, QDate(2023, 1, codigo)});
     c.executeScript("INSERT INTO funcion (codigo, nome) VALUES (6, 'Bia');"
@@ -84,8 +85,9 @@ void preenche(sql::Connection &c) {
         int aprovada; // -1: no checking record
         QVariant conferente;
     };
-    const Cupom cupons[] = {{11, 2, 1, 94.5, false, 1, 5}, {2, 10, 2, 50, true, 1, 6},  {5, 20, 3, 30, false, -1, {}},
-                            {1, 2, 1, 20, false, 0, 6},    {3, 28, 2, 40, false, 1, {}}, {7, 30, 9, 12.25, false, 1, 5}};
+    const Cupom cupons[] = {{11, 2, 1, 94.5, false, 1, 5}, {2, 10, 2, 50, true, 1, 6},
+                            {5, 20, 3, 30, false, -1, {}}, {1, 2, 1, 20, false, 0, 6},
+                            {3, 28, 2, 40, false, 1, {}},  {7, 30, 9, 12.25, false, 1, 5}};
     for (const Cupom &k : cupons) {
         c.execute("INSERT INTO cupom (numero, data, hora, codigo, produtos, total, estornado, vendedor) "
                   "VALUES (?, ?, ?, ?, ?, ?, ?, 5)",
@@ -103,10 +105,10 @@ void preenche(sql::Connection &c) {
         QVariant status;
     };
     const Movimento movimentos[] = {
-        {"DINHEIRO", 5, 9, 100, 0, 1},  {{}, 5, 3, 7.5, 0, 1},          {"cheque", 5, 4, 30, 0, 2},
-        {"CARTÃO", 5, 8, 55.1, 0, 6},   {"DINHEIRO", 5, 2, 0, 20, 21},  {{}, 4, 20, 3, 0, {}},
-        {"", 5, 6, 1, 0, 8},            {"CARTAO", 5, 7, 10, 0, 6},     {"DINHEIRO", 4, 30, 5, 0, 5},
-        {{}, 5, 1, 2.25, 0, 30},        {"Cheque", 5, 5, 12, 0, 2},     {"DINHEIRO", 5, 9, 1, 0, 20},
+        {"DINHEIRO", 5, 9, 100, 0, 1}, {{}, 5, 3, 7.5, 0, 1},         {"cheque", 5, 4, 30, 0, 2},
+        {"CARTÃO", 5, 8, 55.1, 0, 6},  {"DINHEIRO", 5, 2, 0, 20, 21}, {{}, 4, 20, 3, 0, {}},
+        {"", 5, 6, 1, 0, 8},           {"CARTAO", 5, 7, 10, 0, 6},    {"DINHEIRO", 4, 30, 5, 0, 5},
+        {{}, 5, 1, 2.25, 0, 30},       {"Cheque", 5, 5, 12, 0, 2},    {"DINHEIRO", 5, 9, 1, 0, 20},
     };
     int numero = 0;
     for (const Movimento &m : movimentos) {
@@ -148,7 +150,7 @@ Arquivos executaLotes(LojaDb &l) {
 
 class TestMesmaSaida : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init() { appclock::setToday(QDate(2024, 5, 15)); }
     void cleanup() { appclock::resetToday(); }
 
@@ -174,7 +176,8 @@ class TestMesmaSaida : public QObject {
             QVERIFY(a.indexOf(QLatin1String("\r\n3;")) < a.indexOf(QLatin1String("\r\n11;")));
         }
         if (referencia.count("R/DBGriddetalhes.csv")) {
-            const QStringList linhas = QString::fromLatin1(referencia["R/DBGriddetalhes.csv"]).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            const QStringList linhas = QString::fromLatin1(referencia["R/DBGriddetalhes.csv"])
+                                           .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
             QCOMPARE(linhas.size(), 4); // the title and the three movements of the empty form
             QVERIFY2(linhas[1].startsWith(QLatin1String("102;03/05/2024;")), qPrintable(linhas.join(u'|')));
         }
@@ -184,7 +187,8 @@ class TestMesmaSaida : public QObject {
             QString motor;
             bool alheia;
         };
-        std::vector<Variante> variantes{{"SQLite declared by another program", QStringLiteral("sqlite"), true}};
+        std::vector<Variante> variantes{
+            {"SQLite declared by another program", QStringLiteral("sqlite"), true}};
         if (qEnvironmentVariable("RELATORIOS_SEM_PG") != QLatin1String("1"))
             variantes.push_back({"PostgreSQL", QStringLiteral("postgres"), false});
         for (const Variante &v : variantes) {
@@ -193,7 +197,8 @@ class TestMesmaSaida : public QObject {
                 LojaDb l(v.motor);
                 if (v.alheia)
                     for (const Alheia &a : alheias)
-                        l.shop->executeScript("DROP TABLE " + std::string(a.tabela) + "; " + declaracaoAlheia(a));
+                        l.shop->executeScript("DROP TABLE " + std::string(a.tabela) + "; " +
+                                              declaracaoAlheia(a));
                 preenche(*l.shop);
                 arquivos = executaLotes(l);
             }

@@ -32,7 +32,8 @@ class TestPrograma : public QObject {
         p.start(QStringLiteral(RELATORIOS_PROGRAMA), args);
         if (!p.waitForFinished(120000))
             return {-1, {}, QStringLiteral("não terminou")};
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
     }
 
 private slots:

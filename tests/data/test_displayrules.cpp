@@ -15,7 +15,8 @@ namespace {
 // A set named like a module object, one row with the given values, its rules and derived fields set.
 struct Linha {
     dataset::MemTable set;
-    dataset::MemTable produtos{"tblprod", {{"codigo", sql::ColumnType::Integer, 0}, {"comissao", sql::ColumnType::Float, 0}}};
+    dataset::MemTable produtos{
+        "tblprod", {{"codigo", sql::ColumnType::Integer, 0}, {"comissao", sql::ColumnType::Float, 0}}};
     std::vector<std::unique_ptr<dataset::MemTable>> outras; // other lookup sources, empty
     derivedfields::Ganchos ganchos;
 
@@ -46,7 +47,9 @@ struct Linha {
     QString text(const QString &campo) { return set.fieldByName(campo).displayText(); }
 };
 
-QString blank14(const QString &t) { return QString(14 - t.size(), u' ') + t; }
+QString blank14(const QString &t) {
+    return QString(14 - t.size(), u' ') + t;
+}
 
 } // namespace
 
@@ -58,21 +61,34 @@ private slots:
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QVariant>("valor");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("money") << "qrreceitas" << "total" << QVariant(1234.5) << blank14("1.234,50");
-        QTest::newRow("money, empty") << "qrreceitas" << "total" << QVariant() << blank14("0,00");
-        QTest::newRow("money quantity") << "tblresumomovprod" << "qtde" << QVariant(3.0) << blank14("3,00");
-        QTest::newRow("money, negative") << "tblrfiscal" << "nfe_valor_saida" << QVariant(-1.5) << blank14("-1,50");
-        QTest::newRow("three decimals") << "tblmovabc" << "vendas_qtde" << QVariant(3.0) << blank14("3,000");
-        QTest::newRow("three decimals, empty") << "tblmovabc" << "vendas_qtde" << QVariant() << blank14("0,00");
-        QTest::newRow("five decimals") << "tblmovabc" << "vendas_percentual_individual" << QVariant(12.345678)
-                                       << blank14("12,34568");
-        QTest::newRow("five decimals, empty") << "tblmovabc" << "vendas_percentual_individual" << QVariant()
-                                              << blank14("0,00");
-        QTest::newRow("default number") << "tblmovabc" << "codigo" << QVariant(42) << "42";
-        QTest::newRow("default float") << "qrreceitas" << "troco" << QVariant(2.5) << "2,5";
-        QTest::newRow("default, empty") << "qrreceitas" << "troco" << QVariant() << "";
-        QTest::newRow("another object's field") << "tblcomissao" << "margem" << QVariant(2.5) << "2,5";
-        QTest::newRow("letter case ignored") << "TBLRC" << "icms_vbc" << QVariant(7.0) << blank14("7,00");
+        QTest::newRow("money") << "qrreceitas"
+                               << "total" << QVariant(1234.5) << blank14("1.234,50");
+        QTest::newRow("money, empty") << "qrreceitas"
+                                      << "total" << QVariant() << blank14("0,00");
+        QTest::newRow("money quantity") << "tblresumomovprod"
+                                        << "qtde" << QVariant(3.0) << blank14("3,00");
+        QTest::newRow("money, negative") << "tblrfiscal"
+                                         << "nfe_valor_saida" << QVariant(-1.5) << blank14("-1,50");
+        QTest::newRow("three decimals") << "tblmovabc"
+                                        << "vendas_qtde" << QVariant(3.0) << blank14("3,000");
+        QTest::newRow("three decimals, empty") << "tblmovabc"
+                                               << "vendas_qtde" << QVariant() << blank14("0,00");
+        QTest::newRow("five decimals")
+            << "tblmovabc"
+            << "vendas_percentual_individual" << QVariant(12.345678) << blank14("12,34568");
+        QTest::newRow("five decimals, empty")
+            << "tblmovabc"
+            << "vendas_percentual_individual" << QVariant() << blank14("0,00");
+        QTest::newRow("default number") << "tblmovabc"
+                                        << "codigo" << QVariant(42) << "42";
+        QTest::newRow("default float") << "qrreceitas"
+                                       << "troco" << QVariant(2.5) << "2,5";
+        QTest::newRow("default, empty") << "qrreceitas"
+                                        << "troco" << QVariant() << "";
+        QTest::newRow("another object's field") << "tblcomissao"
+                                                << "margem" << QVariant(2.5) << "2,5";
+        QTest::newRow("letter case ignored") << "TBLRC"
+                                             << "icms_vbc" << QVariant(7.0) << blank14("7,00");
     }
     void rules() {
         QFETCH(QString, objeto);
@@ -87,15 +103,23 @@ private slots:
         QTest::addColumn<QString>("objeto");
         QTest::addColumn<QString>("campo");
         QTest::addColumn<int>("regra");
-        QTest::newRow("tblcompra1 aliquotapis") << "tblcompra1" << "aliquotapis" << int(Regra::Dinheiro);
-        QTest::newRow("qrlistavenda qtde_devolvida") << "qrlistavenda" << "qtde_devolvida" << int(Regra::Dinheiro);
-        QTest::newRow("tblprevisao qtde_para_comprar") << "tblprevisao" << "qtde_para_comprar" << int(Regra::Dinheiro);
-        QTest::newRow("tblmovabc margem") << "tblmovabc" << "margem" << int(Regra::TresDecimais);
+        QTest::newRow("tblcompra1 aliquotapis") << "tblcompra1"
+                                                << "aliquotapis" << int(Regra::Dinheiro);
+        QTest::newRow("qrlistavenda qtde_devolvida") << "qrlistavenda"
+                                                     << "qtde_devolvida" << int(Regra::Dinheiro);
+        QTest::newRow("tblprevisao qtde_para_comprar") << "tblprevisao"
+                                                       << "qtde_para_comprar" << int(Regra::Dinheiro);
+        QTest::newRow("tblmovabc margem") << "tblmovabc"
+                                          << "margem" << int(Regra::TresDecimais);
         QTest::newRow("tblmovabc vendas_percentual_individual")
-            << "tblmovabc" << "vendas_percentual_individual" << int(Regra::CincoDecimais);
-        QTest::newRow("tblmovabc curva") << "tblmovabc" << "curva" << int(Regra::Padrao);
-        QTest::newRow("tblcupom total") << "tblcupom" << "total" << int(Regra::Padrao);
-        QTest::newRow("tblresumoconferente total") << "tblresumoconferente" << "total" << int(Regra::Padrao);
+            << "tblmovabc"
+            << "vendas_percentual_individual" << int(Regra::CincoDecimais);
+        QTest::newRow("tblmovabc curva") << "tblmovabc"
+                                         << "curva" << int(Regra::Padrao);
+        QTest::newRow("tblcupom total") << "tblcupom"
+                                        << "total" << int(Regra::Padrao);
+        QTest::newRow("tblresumoconferente total") << "tblresumoconferente"
+                                                   << "total" << int(Regra::Padrao);
     }
     void ruleOfField() {
         QFETCH(QString, objeto);
@@ -110,14 +134,16 @@ private slots:
         QTest::addColumn<QVariant>("aicms");
         QTest::addColumn<QString>("margem");
         QTest::addColumn<QString>("descaicms");
-        QTest::newRow("margin 25 %") << QVariant(80.0) << QVariant(100.0) << QVariant(18.0) << blank14("25,00")
-                                     << blank14("18,00");
+        QTest::newRow("margin 25 %") << QVariant(80.0) << QVariant(100.0) << QVariant(18.0)
+                                     << blank14("25,00") << blank14("18,00");
         QTest::newRow("loss: no margin") << QVariant(100.0) << QVariant(80.0) << QVariant(97.0) << ""
                                          << "ICMS ST";
         QTest::newRow("equal: no margin") << QVariant(50.0) << QVariant(50.0) << QVariant(98.0) << ""
                                           << "ISENÇÃO";
-        QTest::newRow("no cost") << QVariant(0.0) << QVariant(10.0) << QVariant(0.0) << blank14("0,00") << "ISENÇÃO";
-        QTest::newRow("empty cost") << QVariant() << QVariant(10.0) << QVariant(99.0) << blank14("0,00") << "NI";
+        QTest::newRow("no cost") << QVariant(0.0) << QVariant(10.0) << QVariant(0.0) << blank14("0,00")
+                                 << "ISENÇÃO";
+        QTest::newRow("empty cost") << QVariant() << QVariant(10.0) << QVariant(99.0) << blank14("0,00")
+                                    << "NI";
         QTest::newRow("all empty") << QVariant() << QVariant() << QVariant() << "" << blank14("0,00");
         QTest::newRow("rate 7,5") << QVariant(1.0) << QVariant(1.0) << QVariant(7.5) << "" << blank14("7,50");
     }
@@ -160,7 +186,8 @@ private slots:
         Linha l("tblcomissao", {"codigo", "vendas", "devolucoes"}, {1, 200.0, 50.0});
         QCOMPARE(l.text("percentual_devolucao"), QString());
         l.ganchos.define("TBLCOMISSAO", "Percentual_Devolucao", [](const dataset::DataSet &ds) {
-            return QString::number(ds.fieldByName("devolucoes").asFloat() / ds.fieldByName("vendas").asFloat() * 100);
+            return QString::number(ds.fieldByName("devolucoes").asFloat() /
+                                   ds.fieldByName("vendas").asFloat() * 100);
         });
         QCOMPARE(l.text("percentual_devolucao"), QString("25"));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, l.ganchos.define("tblcomissao", "vendas", {}));
@@ -169,9 +196,12 @@ private slots:
     void alwaysEmptyFields_data() {
         QTest::addColumn<QString>("objeto");
         QTest::addColumn<QString>("campo");
-        QTest::newRow("tblcupom descstatus") << "tblcupom" << "descstatus";
-        QTest::newRow("tblcupom1 vl_descontos_geral") << "tblcupom1" << "vl_descontos_geral";
-        QTest::newRow("tblcupom3 total_liquido") << "tblcupom3" << "total_liquido";
+        QTest::newRow("tblcupom descstatus") << "tblcupom"
+                                             << "descstatus";
+        QTest::newRow("tblcupom1 vl_descontos_geral") << "tblcupom1"
+                                                      << "vl_descontos_geral";
+        QTest::newRow("tblcupom3 total_liquido") << "tblcupom3"
+                                                 << "total_liquido";
     }
     void alwaysEmptyFields() {
         QFETCH(QString, objeto);

@@ -15,7 +15,9 @@
 
 namespace {
 
-QString blank14(const QString &t) { return QString(14 - t.size(), u' ') + t; }
+QString blank14(const QString &t) {
+    return QString(14 - t.size(), u' ') + t;
+}
 
 // The shop fixture with this file's rows.
 struct Loja : LojaDb {
@@ -23,20 +25,23 @@ struct Loja : LojaDb {
 
     // One receipt of today with its seller, client and product.
     void receipt(int numero, double produtos, const QVariant &desconto, double arredondamento, double total) {
-        shop->execute("INSERT INTO cupom (numero, data, codigo, produtos, desconto, arredondamento, total, vendedor, "
-                      "estornado) VALUES (?, ?, 1, ?, ?, ?, ?, 1, ?)",
-                      {numero, QDate::currentDate(), produtos, desconto, arredondamento, total, false});
+        shop->execute(
+            "INSERT INTO cupom (numero, data, codigo, produtos, desconto, arredondamento, total, vendedor, "
+            "estornado) VALUES (?, ?, 1, ?, ?, ?, ?, 1, ?)",
+            {numero, QDate::currentDate(), produtos, desconto, arredondamento, total, false});
     }
     void item(int numero, int item, double qtde, double valor, const QVariant &desconto, double custo) {
         // The item's own stored returned quantity is not what the reports show: the lookup is.
-        shop->execute("INSERT INTO cupom1 (numero, codigo, qtde, valor, desconto, custo, item, qtde_devolvida) "
-                      "VALUES (?, 10, ?, ?, ?, ?, ?, 99)",
-                      {numero, qtde, valor, desconto, custo, item});
+        shop->execute(
+            "INSERT INTO cupom1 (numero, codigo, qtde, valor, desconto, custo, item, qtde_devolvida) "
+            "VALUES (?, 10, ?, ?, ?, ?, ?, 99)",
+            {numero, qtde, valor, desconto, custo, item});
     }
     void registers() {
         shop->execute("INSERT INTO funcion (codigo, nome) VALUES (1, 'Ana')");
         shop->execute("INSERT INTO cliente (codigo, nome) VALUES (1, 'Cliente')");
-        shop->execute("INSERT INTO produtos (codigo, descricao, custo, comissao) VALUES (10, 'Parafuso', 6, 5)");
+        shop->execute(
+            "INSERT INTO produtos (codigo, descricao, custo, comissao) VALUES (10, 'Parafuso', 6, 5)");
     }
 };
 
@@ -64,14 +69,22 @@ private slots:
         Loja l("sqlite");
         Tdm &dm = *l.dm;
         const std::pair<const char *, dataset::DataSet *> byAccessor[] = {
-            {"qrreceitas", &dm.qrreceitas()},         {"qrlistavenda", &dm.qrlistavenda()},
-            {"qrlistaserv", &dm.qrlistaserv()},       {"qrprodcompras", &dm.qrprodcompras()},
-            {"qrresumoformas", &dm.qrresumoformas()}, {"qrresumonfce", &dm.qrresumonfce()},
-            {"qrresumonfe", &dm.qrresumonfe()},       {"qrmonitoramento", &dm.qrmonitoramento()},
-            {"tblresumomovprod", &dm.tblresumomovprod()}, {"tblrc", &dm.tblrc()},
-            {"tblmovabc", &dm.tblmovabc()},           {"tblmovfiscalnf", &dm.tblmovfiscalnf()},
-            {"tblrfiscal", &dm.tblrfiscal()},         {"tblcomissao", &dm.tblcomissao()},
-            {"tblmovcomiss", &dm.tblmovcomiss()},     {"tblcupom1", dm.shopTable("tblcupom1")},
+            {"qrreceitas", &dm.qrreceitas()},
+            {"qrlistavenda", &dm.qrlistavenda()},
+            {"qrlistaserv", &dm.qrlistaserv()},
+            {"qrprodcompras", &dm.qrprodcompras()},
+            {"qrresumoformas", &dm.qrresumoformas()},
+            {"qrresumonfce", &dm.qrresumonfce()},
+            {"qrresumonfe", &dm.qrresumonfe()},
+            {"qrmonitoramento", &dm.qrmonitoramento()},
+            {"tblresumomovprod", &dm.tblresumomovprod()},
+            {"tblrc", &dm.tblrc()},
+            {"tblmovabc", &dm.tblmovabc()},
+            {"tblmovfiscalnf", &dm.tblmovfiscalnf()},
+            {"tblrfiscal", &dm.tblrfiscal()},
+            {"tblcomissao", &dm.tblcomissao()},
+            {"tblmovcomiss", &dm.tblmovcomiss()},
+            {"tblcupom1", dm.shopTable("tblcupom1")},
             {"qrul", &dm.qrul()},
         };
         for (const auto &[name, ds] : byAccessor) {
@@ -183,15 +196,18 @@ private slots:
         QFETCH(QString, engine);
         Loja l(engine);
         // Receipt 1 finds its client, employees, product and serial; receipt 2 finds none of them.
-        l.shop->execute("INSERT INTO cupom (numero, codigo, vendedor, atendente) VALUES (1, 1, 1, 2), (2, 9, 8, 9)");
+        l.shop->execute(
+            "INSERT INTO cupom (numero, codigo, vendedor, atendente) VALUES (1, 1, 1, 2), (2, 9, 8, 9)");
         // The item stores values of its own under the lookups' names: they never show.
-        l.shop->execute("INSERT INTO cupom1 (numero, codigo, item, ref, descricao, un, venda, custo, classe, estoque, "
-                        "serie) VALUES (1, 10, 100, 'R0', 'Guardada', 'CX', 1, 1, 'Outra', 1, 'S0'), "
-                        "(2, 11, 200, 'R0', 'Guardada', 'CX', 1, 1, 'Outra', 1, 'S0')");
+        l.shop->execute(
+            "INSERT INTO cupom1 (numero, codigo, item, ref, descricao, un, venda, custo, classe, estoque, "
+            "serie) VALUES (1, 10, 100, 'R0', 'Guardada', 'CX', 1, 1, 'Outra', 1, 'S0'), "
+            "(2, 11, 200, 'R0', 'Guardada', 'CX', 1, 1, 'Outra', 1, 'S0')");
         l.shop->execute("INSERT INTO cupom3 (numero, funcion) VALUES (1, 2), (2, 9)");
-        l.shop->execute("INSERT INTO produtos (codigo, ref, descricao, un, venda, custo, apagado, marca, qtde) "
-                        "VALUES (10, 'P10', 'Parafuso', 'UN', 12.5, 6, ?, 'Acme', 7)",
-                        {true});
+        l.shop->execute(
+            "INSERT INTO produtos (codigo, ref, descricao, un, venda, custo, apagado, marca, qtde) "
+            "VALUES (10, 'P10', 'Parafuso', 'UN', 12.5, 6, ?, 'Acme', 7)",
+            {true});
         l.shop->execute("INSERT INTO cupom13 (numero, item, serie, descricao_alternativa) "
                         "VALUES (1, 100, 'SN1', 'Parafuso grande')");
         l.shop->execute("INSERT INTO cliente (codigo, nome) VALUES (1, 'Cliente')");
@@ -204,13 +220,20 @@ private slots:
             t->open();
 
         const std::tuple<dataset::Table *, const char *, QString> found[] = {
-            {&itens, "ref", "P10"},           {&itens, "descricao", "Parafuso"},
-            {&itens, "un", "UN"},             {&itens, "venda", "12,5"},
-            {&itens, "custo", "6"},           {&itens, "apagado", "True"},
-            {&itens, "classe", "Acme"},       {&itens, "estoque", "7"},
-            {&itens, "serie", "SN1"},         {&itens, "descricao_alterada", "Parafuso grande"},
-            {&cupom, "nome_cliente", "Cliente"}, {&cupom, "nomevendedor", "Ana"},
-            {&cupom, "nomeatendente", "Bia"}, {&servicos, "nome_funcion", "Bia"},
+            {&itens, "ref", "P10"},
+            {&itens, "descricao", "Parafuso"},
+            {&itens, "un", "UN"},
+            {&itens, "venda", "12,5"},
+            {&itens, "custo", "6"},
+            {&itens, "apagado", "True"},
+            {&itens, "classe", "Acme"},
+            {&itens, "estoque", "7"},
+            {&itens, "serie", "SN1"},
+            {&itens, "descricao_alterada", "Parafuso grande"},
+            {&cupom, "nome_cliente", "Cliente"},
+            {&cupom, "nomevendedor", "Ana"},
+            {&cupom, "nomeatendente", "Bia"},
+            {&servicos, "nome_funcion", "Bia"},
         };
         auto confere = [&](const QString &quando) {
             for (int numero : {1, 2}) {
@@ -234,7 +257,8 @@ private slots:
             {"tblfunc", Filter::compare("codigo", Filter::Op::Less, 0)},
             {"tblprod", Filter::equal("codigo", -999999)},
             {"tblgrupos", Filter::compare("codigo", Filter::Op::Less, 0)},
-            {"tblcli", Filter::all({Filter::compare("codigo", Filter::Op::Greater, 0), Filter::beginsWith("nome", "X")})},
+            {"tblcli", Filter::all({Filter::compare("codigo", Filter::Op::Greater, 0),
+                                    Filter::beginsWith("nome", "X")})},
             {"tblfunc", Filter::equal("codigo", 2)},
             {"tblprod", Filter::words({"descricao", "ref"}, "ARRUELA*")},
         };
@@ -281,8 +305,9 @@ private slots:
 
     void resultSetRefill() {
         Tdms dms;
-        dms.defineCalculo("tblresumomoexecutor", "comissao",
-                          [](const dataset::DataSet &ds) { return formata2(ds.fieldByName("valor").asFloat() / 10); });
+        dms.defineCalculo("tblresumomoexecutor", "comissao", [](const dataset::DataSet &ds) {
+            return formata2(ds.fieldByName("valor").asFloat() / 10);
+        });
         dataset::MemTable &s = dms.tblresumomoexecutor();
         for (int run = 0; run < 2; ++run) {
             Tdms::esvazia(s);

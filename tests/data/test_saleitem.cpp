@@ -15,10 +15,14 @@ private slots:
         QTest::addColumn<double>("desconto");
         QTest::addColumn<QString>("unitario");
         QTest::addColumn<QString>("total");
-        QTest::newRow("10 % off 10, three units") << 3.0 << 10.0 << 10.0 << "          9,00" << "         27,00";
-        QTest::newRow("negative discount raises") << 1.0 << 10.0 << -5.0 << "         10,50" << "         10,50";
-        QTest::newRow("all null") << 0.0 << 0.0 << 0.0 << "          0,00" << "          0,00";
-        QTest::newRow("zero quantity") << 0.0 << 7.0 << 0.0 << "          7,00" << "          0,00";
+        QTest::newRow("10 % off 10, three units") << 3.0 << 10.0 << 10.0 << "          9,00"
+                                                  << "         27,00";
+        QTest::newRow("negative discount raises") << 1.0 << 10.0 << -5.0 << "         10,50"
+                                                  << "         10,50";
+        QTest::newRow("all null") << 0.0 << 0.0 << 0.0 << "          0,00"
+                                  << "          0,00";
+        QTest::newRow("zero quantity") << 0.0 << 7.0 << 0.0 << "          7,00"
+                                       << "          0,00";
     }
     void detalhe() {
         QFETCH(double, qtde);
@@ -39,13 +43,17 @@ private slots:
         QTest::addColumn<QString>("parte");
         QTest::addColumn<QString>("percentual");
         // Base 100 − 20 = 80, rounding 0,8 is 1 %: 1 % of a net unit price of 50.
-        QTest::newRow("base less discount") << 100.0 << QVariant(20.0) << 0.8 << 79.2 << 50.0 << "          0,50"
-                                            << "         20,80";
+        QTest::newRow("base less discount")
+            << 100.0 << QVariant(20.0) << 0.8 << 79.2 << 50.0 << "          0,50"
+            << "         20,80";
         // No discount: the base is the total, 0,8 of 80 is 1 % again.
-        QTest::newRow("null discount: total") << 100.0 << QVariant() << 0.8 << 80.0 << 50.0 << "          0,50"
-                                              << "         20,00";
-        QTest::newRow("no products") << 0.0 << QVariant(0.0) << 0.5 << 0.0 << 50.0 << "          0,00" << "";
-        QTest::newRow("negative products") << -5.0 << QVariant() << 0.5 << -5.0 << 50.0 << "          0,00" << "";
+        QTest::newRow("null discount: total")
+            << 100.0 << QVariant() << 0.8 << 80.0 << 50.0 << "          0,50"
+            << "         20,00";
+        QTest::newRow("no products") << 0.0 << QVariant(0.0) << 0.5 << 0.0 << 50.0 << "          0,00"
+                                     << "";
+        QTest::newRow("negative products") << -5.0 << QVariant() << 0.5 << -5.0 << 50.0 << "          0,00"
+                                           << "";
     }
     void arredondamentoDetalhe() {
         QFETCH(double, produtos);
@@ -73,14 +81,16 @@ private slots:
         // H = 2 × 10 ÷ 40 × 0,4 = 0,2 and U = 0,1.
         QTest::newRow("rounding spread") << 2.0 << 10.0 << 0.0 << 40.0 << 0.4 << 6.0 << 0.0
                                          << QStringList{"0,20", "19,80", "9,90", "2,00", "12,00", "7,80"};
-        QTest::newRow("negative discount ignored") << 1.0 << 10.0 << -5.0 << 10.0 << 0.0 << 0.0 << 0.0
-                                                   << QStringList{"0,00", "10,00", "10,00", "1,00", "0,00", "10,00"};
+        QTest::newRow("negative discount ignored")
+            << 1.0 << 10.0 << -5.0 << 10.0 << 0.0 << 0.0 << 0.0
+            << QStringList{"0,00", "10,00", "10,00", "1,00", "0,00", "10,00"};
         QTest::newRow("item discount") << 3.0 << 10.0 << 10.0 << 30.0 << 0.0 << 5.0 << 0.0
                                        << QStringList{"3,00", "27,00", "9,00", "3,00", "15,00", "12,00"};
         QTest::newRow("all returned") << 2.0 << 10.0 << 0.0 << 40.0 << 0.4 << 6.0 << 2.0
                                       << QStringList{"0,20", "19,80", "9,90", "0,00", "0,00", "0,00"};
-        QTest::newRow("no products: no share") << 2.0 << 10.0 << 0.0 << 0.0 << 0.4 << 6.0 << 0.0
-                                               << QStringList{"0,00", "20,00", "10,00", "2,00", "12,00", "8,00"};
+        QTest::newRow("no products: no share")
+            << 2.0 << 10.0 << 0.0 << 0.0 << 0.4 << 6.0 << 0.0
+            << QStringList{"0,00", "20,00", "10,00", "2,00", "12,00", "8,00"};
         QTest::newRow("all null") << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0
                                   << QStringList{"0,00", "0,00", "0,00", "0,00", "0,00", "0,00"};
     }

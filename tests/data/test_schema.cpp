@@ -41,7 +41,7 @@ int64_t count(sql::Connection &db, const std::string &sql) {
 class TestSchema : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void lookupIgnoresCase() {
         const schema::TableDef *cupom1 = schema::findShopTable("CUPOM1");
         QVERIFY(cupom1);
@@ -394,7 +394,7 @@ class TestSchema : public QObject {
         QVERIFY(!c->next());
     }
 
-  private:
+private:
     void checkTable(sql::Connection &db, const schema::TableDef &t) {
         const QString name = QString::fromLatin1(t.name);
         QCOMPARE(lowered(names(db.tableColumns(name))), lowered(fieldNames(t)));

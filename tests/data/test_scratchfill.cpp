@@ -32,7 +32,9 @@ class CountingConnection final : public sql::Connection {
 public:
     CountingConnection(std::unique_ptr<sql::Connection> in, Counts &n) : in_(std::move(in)), n_(n) {}
     sql::Dialect dialect() const override { return in_->dialect(); }
-    std::unique_ptr<sql::Cursor> query(std::string_view s, const sql::Params &p) override { return in_->query(s, p); }
+    std::unique_ptr<sql::Cursor> query(std::string_view s, const sql::Params &p) override {
+        return in_->query(s, p);
+    }
     int64_t execute(std::string_view s, const sql::Params &p) override {
         ++n_.executes;
         return in_->execute(s, p);
@@ -78,14 +80,22 @@ private slots:
     void emptyingStatements_data() {
         QTest::addColumn<QString>("tabela");
         QTest::addColumn<QString>("comando");
-        QTest::newRow("rmovprod") << "rmovprod" << "delete from rmovprod";
-        QTest::newRow("resumoc") << "resumoc" << "delete from resumoc;";
-        QTest::newRow("movabc") << "movabc" << "delete from movabc";
-        QTest::newRow("movfiscalnf") << "movfiscalnf" << "delete from movfiscalnf;";
-        QTest::newRow("rfiscal") << "rfiscal" << "delete from rfiscal;";
-        QTest::newRow("comissao") << "comissao" << "delete from comissao;delete from movcomis;";
-        QTest::newRow("movcomis") << "movcomis" << "delete from comissao;delete from movcomis;";
-        QTest::newRow("not a scratch table") << "path" << "";
+        QTest::newRow("rmovprod") << "rmovprod"
+                                  << "delete from rmovprod";
+        QTest::newRow("resumoc") << "resumoc"
+                                 << "delete from resumoc;";
+        QTest::newRow("movabc") << "movabc"
+                                << "delete from movabc";
+        QTest::newRow("movfiscalnf") << "movfiscalnf"
+                                     << "delete from movfiscalnf;";
+        QTest::newRow("rfiscal") << "rfiscal"
+                                 << "delete from rfiscal;";
+        QTest::newRow("comissao") << "comissao"
+                                  << "delete from comissao;delete from movcomis;";
+        QTest::newRow("movcomis") << "movcomis"
+                                  << "delete from comissao;delete from movcomis;";
+        QTest::newRow("not a scratch table") << "path"
+                                             << "";
     }
     void emptyingStatements() {
         QFETCH(QString, tabela);

@@ -23,9 +23,10 @@ struct WorkDir {
     void setPath(const sql::Params &row) {
         auto c = local();
         c->execute("DELETE FROM path");
-        c->execute("INSERT INTO path (local, dados, preview, ipserver, hostserver, portabanco, banco, user, pw) "
-                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                   row);
+        c->execute(
+            "INSERT INTO path (local, dados, preview, ipserver, hostserver, portabanco, banco, user, pw) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            row);
     }
     void makeShop(const QString &sub) {
         QDir(dir.path()).mkpath(sub);
@@ -78,11 +79,21 @@ private slots:
         QTest::addColumn<QString>("dados");
         QTest::addColumn<QString>("port");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no loja.db") << QVariant(true) << "vazio" << "" << "path.dados";
-        QTest::newRow("empty port") << QVariant(false) << "" << "" << "path.portabanco";
-        QTest::newRow("letters in port") << QVariant(false) << "" << "54a" << "path.portabanco";
-        QTest::newRow("null local is server") << QVariant() << "dados" << "x" << "path.portabanco";
-        QTest::newRow("Sim is server") << QVariant("Sim") << "dados" << "" << "path.portabanco";
+        QTest::newRow("no loja.db") << QVariant(true) << "vazio"
+                                    << ""
+                                    << "path.dados";
+        QTest::newRow("empty port") << QVariant(false) << ""
+                                    << ""
+                                    << "path.portabanco";
+        QTest::newRow("letters in port") << QVariant(false) << ""
+                                         << "54a"
+                                         << "path.portabanco";
+        QTest::newRow("null local is server") << QVariant() << "dados"
+                                              << "x"
+                                              << "path.portabanco";
+        QTest::newRow("Sim is server") << QVariant("Sim") << "dados"
+                                       << ""
+                                       << "path.portabanco";
     }
     void faultsGiveOneClearMessage() {
         QFETCH(QVariant, local);
@@ -133,8 +144,8 @@ private slots:
         WorkDir w;
         const QString host = qEnvironmentVariable("PGHOST", "localhost");
         // pg_virtualenv's server listens on a socket directory or a host; either way the role does not exist.
-        w.setPath({false, "", true, "", host, qEnvironmentVariable("PGPORT", "5432"), qEnvironmentVariable("PGDATABASE"),
-                   "usuario_que_nao_existe", "senha-errada-456"});
+        w.setPath({false, "", true, "", host, qEnvironmentVariable("PGPORT", "5432"),
+                   qEnvironmentVariable("PGDATABASE"), "usuario_que_nao_existe", "senha-errada-456"});
         const QString msg = openError(w.dir.path());
         QVERIFY2(msg.contains("usuario_que_nao_existe"), qPrintable(msg));
         QVERIFY(!msg.contains("senha-errada-456"));

@@ -90,7 +90,7 @@ class TestDemo : public QObject {
         return *s.conn;
     }
 
-  private slots:
+private slots:
     void sameSeedSameShop() {
         auto a = testdb::sqlite(), b = testdb::sqlite(), c = testdb::sqlite();
         auto ca = a->open(), cb = b->open(), cc = c->open();
@@ -125,8 +125,9 @@ class TestDemo : public QObject {
             const QStringList expected = rows(*cl, t.name), actual = rows(*cs, t.name);
             QCOMPARE(actual.size(), expected.size());
             for (qsizetype i = 0; i < expected.size(); ++i)
-                QVERIFY2(actual[i] == expected[i], qPrintable(QStringLiteral("%1: %2 <> %3")
-                                                                   .arg(QString::fromLatin1(t.name), actual[i], expected[i])));
+                QVERIFY2(actual[i] == expected[i],
+                         qPrintable(QStringLiteral("%1: %2 <> %3")
+                                        .arg(QString::fromLatin1(t.name), actual[i], expected[i])));
         }
     }
 
@@ -376,7 +377,8 @@ class TestDemo : public QObject {
                     name != "sistema.codigo_cliente_responsavel_tecnico")
                     withoutValue << name;
                 const QLatin1String fieldName(f.name);
-                const bool shownFirst = f.type == sql::ColumnType::Date || f.type == sql::ColumnType::DateTime ||
+                const bool shownFirst = f.type == sql::ColumnType::Date ||
+                                        f.type == sql::ColumnType::DateTime ||
                                         fieldName.startsWith(QLatin1String("nome"), Qt::CaseInsensitive) ||
                                         fieldName.compare(QLatin1String("forma"), Qt::CaseInsensitive) == 0;
                 if (f.autoIncrement || shownFirst || alwaysFilled.contains(name) ||

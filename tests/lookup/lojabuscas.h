@@ -22,7 +22,7 @@ struct Produto {
 };
 
 class LojaBuscas {
-  public:
+public:
     explicit LojaBuscas(const QString &engine) : db(engine) {
         sql::Connection &loja = *db.shop;
         for (const auto &[codigo, nome] : std::initializer_list<std::pair<int, const char *>>{
@@ -58,7 +58,7 @@ class LojaBuscas {
 
 // One shop per engine, made on first use and kept for the run (test functions alternate engines).
 class LojasBuscas {
-  public:
+public:
     LojaBuscas &de(const QString &engine) {
         auto &l = lojas_[engine];
         if (!l)
@@ -72,7 +72,7 @@ class LojasBuscas {
         lojas_.clear();
     }
 
-  private:
+private:
     QString anterior_ = QDir::currentPath();
     std::map<QString, std::unique_ptr<LojaBuscas>> lojas_;
 };

@@ -36,7 +36,7 @@ struct LojaCli {
 // One shop per engine, made on first use and installed as the program's dm (test functions alternate
 // engines).
 class LojasCli {
-  public:
+public:
     LojaCli &de(const QString &engine) {
         auto &l = lojas_[engine];
         if (!l)
@@ -46,6 +46,6 @@ class LojasCli {
     }
     void fecha() { lojas_.clear(); }
 
-  private:
+private:
     std::map<QString, std::unique_ptr<LojaCli>> lojas_;
 };

@@ -92,7 +92,7 @@ class TestBuscaCli : public QObject {
         return d;
     }
 
-  private slots:
+private slots:
     void initTestCase_data() { testdb::addEngineRows(); }
     void initTestCase() {
         setBeepHook([this] { ++beeps; });

@@ -62,7 +62,7 @@ class TestBuscaFunc : public QObject {
         return d;
     }
 
-  private slots:
+private slots:
     void initTestCase_data() { testdb::addEngineRows(); }
     void initTestCase() {
         setBeepHook([this] { ++bipes; });

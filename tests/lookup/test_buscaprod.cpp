@@ -54,7 +54,7 @@ class TestBuscaProd : public QObject {
         QCoreApplication::processEvents();
     }
 
-  private slots:
+private slots:
     void initTestCase_data() { testdb::addEngineRows(); }
     void cleanupTestCase() { lojas.fecha(); }
     void init() {

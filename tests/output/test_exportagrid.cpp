@@ -47,10 +47,10 @@ QByteArray csv(const DataGrid &grid) {
 
 // A device that refuses every write, as a full disk does.
 class FullDisk : public QIODevice {
-  public:
+public:
     FullDisk() { open(WriteOnly); }
 
-  protected:
+protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *, qint64) override {
         setErrorString(QStringLiteral("No space left on device"));
@@ -66,7 +66,7 @@ QByteArray readFile(const QString &name) {
 
 class TestExportaGrid : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init() {
         QVERIFY(dir_.isValid());
         alerts_.clear();
@@ -223,7 +223,7 @@ class TestExportaGrid : public QObject {
         QVERIFY(!ds->controlsDisabled());
     }
 
-  private:
+private:
     QTemporaryDir dir_;
     QStringList alerts_, errors_;
 };

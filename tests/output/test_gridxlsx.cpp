@@ -105,12 +105,12 @@ double excelWidth(int pixels) {
 }
 
 class FileWatch {
-  public:
+public:
     explicit FileWatch(const QString &dir)
         : dir_(dir), before_(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden)) {}
     bool unchanged() const { return QDir(dir_).entryList(QDir::AllEntries | QDir::Hidden) == before_; }
 
-  private:
+private:
     QString dir_;
     QStringList before_;
 };
@@ -118,7 +118,7 @@ class FileWatch {
 
 class TestGridXlsx : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init() {
         QVERIFY(dir_.isValid());
         alerts_.clear();
@@ -367,7 +367,7 @@ class TestGridXlsx : public QObject {
         QVERIFY(QFileInfo(dir_.filePath(QStringLiteral("pasta.xlsx"))).isDir());
     }
 
-  private:
+private:
     QTemporaryDir dir_;
     QStringList alerts_, errors_;
 };

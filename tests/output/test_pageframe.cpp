@@ -18,7 +18,8 @@ const QDateTime printedAt(QDate(2024, 6, 3), QTime(9, 5, 7));
 
 // An empty row set: the listing prints its frame alone.
 std::unique_ptr<dataset::MemTable> noRows() {
-    auto t = std::make_unique<dataset::MemTable>("linhas", std::vector<dataset::FieldSpec>{{"x", sql::ColumnType::Text, 5}});
+    auto t = std::make_unique<dataset::MemTable>(
+        "linhas", std::vector<dataset::FieldSpec>{{"x", sql::ColumnType::Text, 5}});
     t->open();
     return t;
 }
@@ -29,7 +30,9 @@ report::Document pages(const pageframe::Frame &frame, dataset::DataSet &sistema)
 }
 
 // The item's left edge from the band's (the sheet's left margin is 10 mm).
-double bandLeft(const report::Item *item) { return item ? item->rect.left() - 10 : -1; }
+double bandLeft(const report::Item *item) {
+    return item ? item->rect.left() - 10 : -1;
+}
 
 } // namespace
 
@@ -46,8 +49,9 @@ private slots:
         QFETCH(int, orientation);
         QFETCH(double, sheetWidth);
         LojaDb l("sqlite");
-        l.shop->execute("INSERT INTO sistema (codigo, fantasia, razao, endereco, cidade, uf, email) VALUES "
-                        "(1, 'CASA DO CONSTRUTOR', 'Casa do Construtor Ltda', 'Rua A, 1', 'Campinas', 'SP', 'a@b.br')");
+        l.shop->execute(
+            "INSERT INTO sistema (codigo, fantasia, razao, endereco, cidade, uf, email) VALUES "
+            "(1, 'CASA DO CONSTRUTOR', 'Casa do Construtor Ltda', 'Rua A, 1', 'Campinas', 'SP', 'a@b.br')");
         dataset::Table &sistema = *l.dm->shopTable("tblsistema");
         sistema.open();
         pageframe::Frame f;
@@ -58,9 +62,9 @@ private slots:
         const report::Document doc = pages(f, sistema);
         QCOMPARE(doc.pageCount(), 1);
         QCOMPARE(doc.page.pageSize().width(), sheetWidth);
-        for (const char *text : {"CASA DO CONSTRUTOR", "Casa do Construtor Ltda", "Rua A, 1", "Campinas", "SP",
-                                 "a@b.br", "Relação de teste", "Data:", "03/06/2024", "Periodo", "Código",
-                                 "Descrição", "Endereço", "Bairro", "Fone(s)", "E-Mail"})
+        for (const char *text : {"CASA DO CONSTRUTOR", "Casa do Construtor Ltda", "Rua A, 1", "Campinas",
+                                 "SP", "a@b.br", "Relação de teste", "Data:", "03/06/2024", "Periodo",
+                                 "Código", "Descrição", "Endereço", "Bairro", "Fone(s)", "E-Mail"})
             QVERIFY2(doc.findText(0, text), text);
         // The page number keeps its portrait place, well short of a landscape band's end.
         QCOMPARE(bandLeft(doc.findText(0, "Página:")), 167.0);
@@ -94,9 +98,10 @@ private slots:
         QFETCH(double, points);
         QFETCH(double, columnsTop);
         LojaDb l("sqlite");
-        l.shop->execute("INSERT INTO sistema (codigo, fantasia, endereco, bairro, cidade, uf, telefone, email, pagina) "
-                        "VALUES (1, 'CASA', 'AV. JOHN BOYD DUNLOP', 'JARDIM', 'CAMPINAS', 'SP', '(19) 3232-4455', "
-                        "'contato@casa.com.br', 'www.casa.com.br')");
+        l.shop->execute(
+            "INSERT INTO sistema (codigo, fantasia, endereco, bairro, cidade, uf, telefone, email, pagina) "
+            "VALUES (1, 'CASA', 'AV. JOHN BOYD DUNLOP', 'JARDIM', 'CAMPINAS', 'SP', '(19) 3232-4455', "
+            "'contato@casa.com.br', 'www.casa.com.br')");
         dataset::Table &sistema = *l.dm->shopTable("tblsistema");
         sistema.open();
         pageframe::Frame f;
@@ -121,26 +126,32 @@ private slots:
             font.setPixelSize(1000);
             return std::pair{QFontMetricsF(font), spec.points * 25.4 / 72 / 1000};
         };
-        const std::pair<const char *, const char *> pairs[] = {
-            {"Endereço", "AV. JOHN BOYD DUNLOP"}, {"Bairro", "JARDIM"}, {"Cidade", "CAMPINAS"}, {"UF", "SP"},
-            {"Fone(s)", "(19) 3232-4455"}, {"E-Mail", "contato@casa.com.br"}, {"Página", "www.casa.com.br"}};
+        const std::pair<const char *, const char *> pairs[] = {{"Endereço", "AV. JOHN BOYD DUNLOP"},
+                                                               {"Bairro", "JARDIM"},
+                                                               {"Cidade", "CAMPINAS"},
+                                                               {"UF", "SP"},
+                                                               {"Fone(s)", "(19) 3232-4455"},
+                                                               {"E-Mail", "contato@casa.com.br"},
+                                                               {"Página", "www.casa.com.br"}};
         for (const auto &[caption, value] : pairs) {
             const report::Item *c = doc.findText(0, caption);
             const report::Item *v = doc.findText(0, value);
             QVERIFY2(c && v, caption);
             const auto [cm, cscale] = em(c->font);
             const double captionEnd = c->rect.left() + cm.horizontalAdvance(c->text) * cscale;
-            const double valueStart = v->align == report::Align::Center
-                                          ? v->rect.center().x() - em(v->font).first.horizontalAdvance(v->text) *
-                                                                       em(v->font).second / 2
-                                          : v->rect.left();
-            QVERIFY2(valueStart - captionEnd >= 1.5, qPrintable(QStringLiteral("%1: %2 mm").arg(caption).arg(
-                                                         valueStart - captionEnd)));
+            const double valueStart =
+                v->align == report::Align::Center
+                    ? v->rect.center().x() -
+                          em(v->font).first.horizontalAdvance(v->text) * em(v->font).second / 2
+                    : v->rect.left();
+            QVERIFY2(valueStart - captionEnd >= 1.5,
+                     qPrintable(QStringLiteral("%1: %2 mm").arg(caption).arg(valueStart - captionEnd)));
             const auto [vm, vscale] = em(v->font);
             const double captionBaseline = c->rect.top() + cm.ascent() * cscale;
             const double valueBaseline = v->rect.top() + vm.ascent() * vscale;
-            QVERIFY2(std::abs(captionBaseline - valueBaseline) < 0.05,
-                     qPrintable(QStringLiteral("%1: %2 mm").arg(caption).arg(valueBaseline - captionBaseline)));
+            QVERIFY2(
+                std::abs(captionBaseline - valueBaseline) < 0.05,
+                qPrintable(QStringLiteral("%1: %2 mm").arg(caption).arg(valueBaseline - captionBaseline)));
         }
 
         // The title box is the widest frame that starts 33.9 mm down the band; the column boxes lie below it.
@@ -156,7 +167,8 @@ private slots:
             if (item.kind != report::ItemKind::Frame || item.rect.top() <= titleBottom)
                 continue;
             ++boxes;
-            QVERIFY2(item.rect.top() - titleBottom >= 0.5, qPrintable(QString::number(item.rect.top() - titleBottom)));
+            QVERIFY2(item.rect.top() - titleBottom >= 0.5,
+                     qPrintable(QString::number(item.rect.top() - titleBottom)));
             QCOMPARE(item.rect.height(), boxHeight);
             QVERIFY(item.rect.bottom() <= row->rect.top() + 1e-9); // the rows start below them
         }
@@ -184,7 +196,8 @@ private slots:
         f.title = "Relação de monitoramento";
         f.variant = pageframe::Variant::Monitoring;
         report::Layout monitoring = pageframe::build(f, sistema, nullptr);
-        QVERIFY(monitoring.setCaption("qrtitulo", "Relação de monitoramento - Do periodp de 01/05/2024 a 31/05/2024"));
+        QVERIFY(monitoring.setCaption("qrtitulo",
+                                      "Relação de monitoramento - Do periodp de 01/05/2024 a 31/05/2024"));
         QVERIFY(!monitoring.setCaption("periodo", "x"));
 
         f.variant = pageframe::Variant::ServiceList;
@@ -198,7 +211,8 @@ private slots:
         f.variant = pageframe::Variant::PurchaseDocuments;
         f.title = "Listagem de compras";
         f.columns = {{"Nota", 0, 20}};
-        auto rows = std::make_unique<dataset::MemTable>("linhas", std::vector<dataset::FieldSpec>{{"x", sql::ColumnType::Text, 5}});
+        auto rows = std::make_unique<dataset::MemTable>(
+            "linhas", std::vector<dataset::FieldSpec>{{"x", sql::ColumnType::Text, 5}});
         rows->open();
         for (int i = 0; i < 80; ++i) {
             rows->append();

@@ -12,9 +12,15 @@
 #include <utility>
 
 // The widget with the keyboard focus, and keys typed there as a user types them.
-inline QWidget *foco() { return QApplication::focusWidget(); }
-inline void digita(const QString &texto) { QTest::keyClicks(foco(), texto); }
-inline void tecla(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(foco(), key, mods); }
+inline QWidget *foco() {
+    return QApplication::focusWidget();
+}
+inline void digita(const QString &texto) {
+    QTest::keyClicks(foco(), texto);
+}
+inline void tecla(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(foco(), key, mods);
+}
 
 // True when the edit shows its whole text: with the cursor at either end nothing scrolls, so the two
 // cursor positions lie the text's width apart.
@@ -44,7 +50,7 @@ inline bool volta(QWidget *w) {
 // A window of the test: made with its arguments, shown and active; deleted with the holder unless
 // it was released (closed) before.
 template <class W> class Janela {
-  public:
+public:
     template <class... A> explicit Janela(A &&...args) : w(new W(std::forward<A>(args)...)) {
         if (!mostraAtiva(w))
             qWarning("window not active");

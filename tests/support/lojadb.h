@@ -25,15 +25,16 @@ struct LojaDb {
     explicit LojaDb(const QString &engine, bool preview = false) {
         auto local = sql::openSqlite(dir.filePath("local.db"));
         schema::ensureLocalSchema(*local);
-        const char *insert = "INSERT INTO path (local, dados, preview, ipserver, hostserver, portabanco, banco, "
-                             "user, pw) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
+        const char *insert =
+            "INSERT INTO path (local, dados, preview, ipserver, hostserver, portabanco, banco, "
+            "user, pw) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
         if (engine == "postgres") {
             schema = "t_loja_" + QUuid::createUuid().toString(QUuid::Id128).left(16);
             sql::openPostgresFromEnvironment()->executeScript("CREATE SCHEMA " + schema.toStdString());
             qputenv("PGOPTIONS", ("-c search_path=" + schema).toUtf8());
             local->execute(insert, {false, "", preview, "", qEnvironmentVariable("PGHOST"),
-                                    qEnvironmentVariable("PGPORT", "5432"), qEnvironmentVariable("PGDATABASE"),
-                                    qEnvironmentVariable("PGUSER"), ""});
+                                    qEnvironmentVariable("PGPORT", "5432"),
+                                    qEnvironmentVariable("PGDATABASE"), qEnvironmentVariable("PGUSER"), ""});
             shop = sql::openPostgresFromEnvironment();
         } else {
             QDir(dir.path()).mkpath("dados");

@@ -11,7 +11,7 @@
 // Answers the next modal window of a class once it is shown and active (the code under test opens
 // it inside its own event loop). Destroying the object withdraws an answer not given.
 class RespondeModal {
-  public:
+public:
     RespondeModal(const char *classe, std::function<void(QWidget *)> acao)
         : classe_(classe), acao_(std::move(acao)) {
         timer_.setInterval(10);
@@ -27,7 +27,7 @@ class RespondeModal {
     }
     bool respondeu = false;
 
-  private:
+private:
     const char *classe_;
     std::function<void(QWidget *)> acao_;
     QTimer timer_;

@@ -40,12 +40,18 @@ private:
     QString schema_; // generated here, never from input
 };
 
-bool postgresWanted() { return qEnvironmentVariable("RELATORIOS_SEM_PG") != QLatin1String("1"); }
+bool postgresWanted() {
+    return qEnvironmentVariable("RELATORIOS_SEM_PG") != QLatin1String("1");
+}
 
 } // namespace
 
-std::unique_ptr<TestDb> sqlite() { return std::make_unique<SqliteDb>(); }
-std::unique_ptr<TestDb> postgres() { return std::make_unique<PostgresDb>(); }
+std::unique_ptr<TestDb> sqlite() {
+    return std::make_unique<SqliteDb>();
+}
+std::unique_ptr<TestDb> postgres() {
+    return std::make_unique<PostgresDb>();
+}
 
 void addEngineRows() {
     QTest::addColumn<QString>("engine");

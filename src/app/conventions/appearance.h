@@ -1,7 +1,7 @@
 #pragma once
 // What every window of the program shares and the application sets once: its title, the font the windows'
-// declared widths were measured in, and Qt's own Brazilian Portuguese texts for its standard dialogs, buttons and
-// edit menus. The entry calls it, and so do the window tests, so they see what the user sees.
+// declared widths were measured in, and Qt's own Brazilian Portuguese texts for its standard dialogs, buttons
+// and edit menus. The entry calls it, and so do the window tests, so they see what the user sees.
 
 #include <QFont>
 

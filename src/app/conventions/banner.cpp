@@ -11,7 +11,8 @@ QLabel *banner(const QString &text, QWidget *parent, int pixelSize) {
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     label->setMinimumHeight(pixelSize * 2);
-    label->setStyleSheet(QStringLiteral("QLabel { color: navy; background: #FFFBF0; border: 1px solid #C8C0A8; }"));
+    label->setStyleSheet(
+        QStringLiteral("QLabel { color: navy; background: #FFFBF0; border: 1px solid #C8C0A8; }"));
     return label;
 }
 

@@ -51,7 +51,7 @@ struct CodeFieldSpec {
 
 class CodeField : public QObject {
     Q_OBJECT
-  public:
+public:
     // Lives as long as the code edit.
     CodeField(QLineEdit *code, QLineEdit *name, CodeFieldSpec spec);
 
@@ -64,7 +64,7 @@ class CodeField : public QObject {
     // cancel changes nothing (a product search cancelled leaves tblprod unfiltered again).
     void search();
 
-  private:
+private:
     bool key(QKeyEvent &e);
     bool lookUp(const QString &text) const;
     bool searched() const;

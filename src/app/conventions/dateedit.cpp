@@ -22,10 +22,10 @@ void repairPeriod(QLineEdit *start, QLineEdit *end) {
 namespace {
 
 class PeriodRepair : public QObject {
-  public:
+public:
     PeriodRepair(QLineEdit *start, QLineEdit *end) : QObject(start), start_(start), end_(end) {}
 
-  protected:
+protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
@@ -35,7 +35,7 @@ class PeriodRepair : public QObject {
         return QObject::eventFilter(watched, event);
     }
 
-  private:
+private:
     QPointer<QLineEdit> start_, end_;
 };
 

@@ -11,7 +11,7 @@ namespace conventions {
 // "//"), which datavalida rejects.
 class DateEdit : public QLineEdit {
     Q_OBJECT
-  public:
+public:
     explicit DateEdit(QWidget *parent = nullptr);
 };
 

@@ -28,10 +28,10 @@ bool painted(QWidget *w) {
 }
 
 class FocusColours : public QObject {
-  public:
+public:
     using QObject::QObject;
 
-  protected:
+protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::FocusIn)
             paint(static_cast<QWidget *>(watched), windowColour());

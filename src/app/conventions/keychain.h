@@ -14,7 +14,7 @@ class QWidget;
 namespace conventions {
 
 class KeyChain : public QObject {
-  public:
+public:
     // True: the key was taken and goes no further (not to the edit, not to the dialog's default
     // button or its Esc handling).
     using Handler = std::function<bool(QKeyEvent &)>;
@@ -25,10 +25,10 @@ class KeyChain : public QObject {
     void addAction(Handler h) { actions_.push_back(std::move(h)); }
     void addCharRule(Handler h) { charRules_.push_back(std::move(h)); }
 
-  protected:
+protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-  private:
+private:
     explicit KeyChain(QWidget *control);
     std::vector<Handler> actions_;
     std::vector<Handler> charRules_;

@@ -10,7 +10,9 @@ ErrorAnswer &answer() {
 }
 } // namespace
 
-void setErrorAnswer(ErrorAnswer a) { answer() = std::move(a); }
+void setErrorAnswer(ErrorAnswer a) {
+    answer() = std::move(a);
+}
 
 void mostraerro(const QString &mensagem) {
     if (answer()) {

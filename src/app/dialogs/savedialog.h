@@ -30,7 +30,7 @@ QString saveDialogFolder();
 // Replaces the dialog; an empty answer ({}) restores it. The answer receives the last choice and
 // gives a name (the type stays the last one chosen) or a whole choice.
 class SaveAnswer {
-  public:
+public:
     using Answer = std::function<SaveChoice(const SaveChoice &last)>;
 
     SaveAnswer() = default;
@@ -46,7 +46,7 @@ class SaveAnswer {
     explicit operator bool() const { return bool(answer_); }
     SaveChoice operator()(const SaveChoice &last) const { return answer_(last); }
 
-  private:
+private:
     Answer answer_;
 };
 void setSaveAnswer(SaveAnswer answer);

@@ -18,7 +18,9 @@ QPointer<QWidget> &mainWindowRef() {
     static QPointer<QWidget> w;
     return w;
 }
-QWidget *mainWindow() { return mainWindowRef().data(); }
+QWidget *mainWindow() {
+    return mainWindowRef().data();
+}
 
 AlertAnswer &answer() {
     static AlertAnswer a;
@@ -33,7 +35,7 @@ class Tfrmalerta : public QDialog {
     Q_OBJECT
     Q_PROPERTY(int qual MEMBER qual)
     Q_PROPERTY(bool confirma MEMBER confirma)
-  public:
+public:
     explicit Tfrmalerta(QWidget *parent);
 
     int qual = 0;
@@ -43,11 +45,11 @@ class Tfrmalerta : public QDialog {
     QPushButton *btok;
     QPushButton *btcancela;
 
-  protected:
+protected:
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
-  private:
+private:
     void btokClick();
     void btcancelaClick();
 };
@@ -141,7 +143,9 @@ void Tfrmalerta::btcancelaClick() {
     reject();
 }
 
-void setAlertOwner(QWidget *mainWindow) { mainWindowRef() = mainWindow; }
+void setAlertOwner(QWidget *mainWindow) {
+    mainWindowRef() = mainWindow;
+}
 
 void setAlertAnswer(AlertAnswer a) {
     answer() = std::move(a);

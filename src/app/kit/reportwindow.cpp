@@ -78,7 +78,9 @@ void ReportWindow::apply() {
         close();
 }
 
-void ReportWindow::applyOrThrow() { aplica(); }
+void ReportWindow::applyOrThrow() {
+    aplica();
+}
 
 QProgressBar *ReportWindow::progressBar(const char *name) {
     auto *bar = new QProgressBar(this);

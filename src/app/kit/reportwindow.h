@@ -124,8 +124,8 @@ private:
     std::vector<std::pair<Activation, std::function<void()>>> activation_;
     bool coloured_ = false;
     bool closingNow_ = false;
-    bool running_ = false;     // an Apply is on the stack (its loop lets events in)
-    bool stopAsked_ = false;   // closing was asked during it
+    bool running_ = false;   // an Apply is on the stack (its loop lets events in)
+    bool stopAsked_ = false; // closing was asked during it
     class BarProgress;
     std::unique_ptr<BarProgress> progress_;
 };

@@ -134,7 +134,8 @@ public:
         const uint64_t h = hashBytes(s);
         const auto tag = uint32_t(h >> 32);
         size_t i = h & mask;
-        // Each slot keeps the upper half of its text's hash, so a probe compares texts only on a likely match.
+        // Each slot keeps the upper half of its text's hash, so a probe compares texts only on a likely
+        // match.
         while (uint32_t code = slots_[i]) {
             if (tags_[i] == tag && utf8(code) == s)
                 return code;
@@ -193,7 +194,10 @@ private:
 class FloatDictionary {
 public:
     static constexpr size_t Limit = 65535; // beyond this a plain array is smaller
-    FloatDictionary() { slots_.assign(64, 0); values_.push_back(0.0); }
+    FloatDictionary() {
+        slots_.assign(64, 0);
+        values_.push_back(0.0);
+    }
     // 0 when the dictionary is full.
     uint32_t intern(double v) {
         if (last_ && std::memcmp(&values_[last_], &v, 8) == 0)

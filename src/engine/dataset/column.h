@@ -107,13 +107,13 @@ public:
     size_t memoryBytes() const;
 
     void appendNull();
-    void appendInt(int64_t v);   // Integer, Boolean, Date (julian day), Time (seconds), DateTime (seconds)
+    void appendInt(int64_t v); // Integer, Boolean, Date (julian day), Time (seconds), DateTime (seconds)
     void appendFloat(double v);
     void appendText(std::string_view utf8);
 
     bool isNull(size_t r) const;
-    int64_t intAt(size_t r) const;     // the number of an integer-like column; a float truncated; 0 when null
-    double floatAt(size_t r) const;    // any numeric column as a double; 0 when null
+    int64_t intAt(size_t r) const;  // the number of an integer-like column; a float truncated; 0 when null
+    double floatAt(size_t r) const; // any numeric column as a double; 0 when null
     const QString &textAt(size_t r) const; // Text columns; empty when null
     std::string_view utf8At(size_t r) const;
 
@@ -140,16 +140,16 @@ private:
     void markNull(size_t r, bool null);
     sql::ColumnType type_;
     size_t size_ = 0;
-    PackedInts ints_;                 // integer-like values, or dictionary codes (0 = null) for texts and floats
-    std::vector<uint64_t> nulls_;     // null bits of integer-like and plain float columns, made on the first null
-    std::vector<double> floats_;      // plain float values, once the dictionary grows too large
+    PackedInts ints_;             // integer-like values, or dictionary codes (0 = null) for texts and floats
+    std::vector<uint64_t> nulls_; // null bits of integer-like and plain float columns, made on the first null
+    std::vector<double> floats_;  // plain float values, once the dictionary grows too large
     std::unique_ptr<TextDictionary> texts_;
     std::unique_ptr<FloatDictionary> floatDict_;
 };
 
 // Date and time codes used by integer-like columns.
-int64_t parseDate(std::string_view ymd);       // "YYYY-MM-DD" → julian day; INT64_MIN when not a date
-int64_t parseTime(std::string_view hms);       // "HH:MM:SS[.fff]" → seconds; INT64_MIN when not a time
-int64_t parseDateTime(std::string_view text);  // "YYYY-MM-DD[ HH:MM:SS]" → julian day * 86400 + seconds
+int64_t parseDate(std::string_view ymd);      // "YYYY-MM-DD" → julian day; INT64_MIN when not a date
+int64_t parseTime(std::string_view hms);      // "HH:MM:SS[.fff]" → seconds; INT64_MIN when not a time
+int64_t parseDateTime(std::string_view text); // "YYYY-MM-DD[ HH:MM:SS]" → julian day * 86400 + seconds
 
 } // namespace dataset

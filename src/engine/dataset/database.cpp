@@ -33,6 +33,8 @@ void Database::addPending(Table *t) {
         pending_.push_back(t);
 }
 
-void Database::removePending(Table *t) { pending_.erase(std::remove(pending_.begin(), pending_.end(), t), pending_.end()); }
+void Database::removePending(Table *t) {
+    pending_.erase(std::remove(pending_.begin(), pending_.end(), t), pending_.end());
+}
 
 } // namespace dataset

@@ -7,7 +7,9 @@
 namespace dataset {
 
 namespace {
-QString lower(const QString &s) { return s.toLower(); }
+QString lower(const QString &s) {
+    return s.toLower();
+}
 } // namespace
 
 // ---- Opening ------------------------------------------------------------------------------------
@@ -124,7 +126,6 @@ void DataSet::createFields(const std::vector<FieldSpec> &specs) {
         add(std::make_unique<Field>(*this, name, calc));
 }
 
-
 size_t DataSet::memoryBytes() const {
     size_t b = view_.memoryBytes();
     for (const auto &c : columns_)
@@ -134,7 +135,9 @@ size_t DataSet::memoryBytes() const {
 
 // ---- Fields -------------------------------------------------------------------------------------
 
-Field *DataSet::findField(const QString &name) const { return byName_.value(lower(name), nullptr); }
+Field *DataSet::findField(const QString &name) const {
+    return byName_.value(lower(name), nullptr);
+}
 
 Field &DataSet::fieldByName(const QString &name) const {
     if (Field *f = findField(name))
@@ -176,7 +179,9 @@ void DataSet::setDisplayRule(const QString &field, DisplayRule rule) {
 
 // ---- Navigation ---------------------------------------------------------------------------------
 
-int DataSet::recordCount() const { return isActive() ? int(view_.size()) : 0; }
+int DataSet::recordCount() const {
+    return isActive() ? int(view_.size()) : 0;
+}
 
 size_t DataSet::currentRow() const {
     if (state_ == State::Insert || state_ == State::Edit)
@@ -255,8 +260,9 @@ void DataSet::setIndexName(const QString &name) {
         indexName_.clear();
         orderKeys_.clear();
     } else {
-        auto it = std::find_if(indexes_.begin(), indexes_.end(),
-                               [&](const IndexOrder &i) { return i.name.compare(name, Qt::CaseInsensitive) == 0; });
+        auto it = std::find_if(indexes_.begin(), indexes_.end(), [&](const IndexOrder &i) {
+            return i.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
         if (it == indexes_.end())
             throw sql::Error("Índice não encontrado: " + name_.toStdString() + "." + name.toStdString());
         indexName_ = it->name;
@@ -321,7 +327,9 @@ void DataSet::setFiltered(bool on) {
         filterChanged();
 }
 
-void DataSet::filterChanged() { rebuildView(false); }
+void DataSet::filterChanged() {
+    rebuildView(false);
+}
 
 bool DataSet::locate(const QStringList &fields, const std::vector<QVariant> &values, LocateOptions o) {
     prepareLocate(fields, values, o);
@@ -352,7 +360,8 @@ bool DataSet::locate(const QStringList &fields, const std::vector<QVariant> &val
 
 QVariant DataSet::lookupValue(const QStringList &keyFields, const std::vector<QVariant> &values,
                               const QString &resultField) {
-    const long long row = findLookupRow(LookupIndex::nameOf(keyFields), keyFields, LookupIndex::keyText(values));
+    const long long row =
+        findLookupRow(LookupIndex::nameOf(keyFields), keyFields, LookupIndex::keyText(values));
     if (row < 0)
         return QVariant();
     RowScope scope(*this, size_t(row));
@@ -361,7 +370,9 @@ QVariant DataSet::lookupValue(const QStringList &keyFields, const std::vector<QV
 
 // ---- Observers ----------------------------------------------------------------------------------
 
-void DataSet::addObserver(DataSetObserver *o) { observers_.push_back(o); }
+void DataSet::addObserver(DataSetObserver *o) {
+    observers_.push_back(o);
+}
 
 void DataSet::removeObserver(DataSetObserver *o) {
     observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end());

@@ -101,13 +101,15 @@ public:
         return scoped >= 0 ? size_t(scoped) : currentRow();
     }
     bool hasActiveRow() const {
-        return view_.scopedRow() >= 0 || state_ == State::Insert || state_ == State::Edit || view_.position() >= 0;
+        return view_.scopedRow() >= 0 || state_ == State::Insert || state_ == State::Edit ||
+               view_.position() >= 0;
     }
 
     // Reads the fields at another row without moving the current record (grids, filters, sorting).
     class RowScope {
     public:
-        RowScope(const DataSet &ds, size_t row) : view_(ds.view_), saved_(view_.exchangeScopedRow((long long)row)) {}
+        RowScope(const DataSet &ds, size_t row)
+            : view_(ds.view_), saved_(view_.exchangeScopedRow((long long)row)) {}
         ~RowScope() { view_.exchangeScopedRow(saved_); }
         RowScope(const RowScope &) = delete;
         RowScope &operator=(const RowScope &) = delete;
@@ -230,12 +232,16 @@ private:
     bool rowMatchesMaster(size_t row) const;
     // The stored rows a lookup reads: every row read, neither deleted nor outside the master's range,
     // whatever the filter (the edit copy excluded).
-    size_t heldRows() const { return storedRows() - (state_ == State::Edit || state_ == State::Insert ? 1 : 0); }
+    size_t heldRows() const {
+        return storedRows() - (state_ == State::Edit || state_ == State::Insert ? 1 : 0);
+    }
     bool holdsRow(size_t row) const {
-        return !(row < deleted_.size() && deleted_[row]) && !(master_ && !reloadsForRange() && !rowMatchesMaster(row));
+        return !(row < deleted_.size() && deleted_[row]) &&
+               !(master_ && !reloadsForRange() && !rowMatchesMaster(row));
     }
     // The lookup index's row for a key (Field reads its lookups through it).
-    long long findLookupRow(const QString &indexName, const QStringList &keyFields, const QString &key) const {
+    long long findLookupRow(const QString &indexName, const QStringList &keyFields,
+                            const QString &key) const {
         return lookupIndex_.find(*this, indexName, keyFields, key);
     }
     void masterScrolled();
@@ -260,7 +266,7 @@ private:
     bool servesLookups_ = false;
 
     RowView view_;
-    long long editRow_ = -1; // the row being edited (its copy is the last stored row)
+    long long editRow_ = -1;    // the row being edited (its copy is the last stored row)
     std::vector<bool> deleted_; // rows deleted since the set was read
 
     std::vector<IndexOrder> indexes_;

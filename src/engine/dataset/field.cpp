@@ -95,14 +95,14 @@ Field *Field::lookupResult() const {
 }
 
 // Lookup fields read the source's field at the matching row; this runs `read` there, or gives `empty`.
-#define READ_LOOKUP(read, empty)                                                                          \
-    do {                                                                                                   \
-        const long long row = lookupRow();                                                                 \
-        Field *r = row < 0 ? nullptr : lookupResult();                                                     \
-        if (!r)                                                                                            \
-            return empty;                                                                                  \
-        DataSet::RowScope scope(*lookup_.source, size_t(row));                                             \
-        return r->read;                                                                                    \
+#define READ_LOOKUP(read, empty)                                                                             \
+    do {                                                                                                     \
+        const long long row = lookupRow();                                                                   \
+        Field *r = row < 0 ? nullptr : lookupResult();                                                       \
+        if (!r)                                                                                              \
+            return empty;                                                                                    \
+        DataSet::RowScope scope(*lookup_.source, size_t(row));                                               \
+        return r->read;                                                                                      \
     } while (0)
 
 bool Field::isNull() const {
@@ -124,7 +124,11 @@ double Field::asFloat() const {
     case FieldKind::Lookup:
         READ_LOOKUP(asFloat(), 0.0);
     case FieldKind::Calculated:
-        return asString().trimmed().replace(QLatin1Char('.'), QString()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        return asString()
+            .trimmed()
+            .replace(QLatin1Char('.'), QString())
+            .replace(QLatin1Char(','), QLatin1Char('.'))
+            .toDouble();
     }
     return 0.0;
 }
@@ -219,7 +223,9 @@ QVariant Field::value() const {
     }
 }
 
-QString Field::displayText() const { return rule_ ? rule_(*this) : defaultText(); }
+QString Field::displayText() const {
+    return rule_ ? rule_(*this) : defaultText();
+}
 
 QString Field::defaultText() const {
     if (kind_ == FieldKind::Calculated)
@@ -333,7 +339,8 @@ void Field::setValue(const QVariant &v) {
         const QDateTime dt = v.toDateTime();
         Column &c = ds_.column(column_);
         if (c.type() == sql::ColumnType::DateTime)
-            c.setInt(ds_.activeRow(), dt.date().toJulianDay() * 86400 + dt.time().msecsSinceStartOfDay() / 1000);
+            c.setInt(ds_.activeRow(),
+                     dt.date().toJulianDay() * 86400 + dt.time().msecsSinceStartOfDay() / 1000);
         else
             setDate(dt.date());
         break;

@@ -27,8 +27,8 @@ using CalcText = std::function<QString(const DataSet &)>;
 enum class FieldKind { Data, Lookup, Calculated };
 
 struct LookupDef {
-    QStringList keyFields;      // fields of this data set
-    DataSet *source = nullptr;  // the data set looked into
+    QStringList keyFields;     // fields of this data set
+    DataSet *source = nullptr; // the data set looked into
     QStringList sourceKeyFields;
     QString resultField;
 };
@@ -53,7 +53,7 @@ public:
     QDate asDate() const;
     QTime asTime() const;
     QDateTime asDateTime() const;
-    QVariant value() const;   // null QVariant when null
+    QVariant value() const; // null QVariant when null
     // The text grids, listings and exports show.
     QString displayText() const;
     // The display text without a rule, by type: floats with up to 15 digits and ",", booleans True/False.

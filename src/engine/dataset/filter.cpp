@@ -76,8 +76,9 @@ int compareField(const Field &f, const QVariant &value) {
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     case sql::ColumnType::Date: {
-        QDate d = value.typeId() == QMetaType::QDate ? value.toDate()
-                                                     : QDate::fromString(value.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+        QDate d = value.typeId() == QMetaType::QDate
+                      ? value.toDate()
+                      : QDate::fromString(value.toString().left(10), QStringLiteral("yyyy-MM-dd"));
         if (!d.isValid())
             d = QDate::fromString(value.toString(), QStringLiteral("dd/MM/yyyy"));
         if (!d.isValid())

@@ -26,8 +26,9 @@ struct Filter {
         BeginsWith,
         Contains,
         IsTrue,
-        IsNotTrue, // null counts as not true
-        WordSearch, // every word of the value found in one of the fields; "abc*" matches words beginning with abc
+        IsNotTrue,  // null counts as not true
+        WordSearch, // every word of the value found in one of the fields; "abc*" matches words beginning with
+                    // abc
         And,
         Or,
     };
@@ -37,12 +38,18 @@ struct Filter {
     QVariant value;
     std::vector<Filter> children; // And, Or
 
-    static Filter compare(const QString &field, Op op, const QVariant &value) { return {op, field, {}, value, {}}; }
-    static Filter equal(const QString &field, const QVariant &value) { return compare(field, Op::Equal, value); }
+    static Filter compare(const QString &field, Op op, const QVariant &value) {
+        return {op, field, {}, value, {}};
+    }
+    static Filter equal(const QString &field, const QVariant &value) {
+        return compare(field, Op::Equal, value);
+    }
     static Filter beginsWith(const QString &field, const QString &text) {
         return compare(field, Op::BeginsWith, text);
     }
-    static Filter contains(const QString &field, const QString &text) { return compare(field, Op::Contains, text); }
+    static Filter contains(const QString &field, const QString &text) {
+        return compare(field, Op::Contains, text);
+    }
     static Filter isTrue(const QString &field) { return {Op::IsTrue, field, {}, {}, {}}; }
     static Filter isNotTrue(const QString &field) { return {Op::IsNotTrue, field, {}, {}, {}}; }
     static Filter words(const QStringList &fields, const QString &pattern) {

@@ -50,7 +50,9 @@ QString rowKeyText(const DataSet &ds, const QStringList &fields) {
 
 } // namespace
 
-QString LookupIndex::nameOf(const QStringList &keyFields) { return keyFields.join(QLatin1Char(';')).toLower(); }
+QString LookupIndex::nameOf(const QStringList &keyFields) {
+    return keyFields.join(QLatin1Char(';')).toLower();
+}
 
 QString LookupIndex::keyText(const std::vector<QVariant> &values) {
     QString k;

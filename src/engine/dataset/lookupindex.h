@@ -27,7 +27,8 @@ public:
     static QString keyText(const std::vector<const Field *> &fields);
 
     // The first row `ds` holds whose key fields give `key`, or -1. `name` is nameOf(keyFields).
-    long long find(const DataSet &ds, const QString &name, const QStringList &keyFields, const QString &key) const;
+    long long find(const DataSet &ds, const QString &name, const QStringList &keyFields,
+                   const QString &key) const;
     void clear() { indexes_.clear(); }
 
 private:

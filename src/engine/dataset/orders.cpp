@@ -15,7 +15,8 @@ int compareValues(const QVariant &a, const QVariant &b, bool caseInsensitive) {
     }
     if (a.typeId() == QMetaType::QDate && b.typeId() == QMetaType::QDate)
         return a.toDate() < b.toDate() ? -1 : (a.toDate() > b.toDate() ? 1 : 0);
-    return QString::compare(a.toString(), b.toString(), caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    return QString::compare(a.toString(), b.toString(),
+                            caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
 }
 
 RowOrder::RowOrder(const DataSet &ds, const std::vector<SortKey> &keys) : ds_(ds) {

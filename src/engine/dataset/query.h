@@ -15,7 +15,8 @@ public:
     }
     const QString &sql() const { return sql_; }
     const sql::Params &params() const { return params_; }
-    // Runs the SQL text as a statement that returns no rows (a script when it holds several and no parameters).
+    // Runs the SQL text as a statement that returns no rows (a script when it holds several and no
+    // parameters).
     int64_t execSql();
     Database &database() const { return db_; }
 
@@ -32,7 +33,8 @@ private:
 // An in-memory result set, made from a field list; emptied, searched, appended and edited in memory.
 class MemTable : public DataSet {
 public:
-    MemTable(QString name, std::vector<FieldSpec> fields) : DataSet(std::move(name)), specs_(std::move(fields)) {}
+    MemTable(QString name, std::vector<FieldSpec> fields)
+        : DataSet(std::move(name)), specs_(std::move(fields)) {}
     const std::vector<FieldSpec> &fieldSpecs() const { return specs_; }
     // Its rows exist only here: a refresh keeps them and just shows them again.
     void refresh() override {

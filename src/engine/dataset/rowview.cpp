@@ -58,7 +58,9 @@ void RowView::moveTo(int position) {
     bof_ = rows_.empty();
 }
 
-void RowView::setPosition(int position) { clampPosition(position); }
+void RowView::setPosition(int position) {
+    clampPosition(position);
+}
 
 void RowView::clear() {
     rows_.clear();

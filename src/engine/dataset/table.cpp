@@ -53,7 +53,9 @@ Table::~Table() {
     db_.removePending(this);
 }
 
-bool Table::editable() const { return !readOnly_ && db_.dialect() == sql::Dialect::SQLite; }
+bool Table::editable() const {
+    return !readOnly_ && db_.dialect() == sql::Dialect::SQLite;
+}
 
 void Table::readColumnNames() {
     if (!columnNames_.empty())
@@ -75,8 +77,9 @@ std::string Table::columnSql(const QString &field) const {
 std::string Table::orderSql() const {
     std::string order;
     for (const QString &k : keyFields_) {
-        const bool there = std::any_of(columnNames_.begin(), columnNames_.end(),
-                                       [&](const QString &c) { return c.compare(k, Qt::CaseInsensitive) == 0; });
+        const bool there = std::any_of(columnNames_.begin(), columnNames_.end(), [&](const QString &c) {
+            return c.compare(k, Qt::CaseInsensitive) == 0;
+        });
         if (!there) { // a table another program made without the key: the order of writing
             order.clear();
             break;
@@ -114,7 +117,9 @@ bool Table::storedColumn(const QString &field) const {
     return false;
 }
 
-void Table::loadRows() { load(); }
+void Table::loadRows() {
+    load();
+}
 
 void Table::load(const QStringList &locateFields, const std::vector<QVariant> &locateValues,
                  LocateOptions locateOptions) {
@@ -139,7 +144,8 @@ void Table::load(const QStringList &locateFields, const std::vector<QVariant> &l
     }
     filterInSql_ = filterFitsSql();
     if (filterInSql_)
-        where.push_back(filterSql(filter(), [this](const QString &f) { return columnSql(f); }, params));
+        where.push_back(filterSql(
+            filter(), [this](const QString &f) { return columnSql(f); }, params));
     for (int i = 0; i < locateFields.size(); ++i) {
         const QVariant &value = locateValues[size_t(i)];
         const std::string column = columnSql(locateFields[i]);
@@ -168,7 +174,8 @@ void Table::load(const QStringList &locateFields, const std::vector<QVariant> &l
     if (large_ && where.empty())
         where.push_back("1=0");
     const bool withRowid = editable();
-    std::string text = std::string("SELECT ") + (withRowid ? "rowid, " : "") + "* FROM " + tableName_.toStdString();
+    std::string text =
+        std::string("SELECT ") + (withRowid ? "rowid, " : "") + "* FROM " + tableName_.toStdString();
     for (size_t i = 0; i < where.size(); ++i)
         text += (i ? " AND " : " WHERE ") + where[i];
     text += " ORDER BY " + orderSql();

@@ -1,10 +1,10 @@
 #pragma once
 // A table object: a data set over one table of a database, with named index orders.
 // It reads its rows through SQL, asking the database only for the master's detail rows or the
-// filtered rows when it can (not when lookups read it: they need every row, whatever the filter). A large table (receipts, items) is never read whole: until a locate,
-// key search, master range or filter names rows, it shows none.
-// On a local (SQLite) table, posted rows are kept in memory and written in one transaction when the
-// table closes, is re-read, or any statement runs on its database.
+// filtered rows when it can (not when lookups read it: they need every row, whatever the filter). A large
+// table (receipts, items) is never read whole: until a locate, key search, master range or filter names rows,
+// it shows none. On a local (SQLite) table, posted rows are kept in memory and written in one transaction
+// when the table closes, is re-read, or any statement runs on its database.
 
 #include "database.h"
 #include "dataset.h"

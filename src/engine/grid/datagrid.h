@@ -15,7 +15,7 @@ class DataSetModel;
 
 class DataGrid : public QTableView {
     Q_OBJECT
-  public:
+public:
     explicit DataGrid(QWidget *parent = nullptr);
     ~DataGrid() override;
 
@@ -52,18 +52,18 @@ class DataGrid : public QTableView {
     static QColor focusedBase();
     static QColor unfocusedBase();
 
-  signals:
+signals:
     // Enter (without a key handler for it) or a double click on a row.
     void activated();
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
-  private:
+private:
     void applyColumns();
     void followCursor();
     int firstVisibleColumn() const;

@@ -18,7 +18,7 @@
 
 class DataSetModel final : public QAbstractTableModel, private dataset::DataSetObserver {
     Q_OBJECT
-  public:
+public:
     explicit DataSetModel(QObject *parent = nullptr);
     ~DataSetModel() override;
 
@@ -49,13 +49,13 @@ class DataSetModel final : public QAbstractTableModel, private dataset::DataSetO
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-  signals:
+signals:
     // The column list was replaced: the view re-applies widths, visibility and order.
     void columnsReplaced();
     // The data set's current record may have moved.
     void cursorMoved();
 
-  private:
+private:
     void dataSetChanged(dataset::DataSet &ds, Change change) override;
     void followRows();
     bool fieldsChanged() const;

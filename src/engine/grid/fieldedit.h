@@ -9,7 +9,7 @@
 
 class FieldEdit : public QLineEdit, private dataset::DataSetObserver {
     Q_OBJECT
-  public:
+public:
     explicit FieldEdit(QWidget *parent = nullptr);
     ~FieldEdit() override;
 
@@ -19,7 +19,7 @@ class FieldEdit : public QLineEdit, private dataset::DataSetObserver {
     dataset::DataSet *dataSet() const { return ds_; }
     const QString &fieldName() const { return field_; }
 
-  private:
+private:
     void dataSetChanged(dataset::DataSet &ds, Change change) override;
     void showRecord();
 

@@ -47,7 +47,7 @@ struct Document {
 
 // Pages handed out one at a time, for the PDF writer, the printer and the preview.
 class PageSource {
-  public:
+public:
     virtual ~PageSource() = default;
     virtual QString name() const = 0;
     virtual PageSetup setup() const = 0;
@@ -60,7 +60,7 @@ class PageSource {
 
 // A Document read as a PageSource; the document must outlive it.
 class DocumentPages final : public PageSource {
-  public:
+public:
     explicit DocumentPages(const Document &doc) : doc_(doc) {}
     QString name() const override { return doc_.name; }
     PageSetup setup() const override { return doc_.page; }
@@ -68,7 +68,7 @@ class DocumentPages final : public PageSource {
     const Page &page(int index) override { return doc_.pages.at(size_t(index)); }
     const std::vector<QImage> &pictures() const override { return doc_.pictures; }
 
-  private:
+private:
     const Document &doc_;
 };
 

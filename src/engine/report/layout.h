@@ -97,7 +97,7 @@ struct Layout {
     // Loads the picture of every picture element of that name; false when there is none.
     bool setPicture(const QString &name, const QImage &image);
 
-  private:
+private:
     template <class F> bool forNamed(const QString &name, ElementKind kind, F f);
 };
 

@@ -16,7 +16,7 @@ constexpr double Tolerance = 1e-6;
 
 // Keeps the data set's current record and its views quiet while the rows are read.
 class PageStream::RowWalk {
-  public:
+public:
     explicit RowWalk(dataset::DataSet &ds) : ds_(ds), saved_(ds.recNo()) { ds_.disableControls(); }
     ~RowWalk() {
         if (saved_ >= 0 && saved_ < ds_.recordCount())
@@ -26,7 +26,7 @@ class PageStream::RowWalk {
     RowWalk(const RowWalk &) = delete;
     RowWalk &operator=(const RowWalk &) = delete;
 
-  private:
+private:
     dataset::DataSet &ds_;
     int saved_;
 };
@@ -120,7 +120,9 @@ int PageStream::layOut(int index, int row, bool keep) {
 }
 
 // A band taller than a whole page still prints, alone under the header, rather than forever.
-bool PageStream::fits(double height) const { return bodyEmpty_ || y_ + height <= limit_ + Tolerance; }
+bool PageStream::fits(double height) const {
+    return bodyEmpty_ || y_ + height <= limit_ + Tolerance;
+}
 
 void PageStream::place(const Band &band, bool keep) {
     if (keep)

@@ -24,7 +24,7 @@ namespace report {
 // While the stream lives the detail's data set is read by it (its views quiet); its current record is
 // put back when the stream ends. The layout and its data sets must outlive the stream.
 class PageStream final : public PageSource {
-  public:
+public:
     // printedAt is what the date and date-time elements show.
     PageStream(const Layout &layout, const QDateTime &printedAt);
     ~PageStream() override;
@@ -38,7 +38,7 @@ class PageStream final : public PageSource {
     const Page &page(int index) override;
     const std::vector<QImage> &pictures() const override { return pictures_; }
 
-  private:
+private:
     class RowWalk;
 
     // Lays page `index` out from row `row` (into page_, or counting only when `keep` is false) and

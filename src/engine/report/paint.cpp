@@ -26,7 +26,7 @@ struct DeviceFont {
 // Fonts and their metrics on the device are built once per family, size and weight: a listing
 // repeats a handful of them.
 class FontCache {
-  public:
+public:
     explicit FontCache(QPaintDevice *device) : device_(device) {}
     const DeviceFont &get(const FontSpec &spec) {
         const QString key = spec.family + QLatin1Char('|') + QString::number(spec.points) +
@@ -39,7 +39,7 @@ class FontCache {
         return *it;
     }
 
-  private:
+private:
     QPaintDevice *device_;
     QHash<QString, DeviceFont> fonts_;
 };

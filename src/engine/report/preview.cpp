@@ -41,7 +41,9 @@ void PreviewWindow::setSaveAsk(SaveAsk ask) {
     saveAsk() = std::move(ask);
 }
 
-PreviewWindow::PreviewWindow(PageSource &pages, QWidget *parent) : QDialog(parent), pages_(&pages) { build(); }
+PreviewWindow::PreviewWindow(PageSource &pages, QWidget *parent) : QDialog(parent), pages_(&pages) {
+    build();
+}
 
 PreviewWindow::PreviewWindow(Document doc, QWidget *parent) : QDialog(parent), doc_(std::move(doc)) {
     pages_ = &docPages_.emplace(*doc_);
@@ -131,7 +133,8 @@ QPixmap PreviewWindow::sheet() {
             return p.pixmap;
     const QSizeF mm = pages_->setup().pageSize();
     const double dotsPerMm = logicalDpiX() / 25.4 * zoom_ / 100.0;
-    QImage image(QSize(qRound(mm.width() * dotsPerMm), qRound(mm.height() * dotsPerMm)), QImage::Format_RGB32);
+    QImage image(QSize(qRound(mm.width() * dotsPerMm), qRound(mm.height() * dotsPerMm)),
+                 QImage::Format_RGB32);
     // Point sizes follow the image's resolution, so the zoom scales the texts with the page.
     image.setDotsPerMeterX(qRound(dotsPerMm * 1000));
     image.setDotsPerMeterY(qRound(dotsPerMm * 1000));

@@ -19,7 +19,7 @@ namespace report {
 
 class PreviewWindow : public QDialog {
     Q_OBJECT
-  public:
+public:
     // The pages must outlive the window.
     explicit PreviewWindow(PageSource &pages, QWidget *parent = nullptr);
     explicit PreviewWindow(Document doc, QWidget *parent = nullptr);
@@ -37,13 +37,13 @@ class PreviewWindow : public QDialog {
     using SaveAsk = std::function<QString(const QString &proposed, const QString &filter)>;
     static void setSaveAsk(SaveAsk ask);
 
-  private:
+private:
     void build();
     void render();
     QPixmap sheet();
     void message(const QString &text);
 
-    std::optional<Document> doc_;          // a document the window was given
+    std::optional<Document> doc_;           // a document the window was given
     std::optional<DocumentPages> docPages_; // read from it
     PageSource *pages_;
     int pageCount_ = 0;

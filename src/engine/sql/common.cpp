@@ -13,7 +13,9 @@ std::string upper(std::string_view s) {
     std::transform(u.begin(), u.end(), u.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     return u;
 }
-bool has(const std::string &s, const char *what) { return s.find(what) != std::string::npos; }
+bool has(const std::string &s, const char *what) {
+    return s.find(what) != std::string::npos;
+}
 } // namespace
 
 ColumnType typeFromDeclaration(std::string_view declared) {
@@ -106,7 +108,7 @@ std::vector<std::string> splitScript(std::string_view s) {
 }
 
 std::unique_ptr<Statement> Connection::prepareBulkInsert(const std::string &table,
-                                                       const std::vector<std::string> &columns) {
+                                                         const std::vector<std::string> &columns) {
     std::string names, marks;
     for (size_t i = 0; i < columns.size(); ++i) {
         names += (i ? ", " : "") + columns[i];

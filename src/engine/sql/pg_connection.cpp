@@ -434,8 +434,8 @@ public:
         : link_(std::move(link)), rows_(&link_->copies[command]), columns_(columns) {}
     int64_t execute(const Params &params) override {
         if (params.size() != columns_)
-            throw Error("Número de valores incorreto: esperados " + std::to_string(columns_) + ", recebidos " +
-                        std::to_string(params.size()));
+            throw Error("Número de valores incorreto: esperados " + std::to_string(columns_) +
+                        ", recebidos " + std::to_string(params.size()));
         std::string &out = *rows_;
         for (size_t i = 0; i < params.size(); ++i) {
             if (i)
@@ -481,7 +481,8 @@ public:
     explicit PgConnection(PGconn *conn) : link_(std::make_shared<Link>()) {
         link_->conn = conn;
         // Notices ("table does not exist, skipping"...) are not errors and must not reach standard error.
-        PQsetNoticeProcessor(conn, [](void *, const char *) {}, nullptr);
+        PQsetNoticeProcessor(
+            conn, [](void *, const char *) {}, nullptr);
     }
     ~PgConnection() override {
         PQfinish(link_->conn);
@@ -652,6 +653,8 @@ std::unique_ptr<Connection> openPostgres(const ServerSettings &s) {
     return setUp(conn);
 }
 
-std::unique_ptr<Connection> openPostgresFromEnvironment() { return setUp(PQconnectdb("")); }
+std::unique_ptr<Connection> openPostgresFromEnvironment() {
+    return setUp(PQconnectdb(""));
+}
 
 } // namespace sql

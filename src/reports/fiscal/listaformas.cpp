@@ -29,12 +29,14 @@ report::Layout listagem(Tdm &dm, const Filtro &filtro, const Totais &totais) {
     report::Band summary;
     summary.height = 6.9;
     summary.frame({0, 0, l.page.bandWidth(), 0}); // the rule along its top edge
-    summary.label({120.0, 1.2, 38.5, 4.4}, QStringLiteral("Total R$"), pageframe::arial(10, true), Align::Right);
-    summary.runtimeLabel(QStringLiteral("total"), {159.5, 1.2, 23.3, 4.4}, QStringLiteral("0,00"), pageframe::arial(10, true),
-                         Align::Right);
+    summary.label({120.0, 1.2, 38.5, 4.4}, QStringLiteral("Total R$"), pageframe::arial(10, true),
+                  Align::Right);
+    summary.runtimeLabel(QStringLiteral("total"), {159.5, 1.2, 23.3, 4.4}, QStringLiteral("0,00"),
+                         pageframe::arial(10, true), Align::Right);
     l.summary = std::move(summary);
 
-    l.setCaption(QStringLiteral("periodo"), QStringLiteral("Do período de ") + filtro.dti + QStringLiteral(" a ") + filtro.dtf);
+    l.setCaption(QStringLiteral("periodo"),
+                 QStringLiteral("Do período de ") + filtro.dti + QStringLiteral(" a ") + filtro.dtf);
     l.setCaption(QStringLiteral("total"), totais.total);
     return l;
 }

@@ -15,7 +15,9 @@ namespace resumofiscal {
 namespace {
 
 // The value a stored money field gives back: its display text (two decimals) read again.
-double exibido(const std::optional<double> &v) { return v ? valorexibido2(*v) : 0.0; }
+double exibido(const std::optional<double> &v) {
+    return v ? valorexibido2(*v) : 0.0;
+}
 
 // One row of rfiscal while it is being summed, in memory: the running values are what the table would
 // hold, so each addition reads the stored value as shown, as the rows of the table are read.
@@ -60,11 +62,12 @@ QString texto(const sql::Cursor &cur, int coluna) {
 }
 
 void consumidor(sql::Connection &c, const QDate &i, const QDate &f, Linhas &linhas) {
-    auto cur = c.query("select sum(nfce1.valor_liquido_unitario*nfce1.qtde) total, nfce1.cfop, nfce1.cst_csosn "
-                       "from nfce1, nfce where nfce.NFCe_Transmitida is true and nfce.nfce_cancelada is not true "
-                       "and nfce.numero=nfce1.numero and nfce.nfce_data_emissao>=? and nfce.nfce_data_emissao<=? "
-                       "group by nfce1.cfop, nfce1.cst_csosn order by nfce1.cfop nulls first, nfce1.cst_csosn nulls first",
-                       {i, f});
+    auto cur = c.query(
+        "select sum(nfce1.valor_liquido_unitario*nfce1.qtde) total, nfce1.cfop, nfce1.cst_csosn "
+        "from nfce1, nfce where nfce.NFCe_Transmitida is true and nfce.nfce_cancelada is not true "
+        "and nfce.numero=nfce1.numero and nfce.nfce_data_emissao>=? and nfce.nfce_data_emissao<=? "
+        "group by nfce1.cfop, nfce1.cst_csosn order by nfce1.cfop nulls first, nfce1.cst_csosn nulls first",
+        {i, f});
     while (cur->next()) {
         const QString cfop = texto(*cur, 1), cst = texto(*cur, 2);
         if (cfop.isEmpty() || cst.isEmpty())
@@ -86,14 +89,15 @@ void consumidor(sql::Connection &c, const QDate &i, const QDate &f, Linhas &linh
 void notas(sql::Connection &c, const QDate &i, const QDate &f, bool entrada, const QString &ufEmpresa,
            Linhas &linhas) {
     const std::string efeito = entrada ? "anfe.efeitonf<>0" : "anfe.efeitonf=0";
-    auto cur = c.query("select anfe1.cfop, anfe1.st, sum(anfe1.valor*anfe1.qtde) total, cliente.uf "
-                       "from anfe1, anfe, cliente where anfe.numero=anfe1.numero and cliente.codigo=anfe.codigo "
-                       "and anfe.enviada is true and anfe.cancelada is not true and " +
-                           efeito +
-                           " and anfe.demi>=? and anfe.demi<=? "
-                           "group by anfe1.cfop, anfe1.st, cliente.uf "
-                           "order by anfe1.cfop nulls first, anfe1.st nulls first, cliente.uf nulls first",
-                       {i, f});
+    auto cur =
+        c.query("select anfe1.cfop, anfe1.st, sum(anfe1.valor*anfe1.qtde) total, cliente.uf "
+                "from anfe1, anfe, cliente where anfe.numero=anfe1.numero and cliente.codigo=anfe.codigo "
+                "and anfe.enviada is true and anfe.cancelada is not true and " +
+                    efeito +
+                    " and anfe.demi>=? and anfe.demi<=? "
+                    "group by anfe1.cfop, anfe1.st, cliente.uf "
+                    "order by anfe1.cfop nulls first, anfe1.st nulls first, cliente.uf nulls first",
+                {i, f});
     while (cur->next()) {
         const QString uf = texto(*cur, 3), st = texto(*cur, 1);
         const QString cfop = (uf == ufEmpresa ? QStringLiteral("5") : QStringLiteral("6")) + texto(*cur, 0);
@@ -114,17 +118,20 @@ void notas(sql::Connection &c, const QDate &i, const QDate &f, bool entrada, con
 }
 
 std::optional<double> compras(sql::Connection &c, const QDate &i, const QDate &f) {
-    auto cur = c.query("select sum(compra1.qtde*compra1.custoreal) total from compra1, compra "
-                       "where compra1.data_compra>=? and compra1.data_compra<=? and compra.numero=compra1.numero "
-                       "and compra.lctofiscal is true",
-                       {i, f});
+    auto cur =
+        c.query("select sum(compra1.qtde*compra1.custoreal) total from compra1, compra "
+                "where compra1.data_compra>=? and compra1.data_compra<=? and compra.numero=compra1.numero "
+                "and compra.lctofiscal is true",
+                {i, f});
     if (cur->next() && !cur->isNull(0))
         return cur->floatValue(0);
     return std::nullopt;
 }
 
 void grava(dataset::Table &t, const std::vector<Linha> &linhas) {
-    auto campo = [&t](const char *nome) -> dataset::Field & { return t.fieldByName(QString::fromLatin1(nome)); };
+    auto campo = [&t](const char *nome) -> dataset::Field & {
+        return t.fieldByName(QString::fromLatin1(nome));
+    };
     auto valor = [&](const char *nome, const std::optional<double> &v) {
         if (v)
             campo(nome).setFloat(*v);
@@ -156,7 +163,8 @@ Totais ResumoFiscal::aplica(const Filtro &filtro) {
     dataset::Table &sistema = *dm_.shopTable(QStringLiteral("tblsistema"));
     if (!sistema.isActive())
         sistema.open();
-    const QString ufEmpresa = sistema.isEmpty() ? QString() : sistema.fieldByName(QStringLiteral("uf")).asString();
+    const QString ufEmpresa =
+        sistema.isEmpty() ? QString() : sistema.fieldByName(QStringLiteral("uf")).asString();
 
     Linhas linhas;
     std::optional<double> p;
@@ -169,8 +177,15 @@ Totais ResumoFiscal::aplica(const Filtro &filtro) {
         notas(c, i, f, true, ufEmpresa, linhas);
         p = compras(c, i, f);
     }
-    Linha comprasLinha{QStringLiteral("x102"), QStringLiteral("zzz"), QStringLiteral("XX"), {},
-                       QStringLiteral("COMPRAS"), {}, {}, {}, p};
+    Linha comprasLinha{QStringLiteral("x102"),
+                       QStringLiteral("zzz"),
+                       QStringLiteral("XX"),
+                       {},
+                       QStringLiteral("COMPRAS"),
+                       {},
+                       {},
+                       {},
+                       p};
     linhas.acrescenta(comprasLinha);
     grava(rfiscal, linhas.todas());
 

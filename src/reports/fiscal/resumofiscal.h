@@ -16,11 +16,11 @@ struct Filtro {
 
 // The total edits' texts (formata2).
 struct Totais {
-    QString compras;       // edtcompras
-    QString vendas;        // edtvendas: invoice sales net of entries, plus consumer invoice sales
-    QString diferenca;     // edtdierenca: purchases minus sales
-    QString vendas_nfe;    // edtvendas_nfe
-    QString vendas_nfce;   // edtvendas_nfce
+    QString compras;     // edtcompras
+    QString vendas;      // edtvendas: invoice sales net of entries, plus consumer invoice sales
+    QString diferenca;   // edtdierenca: purchases minus sales
+    QString vendas_nfe;  // edtvendas_nfe
+    QString vendas_nfce; // edtvendas_nfce
 };
 
 class ResumoFiscal {

@@ -7,7 +7,9 @@ namespace formas {
 
 namespace {
 
-double valorOuZero(const dataset::Field &f) { return f.isNull() ? 0.0 : f.asFloat(); }
+double valorOuZero(const dataset::Field &f) {
+    return f.isNull() ? 0.0 : f.asFloat();
+}
 
 } // namespace
 
@@ -15,26 +17,39 @@ QString descricaoStatus(const QVariant &status) {
     if (status.isNull())
         return QStringLiteral("INDEFINIDO");
     switch (status.toInt()) {
-    case 1: return QStringLiteral("Vendas");
-    case 2: return QStringLiteral("Recebimento de conta");
-    case 3: return QStringLiteral("Recebimento avulso");
-    case 4: return QStringLiteral("Recebimento antecipado");
-    case 5: return QStringLiteral("SUPRIMENTO");
-    case 6: return QStringLiteral("TEF");
-    case 7: return QStringLiteral("Recebimento de Convenio");
-    case 9: return QStringLiteral("Antecipações de OS");
-    case 20: return QStringLiteral("Troco");
-    case 21: return QStringLiteral("SANGRIA");
-    case 30: return QStringLiteral("Venda a prazo");
-    default: return QStringLiteral("INDEFINIDO");
+    case 1:
+        return QStringLiteral("Vendas");
+    case 2:
+        return QStringLiteral("Recebimento de conta");
+    case 3:
+        return QStringLiteral("Recebimento avulso");
+    case 4:
+        return QStringLiteral("Recebimento antecipado");
+    case 5:
+        return QStringLiteral("SUPRIMENTO");
+    case 6:
+        return QStringLiteral("TEF");
+    case 7:
+        return QStringLiteral("Recebimento de Convenio");
+    case 9:
+        return QStringLiteral("Antecipações de OS");
+    case 20:
+        return QStringLiteral("Troco");
+    case 21:
+        return QStringLiteral("SANGRIA");
+    case 30:
+        return QStringLiteral("Venda a prazo");
+    default:
+        return QStringLiteral("INDEFINIDO");
     }
 }
 
 void preparaObjetos(Tdm &dm) {
-    dm.defineCalculo(QStringLiteral("qrresumoformas"), QStringLiteral("saldo"), [](const dataset::DataSet &ds) {
-        return formata2(valorOuZero(ds.fieldByName(QStringLiteral("entrada"))) -
-                        valorOuZero(ds.fieldByName(QStringLiteral("saida"))));
-    });
+    dm.defineCalculo(QStringLiteral("qrresumoformas"), QStringLiteral("saldo"),
+                     [](const dataset::DataSet &ds) {
+                         return formata2(valorOuZero(ds.fieldByName(QStringLiteral("entrada"))) -
+                                         valorOuZero(ds.fieldByName(QStringLiteral("saida"))));
+                     });
     dm.defineCalculo(QStringLiteral("tblpdv1"), QStringLiteral("descricao"), [](const dataset::DataSet &ds) {
         return descricaoStatus(ds.fieldByName(QStringLiteral("status")).value());
     });
@@ -50,10 +65,11 @@ Totais ResumoFormas::aplica(const Filtro &filtro) {
     // The forms in the order SQLite groups them (an empty form first, then by the bytes of the text), on
     // PostgreSQL too whatever its collation: the same data gives the same screen, files and listing.
     const bool pg = dm_.dbdados().dialect() == sql::Dialect::PostgreSQL;
-    resumo.setSql(QStringLiteral("select forma,sum(entrada) entrada,sum(saida) saida from pdv1 where data>=? and "
-                                 "data<=? group by forma order by forma%1 nulls first")
-                      .arg(pg ? QStringLiteral(" collate \"C\"") : QString()),
-                  {inicio, fim});
+    resumo.setSql(
+        QStringLiteral("select forma,sum(entrada) entrada,sum(saida) saida from pdv1 where data>=? and "
+                       "data<=? group by forma order by forma%1 nulls first")
+            .arg(pg ? QStringLiteral(" collate \"C\"") : QString()),
+        {inicio, fim});
     resumo.open();
     resumo.first();
     // The total adds the balances as shown (rounded), so the figure agrees with the column above it.

@@ -60,8 +60,10 @@ Tfrmrelatorioformas::Tfrmrelatorioformas(QWidget *parent) : ReportWindow(parent)
     grids->addWidget(DBGriddetalhes, 1);
     page->addLayout(grids, 1);
 
-    btexportaresumo = exportButton("btexportaresumo", QStringLiteral("Exportar resumo CSV (Excel)"), dbgridprod, true);
-    SpeedButton1 = exportButton("SpeedButton1", QStringLiteral("Exportar detalhes CSV (Excel)"), DBGriddetalhes, true);
+    btexportaresumo =
+        exportButton("btexportaresumo", QStringLiteral("Exportar resumo CSV (Excel)"), dbgridprod, true);
+    SpeedButton1 =
+        exportButton("SpeedButton1", QStringLiteral("Exportar detalhes CSV (Excel)"), DBGriddetalhes, true);
     edttotal = conventions::totalEdit("edttotal", this, 130);
     btimprimir = printButton();
     btvolta = backButton();
@@ -85,7 +87,9 @@ Tfrmrelatorioformas::Tfrmrelatorioformas(QWidget *parent) : ReportWindow(parent)
     onActivation(Activation::EveryTime, [this] { setMonth(); });
 }
 
-formas::Filtro Tfrmrelatorioformas::filtro() const { return {edtdti->text(), edtdtf->text()}; }
+formas::Filtro Tfrmrelatorioformas::filtro() const {
+    return {edtdti->text(), edtdtf->text()};
+}
 
 void Tfrmrelatorioformas::aplica() {
     edttotal->setText(resumo_.aplica(filtro()).total);

@@ -18,14 +18,14 @@ namespace {
 using Teclas = conventions::FilterKeys;
 // Enter and Down to the next control, Up to the previous; Esc does nothing here; Enter, Esc and the
 // double quote never reach the edit.
-const Teclas teclas{Teclas::Esc::None, Teclas::Esc::None, Teclas::EnterInEnd::Next, conventions::Arrows::Normal,
-                    Teclas::Enter | Teclas::EscKey | Teclas::DoubleQuote};
+const Teclas teclas{Teclas::Esc::None, Teclas::Esc::None, Teclas::EnterInEnd::Next,
+                    conventions::Arrows::Normal, Teclas::Enter | Teclas::EscKey | Teclas::DoubleQuote};
 
 } // namespace
 
 Tfrmresumomovprod::Tfrmresumomovprod(QWidget *parent) : ReportWindow(parent), resumo_(*dm) {
-    conventions::fixedDialog(this, "frmresumomovprod", QStringLiteral("Resumo de produtos vendidos"), {885, 653},
-                             true);
+    conventions::fixedDialog(this, "frmresumomovprod", QStringLiteral("Resumo de produtos vendidos"),
+                             {885, 653}, true);
     auto *page = new QVBoxLayout(this);
     page->addWidget(conventions::banner(QStringLiteral("Resumo conciliado de movimento fiscal"), this));
 
@@ -69,7 +69,8 @@ Tfrmresumomovprod::Tfrmresumomovprod(QWidget *parent) : ReportWindow(parent), re
     }
     totais->setColumnStretch(4, 1);
 
-    btexportaresumo = exportButton("btexportaresumo", QStringLiteral("Exportar CSV (Excel)"), DBGridrfiscal, true);
+    btexportaresumo =
+        exportButton("btexportaresumo", QStringLiteral("Exportar CSV (Excel)"), DBGridrfiscal, true);
     btvolta = backButton();
     auto *bottom = new QHBoxLayout;
     page->addLayout(bottom);

@@ -17,13 +17,14 @@ namespace {
 using Teclas = conventions::FilterKeys;
 // Enter and Down to the next control, Up to the previous, Esc closes (in the start date; the end date
 // has no Enter or Esc of its own).
-const Teclas teclas{Teclas::Esc::Close, Teclas::Esc::None, Teclas::EnterInEnd::None, conventions::Arrows::Normal,
-                    Teclas::Enter | Teclas::EscKey};
+const Teclas teclas{Teclas::Esc::Close, Teclas::Esc::None, Teclas::EnterInEnd::None,
+                    conventions::Arrows::Normal, Teclas::Enter | Teclas::EscKey};
 
 } // namespace
 
 Tfrmvendacfop::Tfrmvendacfop(QWidget *parent) : ReportWindow(parent), vendas_(*dm) {
-    conventions::fixedDialog(this, "frmvendacfop", QStringLiteral("Relação de venda por CFOP "), {957, 572}, false);
+    conventions::fixedDialog(this, "frmvendacfop", QStringLiteral("Relação de venda por CFOP "), {957, 572},
+                             false);
     auto *page = new QVBoxLayout(this);
     page->addWidget(conventions::banner(QStringLiteral("Vendas por CFOP x CST/CSOSN"), this));
 

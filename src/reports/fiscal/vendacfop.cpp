@@ -24,8 +24,12 @@ enum Coluna { Codigo, Ref, Barra, Descricao, Un, Cfop, Cst, Qtde, Valor, Cliente
 std::string_view texto(const sql::Cursor &c, int coluna) {
     return c.isNull(coluna) ? std::string_view() : c.textValue(coluna);
 }
-QString qtexto(std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); }
-double numero(const sql::Cursor &c, int coluna) { return c.isNull(coluna) ? 0.0 : c.floatValue(coluna); }
+QString qtexto(std::string_view t) {
+    return QString::fromUtf8(t.data(), qsizetype(t.size()));
+}
+double numero(const sql::Cursor &c, int coluna) {
+    return c.isNull(coluna) ? 0.0 : c.floatValue(coluna);
+}
 
 struct Linha {
     QString ref, barra, descricao, un;
@@ -70,7 +74,8 @@ public:
     // The rows by product code, then CFOP and code: rows of one description keep this order.
     std::vector<std::pair<Chave, Linha>> ordenadas() const {
         std::vector<std::pair<Chave, Linha>> v(linhas_.begin(), linhas_.end());
-        std::sort(v.begin(), v.end(), [](const auto &a, const auto &b) { return a.first.ordem() < b.first.ordem(); });
+        std::sort(v.begin(), v.end(),
+                  [](const auto &a, const auto &b) { return a.first.ordem() < b.first.ordem(); });
         return v;
     }
 
@@ -81,8 +86,8 @@ private:
 
 // The rows' count first (the progress bar's maximum), then one pass; false when the progress asked to stop.
 template <class PorLinha>
-bool percorre(sql::Connection &c, const std::string &select, const std::string &condicao, const sql::Params &p,
-              Progresso &progresso, PorLinha porLinha) {
+bool percorre(sql::Connection &c, const std::string &select, const std::string &condicao,
+              const sql::Params &p, Progresso &progresso, PorLinha porLinha) {
     auto conta = c.query("select count(*) from " + condicao, p);
     progresso.inicio(conta->next() ? int(conta->intValue(0)) : 0);
     conta.reset();
@@ -96,7 +101,9 @@ bool percorre(sql::Connection &c, const std::string &select, const std::string &
 }
 
 void grava(dataset::Table &t, const std::vector<std::pair<Chave, Linha>> &linhas) {
-    auto campo = [&t](const char *nome) -> dataset::Field & { return t.fieldByName(QString::fromLatin1(nome)); };
+    auto campo = [&t](const char *nome) -> dataset::Field & {
+        return t.fieldByName(QString::fromLatin1(nome));
+    };
     for (const auto &[chave, l] : linhas) {
         t.append();
         campo("codigo").setInteger(chave.codigo);
@@ -133,8 +140,9 @@ Totais VendaCfop::aplica(const Filtro &filtro, Progresso &progresso) {
     dataset::Table &sistema = *dm_.shopTable(QStringLiteral("tblsistema"));
     if (!sistema.isActive())
         sistema.open();
-    const std::string ufEmpresa =
-        sistema.isEmpty() ? std::string() : sistema.fieldByName(QStringLiteral("uf")).asString().toStdString();
+    const std::string ufEmpresa = sistema.isEmpty()
+                                      ? std::string()
+                                      : sistema.fieldByName(QStringLiteral("uf")).asString().toStdString();
 
     Acumulo acumulo;
     bool seguiu = true;
@@ -149,7 +157,8 @@ Totais VendaCfop::aplica(const Filtro &filtro, Progresso &progresso) {
                           "nfce.nfce_cancelada is not true and nfce.nfce_data_emissao>=? and "
                           "nfce.nfce_data_emissao<=?",
                           datas, progresso, [&](const sql::Cursor &item) { acumulo.soma(item, '5'); });
-        // Invoices: within the state when the client's state is the company's. Only items with a product code.
+        // Invoices: within the state when the client's state is the company's. Only items with a product
+        // code.
         if (seguiu) {
             const auto uf = estados(c);
             seguiu = percorre(

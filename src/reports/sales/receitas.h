@@ -28,12 +28,12 @@ struct Filtro {
 
 // The texts of the total edits, exactly as shown (formata2 texts and integer counts).
 struct Totais {
-    QString receitas;                                            // edtreceitas
+    QString receitas; // edtreceitas
     QString produtos, servicos, descontos, encargos, despesas, total;
-    QString conferencias, vlconferido;                           // edtconferencias, edtvlconferido
-    QString naoconferidas, vlnaoconferido;                       // edtnaoconferidas, edtvlnaoconferido
-    QString cancelado, vlcancelada;                              // edtcancelado, edtvlcancelada
-    QString ativa, vlativa;                                      // edtativa, edtvlativa
+    QString conferencias, vlconferido;     // edtconferencias, edtvlconferido
+    QString naoconferidas, vlnaoconferido; // edtnaoconferidas, edtvlnaoconferido
+    QString cancelado, vlcancelada;        // edtcancelado, edtvlcancelada
+    QString ativa, vlativa;                // edtativa, edtvlativa
 };
 
 class Receitas {

@@ -10,7 +10,7 @@ class QPushButton;
 
 class Tfrmreceita : public QDialog {
     Q_OBJECT
-  public:
+public:
     explicit Tfrmreceita(QWidget *parent = nullptr);
     ~Tfrmreceita() override;
 
@@ -22,16 +22,16 @@ class Tfrmreceita : public QDialog {
     // The header boxes are FieldEdits named "edt" + their field ("edtnumero", "edtnome_cliente"...);
     // the "NF. Nro." box, bound to no field, is "edtnf".
 
-  public slots:
+public slots:
     // Esc reaching the dialog (the focus on the button) is "ESC - Voltar".
     void reject() override;
 
-  protected:
+protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
-  private:
+private:
     void formActivate();
     void btvoltaClick();
 };

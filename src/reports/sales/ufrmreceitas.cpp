@@ -38,8 +38,8 @@ namespace {
 using Teclas = conventions::FilterKeys;
 // The arrows inverted (Down to the previous control, Up to the next), Esc closes, and Enter and Esc are
 // not swallowed.
-const Teclas teclasFiltro{Teclas::Esc::Close, Teclas::Esc::Close, Teclas::EnterInEnd::Next,
-                          conventions::Arrows::Inverted, {}};
+const Teclas teclasFiltro{
+    Teclas::Esc::Close, Teclas::Esc::Close, Teclas::EnterInEnd::Next, conventions::Arrows::Inverted, {}};
 // The code fields invert the arrows too; Esc goes back.
 const conventions::CodeKeys teclasCodigo{conventions::Arrows::Inverted, true};
 
@@ -65,10 +65,10 @@ bool aprovada(const dataset::DataSet &ds) {
 // The selected cell in white on the active caption colour, except in a cancelled row, whose yellow on red
 // stays over the selection.
 class SelecaoReceitas : public QStyledItemDelegate {
-  public:
+public:
     SelecaoReceitas(DataGrid *grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
-  protected:
+protected:
     void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &index) const override {
         QStyledItemDelegate::initStyleOption(o, index);
         if (!(o->state & QStyle::State_Selected))
@@ -85,7 +85,7 @@ class SelecaoReceitas : public QStyledItemDelegate {
         o->palette.setColor(QPalette::HighlightedText, Qt::white);
     }
 
-  private:
+private:
     DataGrid *grid_;
 };
 
@@ -132,14 +132,14 @@ void Tfrmreceitas::montaFiltros(QVBoxLayout *page) {
 
     using receitas::Cancelamento;
     using receitas::Conferencia;
-    rgconferencia =
-        conventions::radioGroup("rgconferencia", QStringLiteral("Conferência"),
-                   {QStringLiteral("Conferido"), QStringLiteral("Não Conferido"), QStringLiteral("Tudo")},
-                   int(Conferencia::Tudo), conferencia_, this);
-    rgcancelamento =
-        conventions::radioGroup("rgcancelamento", QStringLiteral("Estado da venda"),
-                   {QStringLiteral("Ativas"), QStringLiteral("Canceladas"), QStringLiteral("Tudo")},
-                   int(Cancelamento::Tudo), cancelamento_, this);
+    rgconferencia = conventions::radioGroup(
+        "rgconferencia", QStringLiteral("Conferência"),
+        {QStringLiteral("Conferido"), QStringLiteral("Não Conferido"), QStringLiteral("Tudo")},
+        int(Conferencia::Tudo), conferencia_, this);
+    rgcancelamento = conventions::radioGroup(
+        "rgcancelamento", QStringLiteral("Estado da venda"),
+        {QStringLiteral("Ativas"), QStringLiteral("Canceladas"), QStringLiteral("Tudo")},
+        int(Cancelamento::Tudo), cancelamento_, this);
     btaplicar = applyButton();
     btaplicar->setMinimumWidth(110);
     auto *escolhas = new QHBoxLayout;
@@ -152,29 +152,29 @@ void Tfrmreceitas::montaFiltros(QVBoxLayout *page) {
 }
 
 void Tfrmreceitas::montaGrades(QVBoxLayout *page) {
-    dbgridcupom = resultGrid(
-        "dbgridcupom",
-        {{QStringLiteral("numero"), QStringLiteral("Número"), 60},
-         {QStringLiteral("data"), QStringLiteral("Data"), 82},
-         {QStringLiteral("hora"), QStringLiteral("Hora"), 66},
-         {QStringLiteral("codigo"), QStringLiteral("Código"), 55},
-         {QStringLiteral("nome"), QStringLiteral("Nome do Cliente"), 200},
-         {QStringLiteral("produtos"), QStringLiteral("Produtos R$"), 90},
-         {QStringLiteral("servicos"), QStringLiteral("Serviços R$"), 90},
-         {QStringLiteral("encargos"), QStringLiteral("Encargos R$"), 90},
-         {QStringLiteral("despesas"), QStringLiteral("Despesas R$"), 90},
-         {QStringLiteral("desconto"), QStringLiteral("Desc.Prod.R$ "), 90},
-         {QStringLiteral("arredondamento"), QStringLiteral("Arredondamento R$"), 110},
-         {QStringLiteral("desconto"), QStringLiteral("Descontos R$"), 90},
-         {QStringLiteral("total"), QStringLiteral("Valor R$"), 90},
-         {QStringLiteral("nfce_numero"), QStringLiteral("NFCe Nro."), 70},
-         {QStringLiteral("filial_geradora_da_receita"), QStringLiteral("Filial"), 45},
-         {QStringLiteral("numero_receita_filial"), QStringLiteral("Nro.Receita Filial"), 100},
-         {QStringLiteral("Conferente"), QStringLiteral("Conferente"), 70},
-         {QStringLiteral("nome_conferente"), QStringLiteral("Nome do Conferente"), 180},
-         {QStringLiteral("data_conferencia"), QStringLiteral("Dt.Conferência"), 90},
-         {QStringLiteral("hora_conferencia"), QStringLiteral("Hr.Conferência"), 90}},
-        &dm->qrreceitas());
+    dbgridcupom =
+        resultGrid("dbgridcupom",
+                   {{QStringLiteral("numero"), QStringLiteral("Número"), 60},
+                    {QStringLiteral("data"), QStringLiteral("Data"), 82},
+                    {QStringLiteral("hora"), QStringLiteral("Hora"), 66},
+                    {QStringLiteral("codigo"), QStringLiteral("Código"), 55},
+                    {QStringLiteral("nome"), QStringLiteral("Nome do Cliente"), 200},
+                    {QStringLiteral("produtos"), QStringLiteral("Produtos R$"), 90},
+                    {QStringLiteral("servicos"), QStringLiteral("Serviços R$"), 90},
+                    {QStringLiteral("encargos"), QStringLiteral("Encargos R$"), 90},
+                    {QStringLiteral("despesas"), QStringLiteral("Despesas R$"), 90},
+                    {QStringLiteral("desconto"), QStringLiteral("Desc.Prod.R$ "), 90},
+                    {QStringLiteral("arredondamento"), QStringLiteral("Arredondamento R$"), 110},
+                    {QStringLiteral("desconto"), QStringLiteral("Descontos R$"), 90},
+                    {QStringLiteral("total"), QStringLiteral("Valor R$"), 90},
+                    {QStringLiteral("nfce_numero"), QStringLiteral("NFCe Nro."), 70},
+                    {QStringLiteral("filial_geradora_da_receita"), QStringLiteral("Filial"), 45},
+                    {QStringLiteral("numero_receita_filial"), QStringLiteral("Nro.Receita Filial"), 100},
+                    {QStringLiteral("Conferente"), QStringLiteral("Conferente"), 70},
+                    {QStringLiteral("nome_conferente"), QStringLiteral("Nome do Conferente"), 180},
+                    {QStringLiteral("data_conferencia"), QStringLiteral("Dt.Conferência"), 90},
+                    {QStringLiteral("hora_conferencia"), QStringLiteral("Hr.Conferência"), 90}},
+                   &dm->qrreceitas());
     // Later rules win: checked, then (in the delegate) the selected cell, then cancelled.
     dbgridcupom->setCellColors([](const dataset::DataSet &ds, int) -> std::optional<CellColors> {
         if (estornada(ds))
@@ -271,16 +271,16 @@ void Tfrmreceitas::montaTotais(QVBoxLayout *page) {
 }
 
 void Tfrmreceitas::ligaTeclas() {
-    tabOrder({edtdti, edtdtf, edtcodigo, edtvendedor, edtterminal, edtfilial, btaplicar, dbgridcupom, rgconferencia,
-              rgcancelamento, DBGridconferencia, btimprimir, btabrir, btvolta});
+    tabOrder({edtdti, edtdtf, edtcodigo, edtvendedor, edtterminal, edtfilial, btaplicar, dbgridcupom,
+              rgconferencia, rgcancelamento, DBGridconferencia, btimprimir, btabrir, btvolta});
     installFilters(teclasFiltro, {edtterminal, edtfilial}, {edtcodigo, edtvendedor, edtterminal, edtfilial});
     using conventions::CodeKind;
-    new conventions::CodeField(edtcodigo, edtnome,
-                               {CodeKind::Client, mensagens::cliente, conventions::focusOn(edtterminal),
-                                teclasCodigo, {}});
-    new conventions::CodeField(edtvendedor, edtnomevendedor,
-                               {CodeKind::Employee, mensagens::vendedor, conventions::focusOn(btaplicar),
-                                teclasCodigo, {}});
+    new conventions::CodeField(
+        edtcodigo, edtnome,
+        {CodeKind::Client, mensagens::cliente, conventions::focusOn(edtterminal), teclasCodigo, {}});
+    new conventions::CodeField(
+        edtvendedor, edtnomevendedor,
+        {CodeKind::Employee, mensagens::vendedor, conventions::focusOn(btaplicar), teclasCodigo, {}});
     conventions::installDigitsOnly(edtvendedor);
     conventions::installDigitsOnly(edtfilial);
 

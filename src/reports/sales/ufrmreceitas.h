@@ -23,7 +23,7 @@ class QVBoxLayout;
 
 class Tfrmreceitas : public ReportWindow {
     Q_OBJECT
-  public:
+public:
     explicit Tfrmreceitas(QWidget *parent = nullptr);
 
     // dbgridcupom's layout file, in the working directory.
@@ -31,8 +31,7 @@ class Tfrmreceitas : public ReportWindow {
     // The colours of dbgridcupom's rows: checked, the selected cell, cancelled (over the selection).
     static const QColor moneyGreen, activeCaption;
 
-    QLineEdit *edtcodigo, *edtnome, *edtvendedor, *edtnomevendedor, *edtterminal,
-        *edtfilial;
+    QLineEdit *edtcodigo, *edtnome, *edtvendedor, *edtnomevendedor, *edtterminal, *edtfilial;
     QGroupBox *rgconferencia, *rgcancelamento;
     QPushButton *btaplicar, *btimprimir, *btabrir, *btvolta;
     QToolButton *btbuscacli, *btbuscavendedor, *BitBtn1, *btatualiza;
@@ -41,11 +40,11 @@ class Tfrmreceitas : public ReportWindow {
     QLineEdit *edtconferencias, *edtvlconferido, *edtnaoconferidas, *edtvlnaoconferido;
     QLineEdit *edtcancelado, *edtvlcancelada, *edtativa, *edtvlativa;
 
-  protected:
+protected:
     void aplica() override;
     void closing() override;
 
-  private:
+private:
     void montaFiltros(QVBoxLayout *page);
     void montaGrades(QVBoxLayout *page);
     void montaTotais(QVBoxLayout *page);

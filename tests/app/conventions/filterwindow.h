@@ -12,7 +12,7 @@
 
 class FilterWindow : public ReportWindow {
     Q_OBJECT
-  public:
+public:
     explicit FilterWindow(int *closings = nullptr) : closings_(closings) {
         auto *layout = new QVBoxLayout(this);
         filtros = new QWidget(this);
@@ -51,12 +51,12 @@ class FilterWindow : public ReportWindow {
     int runs = 0;
     int firstActivations = 0;
 
-  protected:
+protected:
     void closing() override {
         if (closings_)
             ++*closings_;
     }
 
-  private:
+private:
     int *closings_;
 };

@@ -16,7 +16,7 @@
 
 class TestAppearance : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void liberationSansAtEightPoints() {
         const QFontInfo shown(QApplication::font());
         QCOMPARE(shown.family(), QStringLiteral("Liberation Sans"));

@@ -84,7 +84,7 @@ QString campo(dataset::Table &t, const char *nome) {
 
 class TestBuscas : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void cleanupTestCase() { shops.clear(); } // the PostgreSQL schemas dropped while the program still runs
 
     void cliente_data() {

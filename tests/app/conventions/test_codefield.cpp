@@ -47,7 +47,7 @@ struct ShopDir {
 // A window with a client field (next: the terminal edit), a digit-only seller field (next: Apply) and an
 // attendant field that is not digit-only. The name edits are read-only and out of the tab order.
 class CodeWindow : public QDialog {
-  public:
+public:
     // bare: the edits without code fields, for a test to attach its own.
     explicit CodeWindow(const QString &windowClass, bool bare = false) {
         setAttribute(Qt::WA_DeleteOnClose);
@@ -122,7 +122,7 @@ class TestCodeField : public QObject {
         QTest::keyClick(field, Qt::Key_Return);
     }
 
-  private slots:
+private slots:
     void initTestCase() {
         data = std::make_unique<Tdm>(shopDir.dir.path());
         dm = data.get();
@@ -361,8 +361,7 @@ class TestCodeField : public QObject {
             return search == 1;
         });
         open("Tfrmabc", true);
-        new CodeField(w->edtcodigo, w->edtnome,
-                      {CodeKind::Group, {}, focusOn(w->btaplicar), CodeKeys{}, {}});
+        new CodeField(w->edtcodigo, w->edtnome, {CodeKind::Group, {}, focusOn(w->btaplicar), CodeKeys{}, {}});
         installDigitsOnly(w->edtcodigo, Backspace::Allowed);
         w->edtnome->setText("before");
         w->edtcodigo->setFocus();
@@ -422,9 +421,8 @@ class TestCodeField : public QObject {
             e->show();
         }
         // The description edit is a filter the user types into: a product not found leaves it.
-        (new CodeField(
-             w->edtcodigo, w->edtnome,
-             {CodeKind::Product, mensagens::cadastro, focusOn(edtlinha), CodeKeys{}, {}}))
+        (new CodeField(w->edtcodigo, w->edtnome,
+                       {CodeKind::Product, mensagens::cadastro, focusOn(edtlinha), CodeKeys{}, {}}))
             ->alsoFill("marca", edtclasse)
             .alsoFill("linha", edtlinha);
         w->edtnome->setText("before");

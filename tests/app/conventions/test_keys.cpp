@@ -1,4 +1,5 @@
-// The key maps of the filter edits in the variants the windows declare, and the digit-only fields, with real key events.
+// The key maps of the filter edits in the variants the windows declare, and the digit-only fields, with real
+// key events.
 #include "app/conventions/digitsonly.h"
 #include "app/conventions/filterkeys.h"
 #include "filterwindow.h"
@@ -64,7 +65,7 @@ struct Opened {
 
 class TestKeys : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void variants_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("edit");

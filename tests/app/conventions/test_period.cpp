@@ -35,7 +35,7 @@ void type(QLineEdit *e, const QString &digits) {
 
 class TestPeriod : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init() { appclock::setToday(QDate(2025, 6, 10)); }
     void cleanup() { appclock::resetToday(); }
 

@@ -34,7 +34,7 @@ bool mostraEResponde(const QString &mensagem, int modo, Visto &visto,
 
 class TestAlerta : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
     void keys_data() {

@@ -30,7 +30,7 @@ class TestSaveDialog : public QObject {
     Q_OBJECT
     QTemporaryDir home_;
 
-  private slots:
+private slots:
     void initTestCase() {
         QVERIFY(home_.isValid());
         // A home of its own, without the user's folder settings.

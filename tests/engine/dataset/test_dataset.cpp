@@ -40,11 +40,15 @@ void insert(sql::Connection &c, const std::string &table, const std::string &col
 }
 
 const QVariant Null;
-QVariant d(int y, int m, int day) { return QDate(y, m, day); }
+QVariant d(int y, int m, int day) {
+    return QDate(y, m, day);
+}
 QVariant dt(int y, int m, int day, int h, int mi, int s) {
     return QDateTime(QDate(y, m, day), QTime(h, mi, s));
 }
-QVariant i(qint64 v) { return v; }
+QVariant i(qint64 v) {
+    return v;
+}
 
 // Clients, orders and their items, and a list of names for orders and searches.
 void createShop(sql::Connection &c) {
@@ -470,10 +474,12 @@ private slots:
         // A link whose null key selects nothing, in SQL and in memory.
         Table family(QStringLiteral("itensF"), *e.data, QStringLiteral("itens"));
         family.setIndexFieldNames(QStringLiteral("qtd"));
-        family.setMaster(&master, {QStringLiteral("id")}, {QStringLiteral("pedido")}, DataSet::NullKey::MatchesNothing);
+        family.setMaster(&master, {QStringLiteral("id")}, {QStringLiteral("pedido")},
+                         DataSet::NullKey::MatchesNothing);
         family.open();
         auto memFamily = memoryCopy(all);
-        memFamily->setMaster(&master, {QStringLiteral("id")}, {QStringLiteral("pedido")}, DataSet::NullKey::MatchesNothing);
+        memFamily->setMaster(&master, {QStringLiteral("id")}, {QStringLiteral("pedido")},
+                             DataSet::NullKey::MatchesNothing);
 
         const std::map<qint64, Ids> want = {{0, {7}}, {10, {1, 3, 5}}, {11, {4}}, {12, {}}, {13, {2, 6}}};
         for (master.first(); !master.eof(); master.next()) {
@@ -487,7 +493,8 @@ private slots:
             QCOMPARE(memDetail->storedRows(), size_t(7));
             const Ids inFamily = order == 0 ? Ids{} : want.at(order);
             COMPARE_IDS(ids(family, QStringLiteral("qtd")), inFamily, label + QStringLiteral(" family"));
-            COMPARE_IDS(ids(*memFamily, QStringLiteral("qtd")), inFamily, label + QStringLiteral(" memory family"));
+            COMPARE_IDS(ids(*memFamily, QStringLiteral("qtd")), inFamily,
+                        label + QStringLiteral(" memory family"));
         }
 
         // An empty master gives empty details.
@@ -555,8 +562,8 @@ private slots:
         MemTable source(QStringLiteral("fonte"), {{QStringLiteral("k"), sql::ColumnType::Integer},
                                                   {QStringLiteral("v"), sql::ColumnType::Text}});
         MemTable rows(QStringLiteral("linhas"), {{QStringLiteral("k"), sql::ColumnType::Integer}});
-        rows.addLookupField(QStringLiteral("v"), {{QStringLiteral("k")}, &source, {QStringLiteral("k")},
-                                                  QStringLiteral("v")});
+        rows.addLookupField(QStringLiteral("v"),
+                            {{QStringLiteral("k")}, &source, {QStringLiteral("k")}, QStringLiteral("v")});
         rows.open();
         source.append();
         source.fieldByName(QStringLiteral("v")).setString(QStringLiteral("sem chave"));
@@ -571,8 +578,9 @@ private slots:
             Table source(QStringLiteral("clientesT"), *e.data, QStringLiteral("clientes"));
             Query reader(QStringLiteral("pedidosQ"), *e.data);
             reader.setSql(QStringLiteral("SELECT * FROM pedidos ORDER BY id"));
-            reader.addLookupField(QStringLiteral("nomeCliente"), {{QStringLiteral("cliente")}, &source,
-                                                                  {QStringLiteral("id")}, QStringLiteral("nome")});
+            reader.addLookupField(
+                QStringLiteral("nomeCliente"),
+                {{QStringLiteral("cliente")}, &source, {QStringLiteral("id")}, QStringLiteral("nome")});
             reader.open();
             const std::pair<Filter, int> left[] = {
                 {Filter::compare(QStringLiteral("id"), Filter::Op::Less, 0), 0},
@@ -847,8 +855,8 @@ private slots:
         QTest::newRow("year of three digits") << da << QVariant(QDate(999, 3, 7)) << "07/03/0999";
         QTest::newRow("midnight") << t << QVariant(QTime(0, 0)) << "00:00:00";
         QTest::newRow("last second") << t << QVariant(QTime(23, 59, 59)) << "23:59:59";
-        QTest::newRow("date and time") << dtm << QVariant(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)))
-                                       << "31/12/2024 23:59:59";
+        QTest::newRow("date and time")
+            << dtm << QVariant(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59))) << "31/12/2024 23:59:59";
     }
     void defaultTextsByType() {
         QFETCH(int, type);

@@ -43,7 +43,7 @@ bool writeFile(const QString &name, const QByteArray &bytes) {
 
 class TestDataGrid : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init() { QVERIFY(dir_.isValid()); }
 
     // The model keeps Qt's model contract through everything a data set goes through under a grid: rows
@@ -366,7 +366,7 @@ class TestDataGrid : public QObject {
         QVERIFY(!grid.loadLayout(dir_.filePath(QStringLiteral("inexistente.cnf"))));
     }
 
-  private:
+private:
     QTemporaryDir dir_;
 };
 

@@ -47,13 +47,14 @@ QStringList texts(const Page &page) {
 
 class TestReportPages : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     // Pages asked for in any order are the same as laid out first to last; the page count, found without
     // laying pages out, agrees; the data set's current record comes back when the stream ends.
     void streamedPagesInAnyOrder_data() {
         QTest::addColumn<int>("rows");
         QTest::addColumn<QList<int>>("order");
-        QTest::newRow("forwards") << 1000 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+        QTest::newRow("forwards") << 1000
+                                  << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
         QTest::newRow("last first, then back") << 1000 << QList<int>{22, 0, 21, 9, 9, 1};
         QTest::newRow("summary alone on the last page") << 40 << QList<int>{1, 0, 1};
         QTest::newRow("no rows") << 0 << QList<int>{0};

@@ -34,7 +34,7 @@ QString pageText(const QString &pdf, int page) {
 
 class TestReportPdf : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void pdfHoldsTheTexts() {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("Tqrlistagem.pdf"));

@@ -14,7 +14,7 @@ using namespace report;
 
 class TestReportPreview : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void opensMaximisedAtFullSize() {
         auto data = listing::rows(120); // three pages
         PreviewWindow window(paginate(listing::layout(data.get()), QDateTime::currentDateTime()));

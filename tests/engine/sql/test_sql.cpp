@@ -34,7 +34,9 @@ int64_t scalar(Connection &c, std::string_view sql, const Params &params = {}) {
     return cur->intValue(0);
 }
 
-bool isPostgres(const Connection &c) { return c.dialect() == sql::Dialect::PostgreSQL; }
+bool isPostgres(const Connection &c) {
+    return c.dialect() == sql::Dialect::PostgreSQL;
+}
 
 constexpr const char *Series =
     "WITH RECURSIVE s(g) AS (SELECT 1 UNION ALL SELECT g + 1 FROM s WHERE g < 200000) ";
@@ -254,7 +256,8 @@ private slots:
     void bulkInsert() {
         auto db = testdb::fromRow();
         auto c = db->open();
-        c->executeScript("CREATE TABLE carga (n INTEGER, texto VARCHAR(40), valor DOUBLE PRECISION, dia DATE, ok BOOLEAN)");
+        c->executeScript(
+            "CREATE TABLE carga (n INTEGER, texto VARCHAR(40), valor DOUBLE PRECISION, dia DATE, ok BOOLEAN)");
         const QString awkward = QStringLiteral("tab\tbarra\\ nova\nlinha\r ação \\N");
         {
             sql::Transaction t(*c);
@@ -273,7 +276,8 @@ private slots:
         QCOMPARE(text(*row, 2), QStringLiteral("2025-01-08"));
         QCOMPARE(row->intValue(3), 0);
         QVERIFY(!row->next());
-        QCOMPARE(scalar(*c, "SELECT count(*) FROM carga WHERE n IS NULL AND texto IS NULL AND ok IS NULL"), 1);
+        QCOMPARE(scalar(*c, "SELECT count(*) FROM carga WHERE n IS NULL AND texto IS NULL AND ok IS NULL"),
+                 1);
         {
             sql::Transaction t(*c);
             auto bulk = c->prepareBulkInsert("carga", {"n", "texto", "valor", "dia", "ok"});

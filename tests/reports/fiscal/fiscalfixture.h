@@ -10,7 +10,8 @@ struct LojaFiscal : LojaDb {
     explicit LojaFiscal(const QString &engine) : LojaDb(engine) {
         instala();
         shop->execute("INSERT INTO sistema (codigo, fantasia, uf) VALUES (1, 'CASA FISCAL', 'SP')");
-        shop->execute("INSERT INTO cliente (codigo, nome, uf) VALUES (1, 'PAULISTA', 'SP'), (2, 'CARIOCA', 'RJ'), (3, 'MINEIRO', 'MG')");
+        shop->execute(
+            "INSERT INTO cliente (codigo, nome, uf) VALUES (1, 'PAULISTA', 'SP'), (2, 'CARIOCA', 'RJ'), (3, 'MINEIRO', 'MG')");
     }
     // A consumer invoice; `itens`: product code (null: none), cfop, cst, qtde, unit value.
     struct ItemNfce {
@@ -38,8 +39,9 @@ struct LojaFiscal : LojaDb {
     // An invoice to a client; efeito 0 is a sale, anything else an entry.
     void nfe(int numero, int cliente, const QDate &data, int efeito, std::initializer_list<ItemNfe> itens,
              bool enviada = true, bool cancelada = false) {
-        shop->execute("INSERT INTO anfe (numero, codigo, dEmi, efeitonf, enviada, cancelada) VALUES (?, ?, ?, ?, ?, ?)",
-                      {numero, cliente, data, efeito, enviada, cancelada});
+        shop->execute(
+            "INSERT INTO anfe (numero, codigo, dEmi, efeitonf, enviada, cancelada) VALUES (?, ?, ?, ?, ?, ?)",
+            {numero, cliente, data, efeito, enviada, cancelada});
         for (const ItemNfe &i : itens)
             shop->execute("INSERT INTO anfe1 (numero, codigo, descricao, cfop, st, qtde, valor) "
                           "VALUES (?, ?, ?, ?, ?, ?, ?)",

@@ -101,21 +101,25 @@ private slots:
     void batchS() {
         Loja l;
         QCOMPARE(l.lote({"S", "--de", "01/05/2024", "--ate", "31/05/2024"}), QByteArray("0"));
-        QCOMPARE(l.read("DBGridrfiscal.csv"),
-                 QByteArray("CFOP;CSOSN / CST;Modelo;NFCe R$;NFe entrada R$;NFe Venda R$;Compras R$;Opera\xe7\xe3o;\r\n"
-                            "102;102;65;         20,00;          0,00;          0,00;          0,00;Venda a Consumo NFCe;\r\n"
-                            "6102;102;55;          0,00;          0,00;         12,00;          0,00;Vendas por NFe;\r\n"
-                            "x102;zzz;XX;          0,00;          0,00;          0,00;         15,00;COMPRAS;\r\n"));
-        QCOMPARE(l.read("totais.csv"), QByteArray("edtcompras;         15,00;\r\nedtvendas;         32,00;\r\n"
-                                                  "edtdierenca;        -17,00;\r\nedtvendas_nfe;         12,00;\r\n"
-                                                  "edtvendas_nfce;         20,00;\r\n"));
+        QCOMPARE(
+            l.read("DBGridrfiscal.csv"),
+            QByteArray(
+                "CFOP;CSOSN / CST;Modelo;NFCe R$;NFe entrada R$;NFe Venda R$;Compras R$;Opera\xe7\xe3o;\r\n"
+                "102;102;65;         20,00;          0,00;          0,00;          0,00;Venda a Consumo NFCe;\r\n"
+                "6102;102;55;          0,00;          0,00;         12,00;          0,00;Vendas por NFe;\r\n"
+                "x102;zzz;XX;          0,00;          0,00;          0,00;         15,00;COMPRAS;\r\n"));
+        QCOMPARE(l.read("totais.csv"),
+                 QByteArray("edtcompras;         15,00;\r\nedtvendas;         32,00;\r\n"
+                            "edtdierenca;        -17,00;\r\nedtvendas_nfe;         12,00;\r\n"
+                            "edtvendas_nfce;         20,00;\r\n"));
     }
 
     void batchT() {
         Loja l;
         QCOMPARE(l.lote({"T", "--de", "01/05/2024", "--ate", "31/05/2024"}), QByteArray("0"));
         QCOMPARE(l.read("DBGridvendas.csv"),
-                 QByteArray("CFOP;CST/CSOSN;Qtde.;Valor R$;C\xf3" "digo;Refer\xeancia;Cod.Barras;"
+                 QByteArray("CFOP;CST/CSOSN;Qtde.;Valor R$;C\xf3"
+                            "digo;Refer\xeancia;Cod.Barras;"
                             "Descri\xe7\xe3o do Produto;UN;\r\n"
                             "5102;102;          2,00;         20,00;7;;;CIMENTO;;\r\n"
                             "6102;102;          1,00;         12,00;7;;;CIMENTO;;\r\n"));

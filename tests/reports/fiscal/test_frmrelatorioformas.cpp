@@ -38,14 +38,17 @@ struct Loja : LojaDb {
         movimento(4, "CHEQUE", maio.addDays(5), 70.0, 10.0, 8);
         dm->shopTable("tblsistema")->open();
     }
-    void movimento(int numero, const char *forma, const QDate &data, double entrada, double saida, int status) {
+    void movimento(int numero, const char *forma, const QDate &data, double entrada, double saida,
+                   int status) {
         shop->execute("INSERT INTO pdv1 (numero, forma, data, hora, entrada, saida, status, cupom) "
                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                       {numero, forma, data, QTime(10, 0), entrada, saida, status, numero + 1000});
     }
 };
 
-QString blank14(const QString &t) { return QString(14 - t.size(), u' ') + t; }
+QString blank14(const QString &t) {
+    return QString(14 - t.size(), u' ') + t;
+}
 
 } // namespace
 
@@ -168,7 +171,8 @@ private slots:
         w->SpeedButton1->click();
         QFile d(out.filePath("detalhes.csv"));
         QVERIFY(d.open(QIODevice::ReadOnly));
-        QCOMPARE(d.readLine(), QByteArray("Venda Nr;Data;Hora;Entrada R$;Sa\xed" "da R$;Status;\r\n"));
+        QCOMPARE(d.readLine(), QByteArray("Venda Nr;Data;Hora;Entrada R$;Sa\xed"
+                                          "da R$;Status;\r\n"));
         setAlertAnswer({});
     }
 
@@ -181,21 +185,25 @@ private slots:
         l.dm.reset(); // the batch mode opens its own
         sql::openSqlite(l.dir.filePath("local.db"))
             ->execute("INSERT INTO configs (programa, senha) VALUES (?, ?)", {"RELATORIOS", false});
-        const int status = comandoLote({"R", "--de", "01/05/2024", "--ate", "31/05/2024", "--saida", "saida", "--pdf"});
+        const int status =
+            comandoLote({"R", "--de", "01/05/2024", "--ate", "31/05/2024", "--saida", "saida", "--pdf"});
         QDir::setCurrent(saved);
         QCOMPARE(status, 0);
         auto read = [&](const char *name) {
             QFile f(l.dir.filePath(QStringLiteral("saida/") + name));
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
         };
-        QCOMPARE(read("dbgridprod.csv"), QByteArray("Forma de Pagamento;Entradas R$;Saidas  R$;Saldo R$;\r\n"
-                                                    "CHEQUE;         70,00;         10,00;         60,00;\r\n"
-                                                    "DINHEIRO;        100,00;          0,00;        100,00;\r\n"
-                                                    "PIX;         40,00;          0,00;         40,00;\r\n"));
+        QCOMPARE(read("dbgridprod.csv"),
+                 QByteArray("Forma de Pagamento;Entradas R$;Saidas  R$;Saldo R$;\r\n"
+                            "CHEQUE;         70,00;         10,00;         60,00;\r\n"
+                            "DINHEIRO;        100,00;          0,00;        100,00;\r\n"
+                            "PIX;         40,00;          0,00;         40,00;\r\n"));
         // The detail of the first summary row, as the window shows it after Apply.
-        QCOMPARE(read("DBGriddetalhes.csv"), QByteArray("Venda Nr;Data;Hora;Entrada R$;Sa\xed" "da R$;Status;\r\n"
-                                                        "1004;06/05/2024;10:00:00;         70,00;         10,00;"
-                                                        "INDEFINIDO;\r\n"));
+        QCOMPARE(read("DBGriddetalhes.csv"),
+                 QByteArray("Venda Nr;Data;Hora;Entrada R$;Sa\xed"
+                            "da R$;Status;\r\n"
+                            "1004;06/05/2024;10:00:00;         70,00;         10,00;"
+                            "INDEFINIDO;\r\n"));
         QCOMPARE(read("totais.csv"), QByteArray("edttotal;        200,00;\r\n"));
         QVERIFY(read("Tqrresumoformas.pdf").startsWith("%PDF-"));
     }

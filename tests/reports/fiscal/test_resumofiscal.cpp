@@ -20,8 +20,8 @@ QStringList linhas(Tdm &dm) {
     QStringList rows;
     for (t.first(); !t.eof(); t.next()) {
         QStringList r;
-        for (const char *f : {"cfop", "cst_csosn", "modelo", "nfce_venda", "nfe_valor_entrada", "nfe_valor_saida",
-                              "valor_compras", "descricao", "uf"})
+        for (const char *f : {"cfop", "cst_csosn", "modelo", "nfce_venda", "nfe_valor_entrada",
+                              "nfe_valor_saida", "valor_compras", "descricao", "uf"})
             r << t.fieldByName(f).displayText().trimmed();
         rows << r.join(u'|');
     }

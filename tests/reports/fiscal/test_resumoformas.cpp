@@ -15,12 +15,14 @@
 
 namespace {
 
-QString blank14(const QString &t) { return QString(14 - t.size(), u' ') + t; }
+QString blank14(const QString &t) {
+    return QString(14 - t.size(), u' ') + t;
+}
 
 struct Loja : LojaDb {
     explicit Loja(const QString &engine) : LojaDb(engine) { instala(); }
-    void movimento(int numero, const QVariant &forma, const QDate &data, const QVariant &entrada, const QVariant &saida,
-                   const QVariant &status = 1) {
+    void movimento(int numero, const QVariant &forma, const QDate &data, const QVariant &entrada,
+                   const QVariant &saida, const QVariant &status = 1) {
         shop->execute("INSERT INTO pdv1 (numero, forma, data, hora, entrada, saida, status, cupom) "
                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                       {numero, forma, data, QTime(10, 0), entrada, saida, status, numero + 1000});
@@ -143,7 +145,8 @@ private slots:
         dataset::Query &q = l.dm->qrresumoformas();
         QStringList formas;
         for (q.first(); !q.eof(); q.next())
-            formas << (q.fieldByName("forma").isNull() ? QStringLiteral("<null>") : q.fieldByName("forma").asString());
+            formas << (q.fieldByName("forma").isNull() ? QStringLiteral("<null>")
+                                                       : q.fieldByName("forma").asString());
         QCOMPARE(formas, QStringList({"<null>", "", "CHEQUE", "Cheque", "PIX"}));
         q.first();
         QCOMPARE(detalhe(*l.dm), QStringList({"1002 SUPRIMENTO", "1006 SANGRIA"}));
@@ -170,7 +173,8 @@ private slots:
         formas::preparaObjetos(*l.dm);
         formas::ResumoFormas r(*l.dm);
         const report::Document doc =
-            report::paginate(formas::listagem(*l.dm, {"01/05/2024", "31/05/2024"}, {""}), QDateTime(QDate(2024, 6, 3), QTime(9, 0)));
+            report::paginate(formas::listagem(*l.dm, {"01/05/2024", "31/05/2024"}, {""}),
+                             QDateTime(QDate(2024, 6, 3), QTime(9, 0)));
         QCOMPARE(doc.pageCount(), 1);
         QVERIFY(doc.findText(0, "Resumo de venda por formas de pagamento"));
         QVERIFY(doc.findText(0, "Do período de 01/05/2024 a 31/05/2024"));
@@ -182,11 +186,13 @@ private slots:
     // and a PDF whose text holds the title, the period and the total.
     void longListing() {
         Loja l("sqlite");
-        l.shop->execute("INSERT INTO sistema (codigo, fantasia, razao, cidade) VALUES (1, 'CASA DO CONSTRUTOR', "
-                        "'Casa do Construtor Ltda', 'Campinas')");
+        l.shop->execute(
+            "INSERT INTO sistema (codigo, fantasia, razao, cidade) VALUES (1, 'CASA DO CONSTRUTOR', "
+            "'Casa do Construtor Ltda', 'Campinas')");
         l.dm->shopTable("tblsistema")->open();
         for (int i = 0; i < 120; ++i)
-            l.movimento(i, qPrintable(QStringLiteral("FORMA %1").arg(i, 3, 10, QLatin1Char('0'))), maio, 10.0, 1.0);
+            l.movimento(i, qPrintable(QStringLiteral("FORMA %1").arg(i, 3, 10, QLatin1Char('0'))), maio, 10.0,
+                        1.0);
         formas::preparaObjetos(*l.dm);
         formas::ResumoFormas r(*l.dm);
         const QString total = r.aplica({"01/05/2024", "31/05/2024"}).total;

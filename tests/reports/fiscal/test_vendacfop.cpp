@@ -49,8 +49,8 @@ private slots:
         LojaFiscal l(engine);
         // Consumer invoices within the state: 102 is 5102; an item without a product code is code 0.
         l.nfce(1, maio, {{7, "102", "102", 2, 10.0, "CIMENTO"}, {QVariant(), "102", "102", 1, 3.0, "AREIA"}});
-        l.nfce(2, maio, {{7, "102", "102", 1.5, 10.0, "CIMENTO"}}, false);       // untransmitted
-        l.nfce(3, maio, {{7, "102", "102", 1, 10.0, "CIMENTO"}}, true, true);    // cancelled
+        l.nfce(2, maio, {{7, "102", "102", 1.5, 10.0, "CIMENTO"}}, false);    // untransmitted
+        l.nfce(3, maio, {{7, "102", "102", 1, 10.0, "CIMENTO"}}, true, true); // cancelled
         // Invoices by the client's state; the same product, CFOP and code as a consumer item joins its row;
         // an item without a product code is left out.
         l.nfe(10, 1, maio, 0, {{7, "102", "102", 3, 10.0, "CIMENTO"}, {QVariant(), "102", "102", 9, 9, "X"}});

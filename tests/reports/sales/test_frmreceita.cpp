@@ -155,7 +155,7 @@ const QStringList titulosItens{"Referência",
 
 class TestFrmReceita : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void mostraAReceita_data() { testdb::addEngineRows(); }
     void mostraAReceita() {
         QFETCH(QString, engine);

@@ -65,7 +65,8 @@ const Cupom cupons[] = {
 // clang-format on
 
 struct Loja : LojaDb {
-    explicit Loja(bool preview = false, const QString &engine = QStringLiteral("sqlite")) : LojaDb(engine, preview) {
+    explicit Loja(bool preview = false, const QString &engine = QStringLiteral("sqlite"))
+        : LojaDb(engine, preview) {
         instala();
         QDir::setCurrent(dir.path()); // the layout file lands in the working directory
         shop->execute("INSERT INTO sistema (codigo, fantasia) VALUES (1, 'CASA DO CONSTRUTOR')");
@@ -136,7 +137,7 @@ class TestFrmReceitas : public QObject {
     QStringList alertas;
     int bipes = 0;
 
-  private slots:
+private slots:
     void init() {
         appclock::setToday(QDate(2024, 5, 15));
         alertas.clear();

@@ -60,7 +60,7 @@ const QStringList legendas{"Cancelamentos Qtd.", "Cancelamentos R$", "Receitas a
 
 class TestListaReceitas : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     // One row: each field under its column title, the general discount as discount plus rounding, and the
     // summary's labels with the window's texts exactly (leading blanks kept).
     void linhaEResumo() {

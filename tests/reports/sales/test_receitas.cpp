@@ -183,7 +183,7 @@ Q_DECLARE_METATYPE(Caso)
 
 class TestReceitas : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void filtros_data() {
         using C = Conferencia;
         using E = Cancelamento;
