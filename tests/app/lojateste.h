@@ -1,6 +1,8 @@
 #pragma once
-// A working directory for the shell's tests: local.db whose `path` points at a SQLite shop in
-// "dados", the shop's schema, employees with their rights, and the program's `configs` row.
+// A working directory for the shell's tests: the shared shop fixture (local.db whose `path` points at a
+// SQLite shop in "dados"), employees with their rights, and the program's `configs` row.
+
+#include "lojadb.h"
 
 #include "data/schema.h"
 #include "data/udm.h"
@@ -18,15 +20,13 @@
 #include <initializer_list>
 #include <memory>
 
-class LojaTeste {
+// The shared shop fixture on SQLite, without the data module: the shell's tests let the entry or the
+// test itself open `dm`, as the program does.
+class LojaTeste : public LojaDb {
 public:
-    LojaTeste() {
-        auto local = sql::openSqlite(dir.filePath("local.db"));
-        schema::ensureLocalSchema(*local);
-        local->execute("INSERT INTO path (local, dados, preview) VALUES (?, ?, ?)", {true, "dados", true});
-        QDir(dir.path()).mkpath("dados");
-        loja = sql::openSqlite(dir.filePath("dados/loja.db"));
-        schema::createShopSchema(*loja);
+    LojaTeste() : LojaDb("sqlite", true) {
+        dms.reset();
+        dm.reset();
         loja->execute("INSERT INTO sistema (codigo, fantasia) VALUES (1, 'LOJA DE TESTE')");
     }
 
@@ -51,8 +51,7 @@ public:
             local->execute("INSERT INTO configs (programa, senha) VALUES (?, ?)", {programa, senha});
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<sql::Connection> loja;
+    std::unique_ptr<sql::Connection> &loja = shop;
 
 private:
     bool configsGravado_ = false;
