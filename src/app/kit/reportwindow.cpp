@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -168,6 +169,16 @@ void ReportWindow::makePeriod(int width) {
         e->setFixedWidth(width);
     edtdti = start;
     edtdtf = end;
+}
+
+QHBoxLayout *ReportWindow::periodRow(QPushButton *apply) {
+    makePeriod();
+    auto *row = new QHBoxLayout;
+    row->addWidget(conventions::labelled(QStringLiteral("Dt.Inícial"), {edtdti}, this));
+    row->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf}, this));
+    row->addWidget(apply, 0, Qt::AlignBottom);
+    row->addStretch(1);
+    return row;
 }
 
 void ReportWindow::setMonth() {

@@ -20,6 +20,7 @@
 #include <vector>
 
 class DataGrid;
+class QHBoxLayout;
 class FiltroRecusado;
 class QLineEdit;
 class QProgressBar;
@@ -86,6 +87,9 @@ protected:
     void makePeriod(int width = 82);
     // The period's default: the current month.
     void setMonth();
+    // edtdti and edtdtf (made here) under "Dt.Inícial" and "Dt.Final", then `apply`, in a row the window
+    // puts on its page (and may add further filters to).
+    QHBoxLayout *periodRow(QPushButton *apply);
     // The filter edits' keys (the window's own variant) and the period repair on leaving the date edits or
     // any of `repairedOnExitOf`. `others` are further filter edits with the same keys; `grid` is where
     // Esc goes in the variants that send it there; Enter in the end date clicks btaplicar in those that run.

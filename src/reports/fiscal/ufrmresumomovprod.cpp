@@ -29,14 +29,8 @@ Tfrmresumomovprod::Tfrmresumomovprod(QWidget *parent) : ReportWindow(parent), re
     auto *page = new QVBoxLayout(this);
     page->addWidget(conventions::banner(QStringLiteral("Resumo conciliado de movimento fiscal"), this));
 
-    makePeriod();
     btaplicar = applyButton();
-    auto *filters = new QHBoxLayout;
-    page->addLayout(filters);
-    filters->addWidget(conventions::labelled(QStringLiteral("Dt.Inícial"), {edtdti}, this));
-    filters->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf}, this));
-    filters->addWidget(btaplicar, 0, Qt::AlignBottom);
-    filters->addStretch(1);
+    page->addLayout(periodRow(btaplicar));
 
     DBGridrfiscal = resultGrid("DBGridrfiscal",
                                {{QStringLiteral("cfop"), QStringLiteral("CFOP"), 60},

@@ -28,14 +28,8 @@ Tfrmvendacfop::Tfrmvendacfop(QWidget *parent) : ReportWindow(parent), vendas_(*d
     auto *page = new QVBoxLayout(this);
     page->addWidget(conventions::banner(QStringLiteral("Vendas por CFOP x CST/CSOSN"), this));
 
-    makePeriod();
     btaplicar = applyButton();
-    auto *filters = new QHBoxLayout;
-    page->addLayout(filters);
-    filters->addWidget(conventions::labelled(QStringLiteral("Dt.Inícial"), {edtdti}, this));
-    filters->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf}, this));
-    filters->addWidget(btaplicar, 0, Qt::AlignBottom);
-    filters->addStretch(1);
+    page->addLayout(periodRow(btaplicar));
     barra = progressBar();
     page->addWidget(barra);
 
