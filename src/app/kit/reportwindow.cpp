@@ -16,11 +16,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QPointer>
-#include <QProgressBar>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -66,12 +66,15 @@ void ReportWindow::apply() {
     if (running_)
         return;
     running_ = true;
+    stopAsked_ = false;
     try {
         aplica();
     } catch (const FiltroRecusado &e) {
-        refused(e);
-    } catch (...) {
         running_ = false;
+        refused(e);
+        return;
+    } catch (...) {
+        running_ = false; // the error box shows it; the window stays for the user to close
         throw;
     }
     running_ = false;
