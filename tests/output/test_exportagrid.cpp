@@ -1,5 +1,6 @@
 // The grid export, checked byte for byte: titles, display texts, separators, line ends, code page.
 
+#include "dialogos.h"
 #include "../engine/grid/fixtures.h"
 
 #include "app/dialogs/errorbox.h"
@@ -69,19 +70,9 @@ class TestExportaGrid : public QObject {
 private slots:
     void init() {
         QVERIFY(dir_.isValid());
-        alerts_.clear();
-        errors_.clear();
-        setAlertAnswer([this](const QString &m, int mode) {
-            alerts_ << QString::number(mode) + QLatin1Char(':') + m;
-            return true;
-        });
-        setErrorAnswer([this](const QString &m) { errors_ << m; });
+        dialogos_.instala();
     }
-    void cleanup() {
-        setSaveAnswer({});
-        setAlertAnswer({});
-        setErrorAnswer({});
-    }
+    void cleanup() { DialogosGravados::restaura(); }
 
     void writesTheFormatByteForByte() {
         auto ds = products(threeProducts());
@@ -145,7 +136,8 @@ private slots:
         QCOMPARE(QDir::currentPath(), workingDir);
         QCOMPARE(readFile(chosen + ".csv"), ThreeProductsCsv);
         QVERIFY(!QFile::exists(chosen));
-        QCOMPARE(alerts_, QStringList(QStringLiteral("0:Os dados foram exportados para ") + chosen + ".csv"));
+        QCOMPARE(dialogos_.alertas,
+                 QStringList(QStringLiteral("0:Os dados foram exportados para ") + chosen + ".csv"));
         QCOMPARE(ds->recNo(), 2);
 
         // The next export offers the last name and overwrites without asking.
@@ -155,7 +147,7 @@ private slots:
         QCOMPARE(offered, QStringList({QString(), chosen}));
         QCOMPARE(readFile(chosen + ".csv"), ThreeProductsCsv.left(ThreeProductsCsv.indexOf("\r\n") + 2) +
                                                 ThreeProductsCsv.mid(ThreeProductsCsv.indexOf("2;")));
-        QVERIFY(errors_.isEmpty());
+        QVERIFY(dialogos_.erros.isEmpty());
     }
 
     void emptyDataSetGivesTheTitleLine() {
@@ -167,7 +159,7 @@ private slots:
         setSaveAnswer([&](const QString &) { return chosen; });
         exportagrid(grid);
         QCOMPARE(readFile(chosen + ".csv"), ThreeProductsCsv.left(ThreeProductsCsv.indexOf("\r\n") + 2));
-        QCOMPARE(alerts_.size(), 1);
+        QCOMPARE(dialogos_.alertas.size(), 1);
     }
 
     void cancelledDialogEndsSilently() {
@@ -183,8 +175,8 @@ private slots:
         exportagrid(grid);
         QCOMPARE(QDir::currentPath(), workingDir);
         QCOMPARE(QDir(dir_.path()).entryList(), files);
-        QVERIFY(alerts_.isEmpty());
-        QVERIFY(errors_.isEmpty());
+        QVERIFY(dialogos_.alertas.isEmpty());
+        QVERIFY(dialogos_.erros.isEmpty());
         QCOMPARE(ds->recNo(), 0);
     }
 
@@ -202,9 +194,9 @@ private slots:
         const QString chosen = dir_.filePath(name);
         setSaveAnswer([&](const QString &) { return chosen; });
         exportagrid(grid);
-        QVERIFY(alerts_.isEmpty());
-        QCOMPARE(errors_.size(), 1);
-        QVERIFY2(errors_[0].contains(chosen + ".csv"), qPrintable(errors_[0]));
+        QVERIFY(dialogos_.alertas.isEmpty());
+        QCOMPARE(dialogos_.erros.size(), 1);
+        QVERIFY2(dialogos_.erros[0].contains(chosen + ".csv"), qPrintable(dialogos_.erros[0]));
     }
 
     void failingDeviceStopsTheWriter() {
@@ -225,7 +217,7 @@ private slots:
 
 private:
     QTemporaryDir dir_;
-    QStringList alerts_, errors_;
+    DialogosGravados dialogos_;
 };
 
 QTEST_MAIN(TestExportaGrid)

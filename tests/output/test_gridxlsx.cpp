@@ -2,6 +2,7 @@
 // the title row, column order and widths, sheet names, continuation sheets, the dialog's type and the
 // failures that must leave no file behind.
 
+#include "dialogos.h"
 #include "xlsxfile.h"
 
 #include "app/dialogs/errorbox.h"
@@ -121,19 +122,9 @@ class TestGridXlsx : public QObject {
 private slots:
     void init() {
         QVERIFY(dir_.isValid());
-        alerts_.clear();
-        errors_.clear();
-        setAlertAnswer([this](const QString &m, int mode) {
-            alerts_ << QString::number(mode) + QLatin1Char(':') + m;
-            return true;
-        });
-        setErrorAnswer([this](const QString &m) { errors_ << m; });
+        dialogos_.instala();
     }
-    void cleanup() {
-        setSaveAnswer({});
-        setAlertAnswer({});
-        setErrorAnswer({});
-    }
+    void cleanup() { DialogosGravados::restaura(); }
 
     void cellsHoldTypedValuesWithTheirFormats() {
         auto ds = sales();
@@ -305,9 +296,9 @@ private slots:
             return SaveChoice{chosen, FileType::Xlsx};
         });
         exportagrid(grid);
-        QCOMPARE(alerts_,
+        QCOMPARE(dialogos_.alertas,
                  QStringList(QStringLiteral("0:Os dados foram exportados para ") + chosen + ".xlsx"));
-        QVERIFY(errors_.isEmpty());
+        QVERIFY(dialogos_.erros.isEmpty());
         const xlsxfile::Book book = xlsxfile::read(chosen + ".xlsx");
         QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
         QCOMPARE(book.sheets.at(0).name, QStringLiteral("dbgridvendas")); // a window without a title
@@ -360,16 +351,16 @@ private slots:
         const QString chosen = dir_.filePath(name);
         setSaveAnswer([&](const SaveChoice &) { return SaveChoice{chosen, FileType::Xlsx}; });
         exportagrid(grid);
-        QVERIFY(alerts_.isEmpty());
-        QCOMPARE(errors_.size(), 1);
-        QVERIFY2(errors_[0].contains(chosen + ".xlsx"), qPrintable(errors_[0]));
+        QVERIFY(dialogos_.alertas.isEmpty());
+        QCOMPARE(dialogos_.erros.size(), 1);
+        QVERIFY2(dialogos_.erros[0].contains(chosen + ".xlsx"), qPrintable(dialogos_.erros[0]));
         QVERIFY(files.unchanged());
         QVERIFY(QFileInfo(dir_.filePath(QStringLiteral("pasta.xlsx"))).isDir());
     }
 
 private:
     QTemporaryDir dir_;
-    QStringList alerts_, errors_;
+    DialogosGravados dialogos_;
 };
 
 QTEST_MAIN(TestGridXlsx)
