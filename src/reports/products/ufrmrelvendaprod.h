@@ -1,0 +1,4 @@
+#pragma once
+// "Relatório de vendas de produtos (analítico)" (menu B).
+
+#include "vendaprod.h"
