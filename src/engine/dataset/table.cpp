@@ -107,6 +107,19 @@ bool Table::filterFitsSql() const {
     return fits(filter());
 }
 
+Filter Table::sqlPartOfFilter() const {
+    // A filter that reads derived fields runs in memory; its conditions on stored columns, when they all
+    // must hold, still narrow the rows read (a large table is never read whole for them).
+    if (!filtered() || servesLookups() || filter().op != Filter::Op::And)
+        return {};
+    std::vector<Filter> part;
+    for (const Filter &c : filter().children)
+        if (c.op != Filter::Op::And && c.op != Filter::Op::Or && c.op != Filter::Op::WordSearch &&
+            storedColumn(c.field))
+            part.push_back(c);
+    return Filter::all(std::move(part));
+}
+
 bool Table::storedColumn(const QString &field) const {
     // A lookup or calculated field hides the stored column of its name: SQL would read the wrong one.
     if (declaresDerived(field))
@@ -143,9 +156,11 @@ void Table::load(const QStringList &locateFields, const std::vector<QVariant> &l
         }
     }
     filterInSql_ = filterFitsSql();
-    if (filterInSql_)
+    const Filter inSql = filterInSql_ ? filter() : sqlPartOfFilter();
+    filterNarrowsRead_ = !inSql.isEmpty();
+    if (filterNarrowsRead_)
         where.push_back(filterSql(
-            filter(), [this](const QString &f) { return columnSql(f); }, params));
+            inSql, [this](const QString &f) { return columnSql(f); }, params));
     for (int i = 0; i < locateFields.size(); ++i) {
         const QVariant &value = locateValues[size_t(i)];
         const std::string column = columnSql(locateFields[i]);
@@ -192,7 +207,7 @@ void Table::load(const QStringList &locateFields, const std::vector<QVariant> &l
 void Table::filterChanged() {
     if (!isActive())
         return;
-    if (filterInSql_ || filterFitsSql())
+    if (filterNarrowsRead_ || filterFitsSql() || !sqlPartOfFilter().isEmpty())
         refresh();
     else
         DataSet::filterChanged();

@@ -46,6 +46,8 @@ private:
               LocateOptions locateOptions = {});
     void readColumnNames();
     bool filterFitsSql() const;
+    // The conditions of an And filter that SQL can check (the rows read are a superset of the shown).
+    Filter sqlPartOfFilter() const;
     bool storedColumn(const QString &field) const;
     std::string columnSql(const QString &field) const;
     // The ORDER BY text of the rows as read: the key, or the order of writing.
@@ -58,6 +60,7 @@ private:
     bool readOnly_ = false;
     bool large_ = false;
     bool filterInSql_ = false;
+    bool filterNarrowsRead_ = false; // the last read asked SQL for (some of) the filter's conditions
     std::vector<QString> columnNames_;
     std::vector<int64_t> rowids_;
     std::vector<uint8_t> rowState_;

@@ -613,6 +613,25 @@ private slots:
         t.setFiltered(true);
         t.open();
         COMPARE_IDS(ids(t), (Ids{10, 13}), "lookup filter");
+
+        // On a large table the conditions on its own columns still go to SQL: only their rows are read, and
+        // the lookup's condition picks among them.
+        Table big(QStringLiteral("pedidosL"), *e.data, QStringLiteral("pedidos"));
+        big.addLookupField(
+            QStringLiteral("nomeCliente"),
+            {{QStringLiteral("cliente")}, &clients, {QStringLiteral("id")}, QStringLiteral("nome")});
+        big.setLarge(true);
+        big.setIndexFieldNames(QStringLiteral("id"));
+        big.setFilter(Filter::all({Filter::compare(QStringLiteral("id"), Filter::Op::GreaterOrEqual, 11),
+                                   Filter::beginsWith(QStringLiteral("nomeCliente"), QStringLiteral("Ana"))}));
+        big.setFiltered(true);
+        big.open();
+        COMPARE_IDS(ids(big), (Ids{13}), "large table, lookup filter");
+        QCOMPARE(big.storedRows(), size_t(3)); // 11, 12 and 13
+        big.setFilter(Filter::all({Filter::compare(QStringLiteral("id"), Filter::Op::Less, 12),
+                                   Filter::beginsWith(QStringLiteral("nomeCliente"), QStringLiteral("J"))}));
+        COMPARE_IDS(ids(big), (Ids{11}), "changed while open");
+        QCOMPARE(big.storedRows(), size_t(2)); // 10 and 11
     }
 
     void derivedFieldHidesStoredColumn_data() { testdb::addEngineRows(); }
