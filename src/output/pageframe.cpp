@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -130,10 +131,18 @@ void columnTitles(Band &band, const Frame &frame) {
     for (const ColumnTitle &c : frame.columns) {
         const QRectF box(c.left, columnsTop(frame), c.width, frame.columnsHeight);
         band.frame(box);
-        // The title in the middle of its box, as texts stand at the top of theirs.
-        const double textHeight = frame.columnsPoints * mmPerPoint * 1.15;
-        const double inset = std::max(0.2, (frame.columnsHeight - textHeight) / 2);
-        band.label(box.adjusted(0, inset, 0, 0), c.text, arial(frame.columnsPoints), Align::Center);
+        // The title in the middle of its box, as texts stand at the top of theirs; a title of two lines
+        // ("Qtde.\nVendida") stacks them there.
+        const QStringList lines = c.text.split(u'\n');
+        const double lineHeight = frame.columnsPoints * mmPerPoint * 1.15;
+        const double inset = std::max(0.2, (frame.columnsHeight - lineHeight * double(lines.size())) / 2);
+        if (lines.size() == 1) {
+            band.label(box.adjusted(0, inset, 0, 0), c.text, arial(frame.columnsPoints), Align::Center);
+            continue;
+        }
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            band.label({c.left, box.top() + inset + double(i) * lineHeight, c.width, lineHeight}, lines[i],
+                       arial(frame.columnsPoints), Align::Center);
     }
 }
 

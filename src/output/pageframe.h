@@ -16,7 +16,7 @@ class DataSet;
 namespace pageframe {
 
 struct ColumnTitle {
-    QString text;
+    QString text; // "\n" between the lines of a two-line title
     double left = 0; // mm from the band's left edge
     double width = 0;
 };

@@ -175,6 +175,31 @@ private slots:
         QCOMPARE(boxes, 2);
     }
 
+    // A two-line title stacks its lines in the middle of its box; a one-line title keeps its place.
+    void twoLineColumnTitles() {
+        LojaDb l("sqlite");
+        dataset::Table &sistema = *l.dm->shopTable("tblsistema");
+        sistema.open();
+        pageframe::Frame f;
+        f.title = "Previsão";
+        f.orientation = report::Orientation::Landscape;
+        f.columnsHeight = 9.5;
+        f.columns = {{"Qtde.\nVendida", 0, 20}, {"Código", 20, 20}};
+        const report::Document doc = pages(f, sistema);
+        const report::Item *upper = doc.findText(0, "Qtde."), *lower = doc.findText(0, "Vendida");
+        QVERIFY(upper && lower);
+        QVERIFY(lower->rect.top() >= upper->rect.bottom() - 1e-9);
+        QCOMPARE(upper->rect.left(), lower->rect.left());
+        const report::Item *box = nullptr;
+        for (const report::Item &item : doc.pages[0].items)
+            if (item.kind == report::ItemKind::Frame && qFuzzyCompare(item.rect.height(), 9.5) &&
+                qFuzzyCompare(item.rect.left(), 10.0))
+                box = &item;
+        QVERIFY(box);
+        QVERIFY(std::abs((upper->rect.top() + lower->rect.bottom()) / 2 - box->rect.center().y()) < 0.3);
+        QVERIFY(doc.findText(0, "Código")->rect.top() > box->rect.top());
+    }
+
     void emptyCompanyPrintsBlankValues() {
         LojaDb l("sqlite");
         dataset::Table &sistema = *l.dm->shopTable("tblsistema");
