@@ -48,9 +48,13 @@ Partes partes(const Linha &l) {
     return {c, n, arredondamentoLinha(l, n), arredondamentoUnitario(l, n)};
 }
 
-QString vlDescontoGeral(const Linha &l) {
+double descontoGeral(const Linha &l) {
     const double c = descontoUnitario(l);
-    return formata2(c * l.qtde + arredondamentoLinha(l, l.valor - c));
+    return c * l.qtde + arredondamentoLinha(l, l.valor - c);
+}
+
+QString vlDescontoGeral(const Linha &l) {
+    return formata2(descontoGeral(l));
 }
 
 QString valorLiquidoTotal(const Linha &l) {

@@ -45,6 +45,8 @@ struct Partes {
 };
 Partes partes(const Linha &l);
 
+// c × q + H, the number vl_desconto_geral shows.
+double descontoGeral(const Linha &l);
 QString vlDescontoGeral(const Linha &l);
 QString valorLiquidoTotal(const Linha &l);
 QString valorLiquidoUnitario(const Linha &l);

@@ -1,1 +1,96 @@
 #include "vendaprod.h"
+
+#include "base/ufuncoes.h"
+#include "data/saleitem.h"
+#include "data/udm.h"
+#include "engine/sql/connection.h"
+
+namespace vendaprod {
+
+namespace {
+
+// The fields the data set's design gives, exactly: the product's texts, cost and price, not the copies
+// the item keeps of them.
+constexpr const char *ItensVendidos =
+    "select cupom1.numero,cupom1.codigo,cupom1.item,cupom1.qtde,cupom1.valor,cupom1.desconto,"
+    "cupom.data data_venda,cupom.hora hora_venda,cupom.produtos,cupom.arredondamento,produtos.ref,"
+    "produtos.descricao,produtos.apagado,produtos.un,produtos.codigo codigo_produto,produtos.custo,"
+    "produtos.venda venda,cupom.atendente,cupom.vendedor,cupom.codigo codigo_cliente,produtos.marca classe,"
+    "produtos.codigo_grupo,produtos.linha,produtos.qtde qtde_estoque,funcion.nome nome_vendedor,"
+    "cliente.nome nome_cliente,produtos.comissao,produtos.barra "
+    "from cupom1,cupom,produtos,funcion,cliente "
+    "where cupom.numero=cupom1.numero and produtos.codigo=cupom1.codigo and cupom.estornado is not true "
+    "and funcion.codigo=cupom.vendedor and cliente.codigo=cupom.codigo and cupom.data>=? and cupom.data<=? "
+    "order by cupom.data,cupom1.numero,cupom1.item";
+
+// The texts of a panel row from its gross, discounts and cost.
+Linha linha(double bruto, double descontos, double custo) {
+    return {formata2(bruto), formata2(descontos), formata2(bruto - descontos), formata2(custo),
+            formata2(bruto - descontos - custo)};
+}
+
+QString diferenca(const QString &a, const QString &b) {
+    return formata2(valortexto(a) - valortexto(b));
+}
+
+} // namespace
+
+void abreItensVendidos(Tdm &dm, const QDate &de, const QDate &ate) {
+    dataset::Query &q = dm.qrlistavenda();
+    sql::ReadSnapshot snapshot(dm.dbdados().connection());
+    // Opening the query opens the lookups' sources that are closed; those already open are re-read.
+    for (const char *fonte : {"tblcupom14", "tblcupom15"})
+        dm.shopTable(QString::fromLatin1(fonte))->refresh();
+    q.close();
+    q.setSql(QString::fromLatin1(ItensVendidos), {de, ate});
+    q.open();
+}
+
+Somas soma(Tdm &dm) {
+    dataset::Query &q = dm.qrlistavenda();
+    Somas s;
+    if (!q.isActive())
+        return s;
+    const auto campo = [&q](const char *nome) { return &q.fieldByName(QString::fromLatin1(nome)); };
+    const dataset::Field *qtde = campo("qtde"), *valor = campo("valor"), *desconto = campo("desconto"),
+                         *produtos = campo("produtos"), *arredondamento = campo("arredondamento"),
+                         *custo = campo("custo"), *devolvida = campo("qtde_devolvida");
+    const int linhas = q.recordCount();
+    for (int i = 0; i < linhas; ++i) {
+        const dataset::DataSet::RowScope linha(q, q.rowAt(i));
+        const saleitem::Linha item{qtde->asFloat(), valor->asFloat(), desconto->asFloat(), produtos->asFloat(),
+                                   arredondamento->asFloat(), custo->asFloat(), 0.0};
+        // Money fields enter as their two-decimal texts read back; the cost with all its digits.
+        const double q2 = valorexibido2(item.qtde), v2 = valorexibido2(item.valor),
+                     d2 = valorexibido2(saleitem::descontoGeral(item)),
+                     devolvida2 = valorexibido2(devolvida->asFloat());
+        s.bruto += v2 * q2;
+        s.descontos += d2;
+        s.custo += item.custo * q2;
+        s.brutoDevolvido += v2 * devolvida2;
+        // The line's discount spread over the units sold; a quantity that reads 0 has no units to spread
+        // it over, and its returns take none.
+        if (q2 != 0)
+            s.descontosDevolvidos += d2 / q2 * devolvida2;
+        s.custoDevolvido += item.custo * devolvida2;
+    }
+    return s;
+}
+
+Totais totais(const Somas &s) {
+    Totais t;
+    t.nominal = linha(s.bruto, s.descontos, s.custo);
+    t.devolucoes = linha(s.brutoDevolvido, s.descontosDevolvidos, s.custoDevolvido);
+    const Linha &n = t.nominal, &d = t.devolucoes;
+    t.saldo = {diferenca(n.bruto, d.bruto), diferenca(n.descontos, d.descontos),
+               diferenca(n.liquido, d.liquido), diferenca(n.custo, d.custo), diferenca(n.lucro, d.lucro)};
+    return t;
+}
+
+Totais VendaProd::aplica(const Filtro &filtro) {
+    const QDate de = textodata(filtro.dti), ate = textodata(filtro.dtf);
+    abreItensVendidos(dm_, de, ate);
+    return totais(soma(dm_));
+}
+
+} // namespace vendaprod
