@@ -4,10 +4,12 @@
 #include "reports/fiscal/ufrmrelatorioformas.h"
 #include "reports/fiscal/ufrmresumomovprod.h"
 #include "reports/fiscal/ufrmvendacfop.h"
+#include "reports/sales/ufrmcomissao.h"
 #include "reports/sales/ufrmreceitas.h"
 
 void registraRelatorios() {
     registerReport(u'A', [](QWidget *parent) { return new Tfrmreceitas(parent); });
+    registerReport(u'F', [](QWidget *parent) { return new Tfrmcomissao(parent); });
     registerReport(u'R', [](QWidget *parent) { return new Tfrmrelatorioformas(parent); });
     registerReport(u'S', [](QWidget *parent) { return new Tfrmresumomovprod(parent); });
     registerReport(u'T', [](QWidget *parent) { return new Tfrmvendacfop(parent); });

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QGlyphRun>
+#include <QRawFont>
 
 #include <algorithm>
 
@@ -21,6 +23,7 @@ QRectF toDots(const QRectF &mm, double dotsPerMm) {
 struct DeviceFont {
     QFont font;
     QFontMetricsF metrics;
+    QRawFont raw;
 };
 
 // Fonts and their metrics on the device are built once per family, size and weight: a listing
@@ -34,7 +37,8 @@ public:
         auto it = fonts_.find(key);
         if (it == fonts_.end()) {
             const QFont font = toQFont(spec);
-            it = fonts_.insert(key, {font, QFontMetricsF(font, device_)});
+            QFont onDevice(font, device_);
+            it = fonts_.insert(key, {font, QFontMetricsF(font, device_), QRawFont::fromFont(onDevice)});
         }
         return *it;
     }
@@ -51,12 +55,36 @@ void drawText(QPainter &painter, const DeviceFont &font, const QRectF &box, Alig
               bool elide) {
     const QString text =
         elide && box.width() > 0 ? font.metrics.elidedText(whole, Qt::ElideRight, box.width()) : whole;
-    double x = box.left();
-    if (align != Align::Left) {
-        const double advance = font.metrics.horizontalAdvance(text);
-        x = align == Align::Right ? box.right() - advance : box.center().x() - advance / 2;
+    const QPointF baseline(box.left(), box.top() + font.metrics.ascent());
+    // Glyphs straight from the font: the painter's text layout (itemizing, shaping) is a large part of a
+    // long listing's time and does nothing for these Latin texts. A character the font lacks falls back
+    // to the painter, which finds another font for it.
+    QList<quint32> glyphs = font.raw.glyphIndexesForString(text);
+    if (!font.raw.isValid() || glyphs.contains(0u)) {
+        double x = box.left();
+        if (align != Align::Left) {
+            const double advance = font.metrics.horizontalAdvance(text);
+            x = align == Align::Right ? box.right() - advance : box.center().x() - advance / 2;
+        }
+        painter.drawText(QPointF(x, baseline.y()), text);
+        return;
     }
-    painter.drawText(QPointF(x, box.top() + font.metrics.ascent()), text);
+    const QList<QPointF> advances = font.raw.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    double pen = 0;
+    for (const QPointF &a : advances) {
+        positions.append(QPointF(pen, 0));
+        pen += a.x();
+    }
+    double x = box.left();
+    if (align != Align::Left)
+        x = align == Align::Right ? box.right() - pen : box.center().x() - pen / 2;
+    QGlyphRun run;
+    run.setRawFont(font.raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.drawGlyphRun(QPointF(x, baseline.y()), run);
 }
 
 void paintItems(QPainter &painter, PageSource &pages, int page, double dotsPerMm, FontCache &fonts) {
