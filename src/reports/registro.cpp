@@ -4,11 +4,15 @@
 #include "reports/fiscal/ufrmrelatorioformas.h"
 #include "reports/fiscal/ufrmresumomovprod.h"
 #include "reports/fiscal/ufrmvendacfop.h"
+#include "reports/purchases/ufrmcompras.h"
+#include "reports/purchases/ufrmprodcompras.h"
 #include "reports/sales/ufrmcomissao.h"
 #include "reports/sales/ufrmreceitas.h"
 
 void registraRelatorios() {
     registerReport(u'A', [](QWidget *parent) { return new Tfrmreceitas(parent); });
+    registerReport(u'D', [](QWidget *parent) { return new TFrmcompras(parent); });
+    registerReport(u'E', [](QWidget *parent) { return new Tfrmprodcompras(parent); });
     registerReport(u'F', [](QWidget *parent) { return new Tfrmcomissao(parent); });
     registerReport(u'R', [](QWidget *parent) { return new Tfrmrelatorioformas(parent); });
     registerReport(u'S', [](QWidget *parent) { return new Tfrmresumomovprod(parent); });
