@@ -15,15 +15,15 @@
 
 namespace {
 
-// The pages as printed now: the working directory's logo, today's date. They are laid out one at a time
-// as they are painted.
+// The pages as printed now: the working directory's logo, the clock's date and time. They are laid out
+// one at a time as they are painted.
 std::unique_ptr<report::PageStream> pages(report::Layout &layout) {
     pageframe::loadLogo(layout, QDir::currentPath());
     // The header reads the company record; a table closed since start-up (the batch mode) is opened.
     if (dataset::Table *sistema = dm->shopTable(QStringLiteral("tblsistema"));
         sistema && !sistema->isActive())
         sistema->open();
-    return std::make_unique<report::PageStream>(layout, QDateTime(appclock::today(), QTime::currentTime()));
+    return std::make_unique<report::PageStream>(layout, appclock::now());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "reports/fiscal/ufrmrelatorioformas.h"
 #include "reports/fiscal/ufrmresumomovprod.h"
 #include "reports/fiscal/ufrmvendacfop.h"
+#include "reports/products/ufrmresumoprodvenda.h"
 #include "reports/purchases/ufrmcompras.h"
 #include "reports/purchases/ufrmprodcompras.h"
 #include "reports/sales/ufrmcomissao.h"
@@ -11,6 +12,7 @@
 
 void registraRelatorios() {
     registerReport(u'A', [](QWidget *parent) { return new Tfrmreceitas(parent); });
+    registerReport(u'C', [](QWidget *parent) { return new Tfrmresumoprodvenda(parent); });
     registerReport(u'D', [](QWidget *parent) { return new TFrmcompras(parent); });
     registerReport(u'E', [](QWidget *parent) { return new Tfrmprodcompras(parent); });
     registerReport(u'F', [](QWidget *parent) { return new Tfrmcomissao(parent); });

@@ -40,6 +40,7 @@ private slots:
     void arredondaabntRestauraModo();
     void periodoPadrao_data();
     void periodoPadrao();
+    void agoraFixo();
     void datavalida_data();
     void datavalida();
     void alinhadireita_data();
@@ -285,6 +286,19 @@ void TestUfuncoes::periodoPadrao() {
     QCOMPARE(::primeirodiames(), primeiro);
     QCOMPARE(::ultimodiames(), ultimo);
     QVERIFY(::datavalida(primeiro) && ::datavalida(ultimo));
+}
+
+// A fixed date and time stand until reset; a date fixed alone leaves the time to the system.
+void TestUfuncoes::agoraFixo() {
+    const QDateTime fixo(QDate(2024, 6, 3), QTime(9, 15, 42));
+    appclock::setNow(fixo);
+    QCOMPARE(appclock::now(), fixo);
+    QCOMPARE(appclock::today(), fixo.date());
+    appclock::setToday(QDate(2024, 7, 1));
+    QCOMPARE(appclock::now(), QDateTime(QDate(2024, 7, 1), fixo.time()));
+    appclock::resetToday();
+    QCOMPARE(appclock::now().date(), QDate::currentDate());
+    QVERIFY(qAbs(appclock::now().time().secsTo(QTime::currentTime())) <= 1);
 }
 
 void TestUfuncoes::datavalida_data() {
