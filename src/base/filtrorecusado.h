@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 
 class FiltroRecusado : public std::runtime_error {
@@ -16,3 +17,16 @@ public:
 
     QString controle; // "edtcodigo"...
 };
+
+// A code filter as typed: empty filters nothing; a text that is no whole number is refused with the
+// message of its field, before anything runs.
+inline std::optional<int> codigoFiltro(const QString &texto, const QString &mensagem, const char *controle) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const int n = t.toInt(&ok, 10);
+    if (!ok)
+        throw FiltroRecusado(mensagem, QString::fromLatin1(controle));
+    return n;
+}

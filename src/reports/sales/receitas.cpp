@@ -22,18 +22,6 @@ namespace {
 // The list and every total read the same rows: receipts with their checking record, when there is one.
 constexpr const char *Origem = " FROM cupom LEFT JOIN cupom8 ON cupom8.numero = cupom.numero WHERE ";
 
-// A code filter: empty filters nothing; a text that is no code at all finds nothing, so nothing runs.
-std::optional<int> codigo(const QString &texto, const QString &mensagem, const char *campo) {
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const int n = t.toInt(&ok, 10);
-    if (!ok)
-        throw FiltroRecusado(mensagem, QString::fromLatin1(campo));
-    return n;
-}
-
 struct Condicoes {
     std::string sql;
     sql::Params params;
@@ -48,9 +36,9 @@ struct Condicoes {
 // Columns are named with their table: another program's cupom8 may carry a column of the same name.
 Condicoes condicoes(const Filtro &f) {
     const QDate inicio = textodata(f.dti), fim = textodata(f.dtf);
-    const auto cliente = codigo(f.codigo, mensagens::cliente, "edtcodigo");
-    const auto vendedor = codigo(f.vendedor, mensagens::vendedor, "edtvendedor");
-    const auto filial = codigo(f.filial, mensagens::filialNaoNumero, "edtfilial");
+    const auto cliente = codigoFiltro(f.codigo, mensagens::cliente, "edtcodigo");
+    const auto vendedor = codigoFiltro(f.vendedor, mensagens::vendedor, "edtvendedor");
+    const auto filial = codigoFiltro(f.filial, mensagens::filialNaoNumero, "edtfilial");
 
     Condicoes w;
     w.e("cupom.data >= ?", inicio);
