@@ -3,6 +3,7 @@
 #include "numberwidth.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -67,17 +68,18 @@ QWidget *labelled(const QString &caption, const QList<QWidget *> &controls, QWid
 }
 
 QGroupBox *radioGroup(const char *name, const QString &title, const QStringList &items, int checked,
-                      QButtonGroup *&group, QWidget *parent) {
+                      QButtonGroup *&group, QWidget *parent, int columns) {
     auto *box = new QGroupBox(title, parent);
     box->setObjectName(QString::fromLatin1(name));
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(8, 2, 8, 2);
+    auto *grid = new QGridLayout(box);
+    grid->setContentsMargins(8, 2, 8, 2);
+    const int rows = columns > 0 ? int((items.size() + columns - 1) / columns) : 1;
     group = new QButtonGroup(box);
     for (int i = 0; i < items.size(); ++i) {
         auto *r = new QRadioButton(items[i], box);
         r->setChecked(i == checked);
         group->addButton(r, i);
-        row->addWidget(r);
+        grid->addWidget(r, columns > 0 ? i % rows : 0, columns > 0 ? i / rows : i);
     }
     return box;
 }

@@ -29,9 +29,10 @@ QToolButton *toolButton(const char *name, const QString &caption, QWidget *paren
 QLineEdit *lineEdit(const char *name, QWidget *parent, int width);
 // A caption over its controls (a code edit and its "..." button, say), as one widget.
 QWidget *labelled(const QString &caption, const QList<QWidget *> &controls, QWidget *parent);
-// A radio group with its items side by side; the items' ids in `group` follow their order.
+// A radio group with its items side by side, or in `columns` columns filled top to bottom; the items'
+// ids in `group` follow their order.
 QGroupBox *radioGroup(const char *name, const QString &title, const QStringList &items, int checked,
-                      QButtonGroup *&group, QWidget *parent);
+                      QButtonGroup *&group, QWidget *parent, int columns = 0);
 
 QLineEdit *shownEdit(const char *name, QWidget *parent, int width);
 // A disabled edit's text in black, not greyed: what it shows is there to be read.

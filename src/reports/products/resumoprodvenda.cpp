@@ -1,0 +1,225 @@
+#include "resumoprodvenda.h"
+
+#include "base/ufuncoes.h"
+#include "data/saleitem.h"
+#include "data/udm.h"
+#include "engine/sql/connection.h"
+#include "output/controlsoff.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace resumoprodvenda {
+
+namespace {
+
+// The sold items of the period: one row per item of a receipt that is not cancelled whose product, seller
+// and client exist (inner joins), with only the columns the sums read. The items are read once, forward,
+// straight from the cursor.
+const char *const condicao =
+    "cupom1,cupom,produtos,funcion,cliente where cupom.numero=cupom1.numero and "
+    "produtos.codigo=cupom1.codigo and cupom.estornado is not true and funcion.codigo=cupom.vendedor and "
+    "cliente.codigo=cupom.codigo and cupom.data>=? and cupom.data<=?";
+const char *const colunas =
+    "select cupom1.codigo,cupom1.item,cupom1.qtde,cupom1.valor,cupom1.desconto,cupom.produtos,"
+    "cupom.arredondamento,produtos.custo,produtos.ref,produtos.descricao,produtos.un,produtos.marca,"
+    "produtos.linha,produtos.qtde,produtos.apagado";
+enum Coluna {
+    Codigo,
+    Item,
+    Qtde,
+    Valor,
+    Desconto,
+    Produtos,
+    Arredondamento,
+    Custo,
+    Ref,
+    Descricao,
+    Un,
+    Marca,
+    Linha_,
+    Estoque,
+    Apagado
+};
+
+double numero(const sql::Cursor &c, int coluna) {
+    return c.isNull(coluna) ? 0.0 : c.floatValue(coluna);
+}
+QString texto(const sql::Cursor &c, int coluna) {
+    if (c.isNull(coluna))
+        return QString();
+    const std::string_view t = c.textValue(coluna);
+    return QString::fromUtf8(t.data(), qsizetype(t.size()));
+}
+
+// The quantity returned of each item: the first row of cupom14 that names it, in the order of writing
+// (as a lookup finds it). Returns are few beside the items; they are read once, before the items.
+std::unordered_map<int64_t, double> devolucoes(sql::Connection &c) {
+    std::unordered_map<int64_t, double> qtde;
+    const char *ordem = c.dialect() == sql::Dialect::SQLite ? "rowid" : "ctid";
+    auto cur = c.query(
+        std::string("select item, qtde_devolvida from cupom14 where item is not null order by ") + ordem);
+    while (cur->next())
+        qtde.try_emplace(cur->intValue(0), numero(*cur, 1));
+    return qtde;
+}
+
+// A product's row of rmovprod as it is summed.
+struct Produto {
+    QString ref, descricao, un, classe, linha;
+    double estoque = 0;
+    std::optional<bool> apagado;
+    double qtde = 0, custo = 0, venda = 0, desconto = 0, liquido = 0;
+};
+
+class Acumulo {
+public:
+    explicit Acumulo(std::unordered_map<int64_t, double> devolvidas) : devolvidas_(std::move(devolvidas)) {}
+
+    // Every value enters as its display text reads back: quantities, prices and the item's computed
+    // values at two decimals, the cost as it is stored. The product's running sums are carried at two
+    // decimals, as the table shows them.
+    void soma(const sql::Cursor &item) {
+        saleitem::Linha l;
+        l.qtde = numero(item, Qtde);
+        l.valor = numero(item, Valor);
+        l.desconto = numero(item, Desconto);
+        l.produtos = numero(item, Produtos);
+        l.arredondamento = numero(item, Arredondamento);
+        l.custo = numero(item, Custo);
+        if (!item.isNull(Item)) {
+            const auto d = devolvidas_.find(item.intValue(Item));
+            if (d != devolvidas_.end())
+                l.qtdeDevolvida = d->second;
+        }
+        // An item returned whole (or more) counts nowhere.
+        const double saldo = valorexibido2(l.qtde - l.qtdeDevolvida);
+        if (!(saldo > 0))
+            return;
+        const saleitem::Partes p = saleitem::partes(l);
+        const double descontoGeral = valorexibido2(p.descontoUnitario * l.qtde + p.arredondamentoLinha);
+        const double liquidoTotal = valorexibido2(p.liquidoUnitario * l.qtde - p.arredondamentoLinha);
+        const double qtde = valorexibido2(l.qtde), valor = valorexibido2(l.valor),
+                     devolvida = valorexibido2(l.qtdeDevolvida);
+
+        somas_.bruto += valor * qtde;
+        somas_.descontos += descontoGeral;
+        somas_.custo += l.custo * qtde;
+        somas_.brutoDevolvido += valor * devolvida;
+        // The line's discount spread over the units sold, charged for those returned (a quantity kept
+        // above 0 never reads 0 here, unless more than was sold came back).
+        if (qtde != 0)
+            somas_.descontosDevolvidos += descontoGeral / qtde * devolvida;
+        somas_.custoDevolvido += l.custo * devolvida;
+
+        const int64_t codigo = item.isNull(Codigo) ? 0 : item.intValue(Codigo);
+        auto [it, novo] = produtos_.try_emplace(codigo);
+        Produto &r = it->second;
+        if (novo) {
+            r.ref = texto(item, Ref);
+            r.descricao = texto(item, Descricao);
+            r.un = texto(item, Un);
+            r.classe = texto(item, Marca);
+            r.linha = texto(item, Linha_);
+            r.estoque = valorexibido2(numero(item, Estoque));
+            if (!item.isNull(Apagado))
+                r.apagado = item.intValue(Apagado) != 0;
+        }
+        r.qtde = valorexibido2(r.qtde) + saldo;
+        r.custo = valorexibido2(r.custo) + l.custo * saldo;
+        r.venda = valorexibido2(r.venda) + valor * saldo;
+        r.desconto = valorexibido2(r.desconto) + descontoGeral;
+        r.liquido = valorexibido2(r.liquido) + liquidoTotal;
+    }
+
+    const vendaprod::Somas &somas() const { return somas_; }
+
+    // The products by code: written in this order, they keep it among equal keys of every index.
+    std::vector<std::pair<int64_t, const Produto *>> porCodigo() const {
+        std::vector<std::pair<int64_t, const Produto *>> v;
+        v.reserve(produtos_.size());
+        for (const auto &[codigo, p] : produtos_)
+            v.emplace_back(codigo, &p);
+        std::sort(v.begin(), v.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        return v;
+    }
+
+private:
+    std::unordered_map<int64_t, double> devolvidas_;
+    std::unordered_map<int64_t, Produto> produtos_;
+    vendaprod::Somas somas_;
+};
+
+// Profit is the net value less the cost, as shown; the margin is the profit over a positive net value.
+void grava(dataset::Table &t, const std::vector<std::pair<int64_t, const Produto *>> &produtos) {
+    auto campo = [&t](const char *nome) -> dataset::Field & {
+        return t.fieldByName(QString::fromLatin1(nome));
+    };
+    for (const auto &[codigo, p] : produtos) {
+        t.append();
+        campo("codigo").setInteger(codigo);
+        campo("ref").setString(p->ref);
+        campo("descricao").setString(p->descricao);
+        campo("un").setString(p->un);
+        campo("classe").setString(p->classe);
+        campo("linha").setString(p->linha);
+        campo("estoque").setFloat(p->estoque);
+        if (p->apagado)
+            campo("apagado").setBoolean(*p->apagado);
+        campo("qtde").setFloat(p->qtde);
+        campo("custo").setFloat(p->custo);
+        campo("venda").setFloat(p->venda);
+        campo("desconto").setFloat(p->desconto);
+        campo("liquido").setFloat(p->liquido);
+        const double liquido = valorexibido2(p->liquido), lucro = liquido - valorexibido2(p->custo);
+        campo("lucro").setFloat(lucro);
+        if (liquido > 0)
+            campo("margeml").setFloat(valorexibido2(lucro) / liquido * 100);
+        t.post();
+    }
+}
+
+} // namespace
+
+Totais ResumoProdVenda::aplica(const Filtro &filtro, Progresso &progresso) {
+    const sql::Params datas{textodata(filtro.dti), textodata(filtro.dtf)};
+    dataset::Table &mov = dm_.tblresumomovprod();
+    dm_.esvazia(mov);
+
+    std::optional<Acumulo> acumulo;
+    bool seguiu = true;
+    {
+        sql::Connection &c = dm_.dbdados().connection();
+        sql::ReadSnapshot snapshot(c);
+        acumulo.emplace(devolucoes(c));
+        auto conta = c.query(std::string("select count(*) from ") + condicao, datas);
+        progresso.inicio(conta->next() ? int(conta->intValue(0)) : 0);
+        conta.reset();
+        auto item = c.query(std::string(colunas) + " from " + condicao, datas);
+        for (int n = 1; seguiu && item->next(); ++n) {
+            seguiu = progresso.passo(n);
+            if (seguiu)
+                acumulo->soma(*item);
+        }
+    }
+    if (seguiu) {
+        const ControlsOff quieta(mov); // the grid is told once, when the rows are all there
+        mov.setIndexFieldNames(QString());
+        grava(mov, acumulo->porCodigo());
+    }
+    ordena(filtro.ordem);
+    return vendaprod::totais(seguiu ? acumulo->somas() : vendaprod::Somas());
+}
+
+void ResumoProdVenda::ordena(const QString &indice) {
+    dataset::Table &mov = dm_.tblresumomovprod();
+    if (!mov.isActive())
+        mov.open();
+    mov.setIndexName(indice);
+    mov.first();
+}
+
+} // namespace resumoprodvenda
