@@ -9,6 +9,8 @@
 #include "reports/purchases/ufrmprodcompras.h"
 #include "reports/sales/ufrmcomissao.h"
 #include "reports/sales/ufrmreceitas.h"
+#include "reports/services/ufrmlistaserv.h"
+#include "reports/services/ufrmmonitoramento.h"
 
 void registraRelatorios() {
     registerReport(u'A', [](QWidget *parent) { return new Tfrmreceitas(parent); });
@@ -16,6 +18,8 @@ void registraRelatorios() {
     registerReport(u'D', [](QWidget *parent) { return new TFrmcompras(parent); });
     registerReport(u'E', [](QWidget *parent) { return new Tfrmprodcompras(parent); });
     registerReport(u'F', [](QWidget *parent) { return new Tfrmcomissao(parent); });
+    registerReport(u'G', [](QWidget *parent) { return new Tfrmmonitoramento(parent); });
+    registerReport(u'M', [](QWidget *parent) { return new Tfrmlistaserv(parent); });
     registerReport(u'R', [](QWidget *parent) { return new Tfrmrelatorioformas(parent); });
     registerReport(u'S', [](QWidget *parent) { return new Tfrmresumomovprod(parent); });
     registerReport(u'T', [](QWidget *parent) { return new Tfrmvendacfop(parent); });
