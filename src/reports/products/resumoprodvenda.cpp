@@ -45,6 +45,13 @@ enum Coluna {
     Apagado
 };
 
+std::string consulta(std::string_view inicio) {
+    std::string sql(inicio);
+    sql += " from ";
+    sql += condicao;
+    return sql;
+}
+
 double numero(const sql::Cursor &c, int coluna) {
     return c.isNull(coluna) ? 0.0 : c.floatValue(coluna);
 }
@@ -59,9 +66,9 @@ QString texto(const sql::Cursor &c, int coluna) {
 // (as a lookup finds it). Returns are few beside the items; they are read once, before the items.
 std::unordered_map<int64_t, double> devolucoes(sql::Connection &c) {
     std::unordered_map<int64_t, double> qtde;
-    const char *ordem = c.dialect() == sql::Dialect::SQLite ? "rowid" : "ctid";
-    auto cur = c.query(
-        std::string("select item, qtde_devolvida from cupom14 where item is not null order by ") + ordem);
+    auto cur = c.query(c.dialect() == sql::Dialect::SQLite
+                           ? "select item, qtde_devolvida from cupom14 where item is not null order by rowid"
+                           : "select item, qtde_devolvida from cupom14 where item is not null order by ctid");
     while (cur->next())
         qtde.try_emplace(cur->intValue(0), numero(*cur, 1));
     return qtde;
@@ -195,10 +202,10 @@ Totais ResumoProdVenda::aplica(const Filtro &filtro, Progresso &progresso) {
         sql::Connection &c = dm_.dbdados().connection();
         sql::ReadSnapshot snapshot(c);
         acumulo.emplace(devolucoes(c));
-        auto conta = c.query(std::string("select count(*) from ") + condicao, datas);
+        auto conta = c.query(consulta("select count(*)"), datas);
         progresso.inicio(conta->next() ? int(conta->intValue(0)) : 0);
         conta.reset();
-        auto item = c.query(std::string(colunas) + " from " + condicao, datas);
+        auto item = c.query(consulta(colunas), datas);
         for (int n = 1; seguiu && item->next(); ++n) {
             seguiu = progresso.passo(n);
             if (seguiu)

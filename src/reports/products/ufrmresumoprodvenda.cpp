@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -71,6 +72,8 @@ Tfrmresumoprodvenda::Tfrmresumoprodvenda(QWidget *parent) : ReportWindow(parent)
 
     rgordem = conventions::radioGroup("rgordem", QStringLiteral("Ordenação"), legendasDasOrdens(), 0, ordens_,
                                       this, 1);
+    // Alt+A is "&Aplicar": the first order keeps its letter in the caption, not the key.
+    ordens_->button(0)->setShortcut(QKeySequence());
     btlistar = conventions::pushButton("btlistar", QStringLiteral("F5 - Imprimir"), this);
     btabc = conventions::pushButton("btabc", QStringLiteral("F9 - Curva ABC"), this);
     btvoltar = backButton("btvoltar");
