@@ -13,7 +13,7 @@
 # Pacotes para compilar e usar o programa.
 PACOTES_EXECUCAO=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev libvulkan-dev
+  qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev libvulkan-dev qt6-charts-dev libqt6opengl6-dev
   libsqlite3-dev sqlite3 libpq-dev libxlsxwriter-dev
   fonts-liberation fonts-dejavu-core qt6-translations-l10n
 )

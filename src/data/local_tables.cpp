@@ -43,14 +43,15 @@ const std::vector<TableDef> &localTables() {
           real("valorpis"), real("valorcofins"), real("venda"), boolean("apagado")},
          {by("descricao"), by("codigo")}},
         // ABC curve: the classification walks the products largest quantity first, so that the best
-        // sellers take class A; the window shows them in the same order.
+        // sellers take class A; the window shows them in the same order. Equal quantities follow the
+        // product code, so the curve is the same on every run.
         {"movabc",
          {integer("codigo"), text("ref", 20), text("barra", 20), text("descricao", 80), text("un", 2),
           text("fabrica", 30), integer("grupo_codigo"), text("grupo_descricao", 40), text("similar", 10),
           real("custo"), real("margem"), real("venda"), real("vendas_qtde"), real("vendas_valor"),
           real("vendas_custo"), real("vendas_lucro"), real("vendas_total_geral"),
           real("vendas_percentual_individual"), real("vendas_percentual_acumulado"), text("curva", 1)},
-         {named("vendas_qtde", "vendas_qtde", true)}},
+         {{"vendas_qtde", {{"vendas_qtde", true}, {"codigo", false}}}}},
         {"movfiscalnf",
          {integer("codigo"), text("ref", 20), text("barra", 20), text("descricao", 60), text("un", 2),
           text("cfop", 10), text("cst_csosn", 20), real("qtde"), real("valor")},

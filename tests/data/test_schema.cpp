@@ -278,9 +278,14 @@ private slots:
         const schema::IndexDef *i =
             schema::findLocalTable(table.toLatin1().constData())->index(index.toLatin1().constData());
         QVERIFY(i);
-        QCOMPARE(int(i->parts.size()), 1);
+        QVERIFY(!i->parts.empty() && i->parts.size() <= 2);
         QCOMPARE(QString(i->parts[0].field), field);
         QCOMPARE(i->parts[0].descending, descending);
+        // A second part only breaks ties, by the product code ascending.
+        if (i->parts.size() == 2) {
+            QCOMPARE(QString(i->parts[1].field), QStringLiteral("codigo"));
+            QVERIFY(!i->parts[1].descending);
+        }
     }
 
     // Every shop table with its fields in order, every named index, and every column reads back with the

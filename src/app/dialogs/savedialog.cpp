@@ -9,15 +9,30 @@ namespace {
 // The CSV entry as it always read; the dialog lists the types in this order.
 const QString CsvFilter = QStringLiteral("Arquivos CSV (*.CSV)");
 const QString XlsxFilter = QStringLiteral("Planilha do Excel (*.xlsx)");
+const QString PngFilter = QStringLiteral("Imagem PNG (*.png)");
 
 struct SaveDialog {
     SaveChoice last;
+    QString lastImage;
     SaveAnswer answer;
 };
 
 SaveDialog &dialog() {
     static SaveDialog d;
     return d;
+}
+
+QString showImageDialog(const QString &last) {
+    QFileDialog dlg(QApplication::activeWindow());
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setNameFilters({PngFilter});
+    dlg.setDirectory(saveDialogFolder());
+    if (!last.isEmpty())
+        dlg.selectFile(last);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return QString();
+    return dlg.selectedFiles().constFirst();
 }
 
 SaveChoice showDialog(const SaveChoice &last) {
@@ -56,5 +71,13 @@ SaveChoice selecionarArquivoSalvar() {
     // A cancelled dialog keeps the choice it had.
     if (!chosen.name.isEmpty())
         d.last = chosen;
+    return chosen;
+}
+
+QString selecionarImagemSalvar() {
+    SaveDialog &d = dialog();
+    const QString chosen = d.answer ? d.answer({d.lastImage, d.last.type}).name : showImageDialog(d.lastImage);
+    if (!chosen.isEmpty())
+        d.lastImage = chosen;
     return chosen;
 }

@@ -24,6 +24,10 @@ struct SaveChoice {
 // The first time it offers CSV and no name.
 SaveChoice selecionarArquivoSalvar();
 
+// The same dialog for an image (a chart): the one type "Imagem PNG (*.png)", the name chosen last offered
+// again. Tests answer it through setSaveAnswer too (the answer's type is ignored). Empty when cancelled.
+QString selecionarImagemSalvar();
+
 // The folder the dialog opens in.
 QString saveDialogFolder();
 

@@ -1,0 +1,258 @@
+#include "ufrmabc.h"
+
+#include "graficoabc.h"
+#include "listaabc.h"
+
+#include "app/conventions/banner.h"
+#include "app/conventions/codefield.h"
+#include "app/conventions/controls.h"
+#include "app/conventions/digitsonly.h"
+#include "app/conventions/keychain.h"
+#include "app/dialogs/savedialog.h"
+#include "app/dialogs/ualerta.h"
+#include "data/udm.h"
+#include "engine/grid/datagrid.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+const QString Tfrmabc::arquivoLayout = QStringLiteral("gridresabcestoque.cnf");
+
+namespace {
+
+using Teclas = conventions::FilterKeys;
+// The brand field: Enter and Down to the next control, Up to the previous, Esc to the grid; quotes never
+// reach it.
+const Teclas teclasMarca{Teclas::Esc::FocusGrid, Teclas::Esc::FocusGrid, Teclas::EnterInEnd::Next,
+                         conventions::Arrows::Normal,
+                         Teclas::Enter | Teclas::EscKey | Teclas::DoubleQuote | Teclas::SingleQuote};
+
+// The selected cell: white on the active caption colour.
+const QColor activeCaption(0x0A, 0x24, 0x6A);
+
+} // namespace
+
+Tfrmabc::Tfrmabc(const QString &dti, const QString &dtf, QWidget *parent)
+    : ReportWindow(parent), dti_(dti), dtf_(dtf) {
+    conventions::fixedDialog(this, "frmabc", QStringLiteral("Curva ABC do estoque"), {1003, 692}, false);
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(8, 6, 8, 8);
+    page->setSpacing(5);
+    page->addWidget(conventions::banner(QStringLiteral("Curva ABC do estoque"), this));
+
+    dbgridabc = resultGrid("dbgridabc",
+                           {{QStringLiteral("codigo"), QStringLiteral("Código"), 55},
+                            {QStringLiteral("ref"), QStringLiteral("Referência"), 80},
+                            {QStringLiteral("barra"), QStringLiteral("Cd.Barras"), 100},
+                            {QStringLiteral("descricao"), QStringLiteral("Descrição"), 250},
+                            {QStringLiteral("un"), QStringLiteral("UN"), 30},
+                            {QStringLiteral("fabrica"), QStringLiteral("Marca / Fábrica"), 120},
+                            {QStringLiteral("grupo_codigo"), QStringLiteral("Grupo"), 50},
+                            {QStringLiteral("grupo_descricao"), QStringLiteral("Descrição Grupo / Linha"), 160},
+                            {QStringLiteral("similar"), QStringLiteral("Cd.Similar"), 70},
+                            {QStringLiteral("custo"), QStringLiteral("Custo R$"), 90},
+                            {QStringLiteral("margem"), QStringLiteral("Margem %"), 90},
+                            {QStringLiteral("venda"), QStringLiteral("Preço R$"), 90},
+                            {QStringLiteral("vendas_qtde"), QStringLiteral("Qtd. Vendida"), 90},
+                            {QStringLiteral("vendas_valor"), QStringLiteral("Vl. Vendas"), 90},
+                            {QStringLiteral("vendas_custo"), QStringLiteral("Custo da Venda"), 90},
+                            {QStringLiteral("vendas_lucro"), QStringLiteral("Lucro da Venda"), 90},
+                            {QStringLiteral("vendas_total_geral"), QStringLiteral("Venda acumulada R$"), 110},
+                            {QStringLiteral("vendas_percentual_individual"), QStringLiteral("Venda %"), 90},
+                            {QStringLiteral("curva"), QStringLiteral("Curva"), 45}},
+                           &dm->tblmovabc(), GridKeys::None);
+    dbgridabc->setCellColors([](const dataset::DataSet &ds, int) -> std::optional<CellColors> {
+        const dataset::Field *curva = ds.findField(QStringLiteral("curva"));
+        if (!curva || curva->isNull())
+            return std::nullopt;
+        return CellColors{QColor(), abc::corDaClasse(curva->asString().isEmpty() ? QChar() : curva->asString().at(0))};
+    });
+    QPalette selecao = dbgridabc->palette();
+    selecao.setColor(QPalette::Highlight, activeCaption);
+    selecao.setColor(QPalette::HighlightedText, Qt::white);
+    dbgridabc->setPalette(selecao);
+    dbgridabc->loadLayout(arquivoLayout);
+
+    graficoabc = new abc::GraficoAbc(this);
+    paginas_ = new QStackedWidget(this);
+    paginas_->addWidget(dbgridabc);
+    paginas_->addWidget(graficoabc);
+    page->addWidget(paginas_, 1);
+
+    montaFiltros(page);
+    montaBotoes(page);
+    ligaTeclas();
+}
+
+void Tfrmabc::montaFiltros(QVBoxLayout *page) {
+    auto *titulo = new QLabel(QStringLiteral("F10 - Opções de Filtragem"), this);
+    QFont negrito = titulo->font();
+    negrito.setBold(true);
+    titulo->setFont(negrito);
+    page->addWidget(titulo);
+
+    rgcurva = conventions::radioGroup("rgcurva", QStringLiteral("Classificação dos ítens"),
+                                      {QStringLiteral("A - Ítens A"), QStringLiteral("B - Ítens B"),
+                                       QStringLiteral("C - Ítens C"), QStringLiteral("T - Tudo")},
+                                      int(abc::Curva::Tudo), curva_, this);
+    edtclasse = conventions::lineEdit("edtclasse", this, 170);
+    edtcodigo_grupo = conventions::lineEdit("edtcodigo_grupo", this, 70);
+    edtcodigo_grupo->setMaxLength(20);
+    btbuscagrupo = conventions::toolButton("btbuscagrupo", QStringLiteral("..."), this);
+    edtlinha = conventions::shownEdit("edtlinha", this, 230);
+    edtlinha->setMaxLength(40);
+    btaplicar = applyButton();
+    btaplicar->setMinimumWidth(100);
+
+    auto *linha = new QHBoxLayout;
+    linha->setSpacing(10);
+    page->addLayout(linha);
+    linha->addWidget(rgcurva);
+    linha->addWidget(conventions::labelled(QStringLiteral("Marca / Fábrica"), {edtclasse}, this), 0,
+                     Qt::AlignBottom);
+    linha->addWidget(
+        conventions::labelled(QStringLiteral("Linha / Grupo"), {edtcodigo_grupo, btbuscagrupo, edtlinha}, this), 0,
+        Qt::AlignBottom);
+    linha->addWidget(btaplicar, 0, Qt::AlignBottom);
+    linha->addStretch(1);
+}
+
+void Tfrmabc::montaBotoes(QVBoxLayout *page) {
+    btgrafico = conventions::pushButton("btgrafico", QStringLiteral("F11 - Gráfico / Grade"), this);
+    btpng = conventions::pushButton("btpng", QStringLiteral("Salvar gráfico PNG"), this);
+    btpng->setEnabled(false);
+    btcsv = exportButton("btcsv", QStringLiteral("F6 - Salvar CSV ( EXCEL )"), dbgridabc);
+    btlistar = printButton();
+    btlistar->setObjectName(QStringLiteral("btlistar"));
+    btlistar->setText(QStringLiteral("F5 - Imprimir"));
+    btvoltar = backButton("btvoltar");
+
+    auto *botoes = new QHBoxLayout;
+    page->addLayout(botoes);
+    botoes->addWidget(btgrafico);
+    botoes->addWidget(btpng);
+    botoes->addStretch(1);
+    botoes->addWidget(btcsv);
+    for (QPushButton *b : {btlistar, btvoltar}) {
+        b->setMinimumWidth(120);
+        botoes->addWidget(b);
+    }
+    connect(btgrafico, &QPushButton::clicked, this, &Tfrmabc::alternaGrafico);
+    connect(btpng, &QPushButton::clicked, this, &Tfrmabc::salvaGrafico);
+}
+
+void Tfrmabc::ligaTeclas() {
+    tabOrder({dbgridabc, edtclasse, edtcodigo_grupo, btaplicar, rgcurva, btcsv, btlistar, btvoltar});
+    installFilters(teclasMarca, {edtclasse}, {}, dbgridabc);
+    conventions::installDigitsOnly(edtcodigo_grupo, conventions::Backspace::Allowed);
+    grupo_ = new conventions::CodeField(
+        edtcodigo_grupo, edtlinha,
+        {conventions::CodeKind::Group, QString(), [this] { apply(); }, {conventions::Arrows::Normal, true}, {}});
+    connect(btbuscagrupo, &QToolButton::clicked, this, [this] { grupo_->search(); });
+    connect(curva_, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
+        if (marcado)
+            apply();
+    });
+
+    // The grid's and the chart's keys.
+    const auto teclas = [this](QKeyEvent &e) {
+        switch (e.key()) {
+        case Qt::Key_Escape:
+            close();
+            return true;
+        case Qt::Key_F5:
+            print();
+            return true;
+        case Qt::Key_F6:
+            btcsv->click();
+            return true;
+        case Qt::Key_F10:
+            edtclasse->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        case Qt::Key_F11:
+            alternaGrafico();
+            return true;
+        default:
+            return false;
+        }
+    };
+    for (Qt::Key k : {Qt::Key_Escape, Qt::Key_F5, Qt::Key_F6, Qt::Key_F10, Qt::Key_F11})
+        dbgridabc->onKey(k, [teclas, k] {
+            QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+            teclas(e);
+        });
+    conventions::KeyChain::of(graficoabc).addAction(teclas);
+
+    declareListing(QStringLiteral("Tqrabcestoque"), [this] { return abc::listagem(*dm, dti_, dtf_); });
+    // Every activation (after the group search or the preview too) shows every product again; the filter
+    // fields keep what they show.
+    onActivation(Activation::EveryTime, [this] {
+        abc::mostraTudo(*dm);
+        linhasMudaram();
+        focaPagina();
+    });
+}
+
+abc::Filtro Tfrmabc::filtro() const {
+    return {edtclasse->text(), edtcodigo_grupo->text(), abc::Curva(curva_->checkedId())};
+}
+
+void Tfrmabc::aplica() {
+    abc::aplicaFiltro(*dm, filtro());
+    linhasMudaram();
+    focaPagina();
+}
+
+bool Tfrmabc::mostraGrafico() const {
+    return paginas_->currentWidget() == graficoabc;
+}
+
+void Tfrmabc::linhasMudaram() {
+    graficoAtual_ = mostraGrafico();
+    if (graficoAtual_)
+        graficoabc->mostra(dm->tblmovabc());
+}
+
+void Tfrmabc::focaPagina() {
+    paginas_->currentWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+void Tfrmabc::alternaGrafico() {
+    const bool paraGrafico = !mostraGrafico();
+    paginas_->setCurrentWidget(paraGrafico ? static_cast<QWidget *>(graficoabc) : dbgridabc);
+    if (paraGrafico && !graficoAtual_)
+        linhasMudaram();
+    btpng->setEnabled(paraGrafico);
+    focaPagina();
+}
+
+void Tfrmabc::salvaGrafico() {
+    QString arquivo = selecionarImagemSalvar();
+    if (arquivo.isEmpty())
+        return;
+    if (!arquivo.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        arquivo += QStringLiteral(".png");
+    if (!graficoAtual_) {
+        graficoabc->mostra(dm->tblmovabc());
+        graficoAtual_ = true;
+    }
+    if (!graficoabc->salvaPng(arquivo))
+        alerta(QStringLiteral("Não foi possível gravar o arquivo %1 !").arg(arquivo), 0);
+}
+
+void Tfrmabc::closing() {
+    dbgridabc->saveLayout(arquivoLayout);
+}
+
+Tfrmabc *curvaAbc(const QString &dti, const QString &dtf, Progresso &progresso, QWidget *parent) {
+    abc::curvaabc(*dm, progresso);
+    return new Tfrmabc(dti, dtf, parent);
+}
