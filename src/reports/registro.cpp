@@ -11,6 +11,8 @@
 #include "reports/sales/ufrmreceitas.h"
 #include "reports/services/ufrmlistaserv.h"
 #include "reports/services/ufrmmonitoramento.h"
+#include "reports/stock/ufrminventario.h"
+#include "reports/stock/ufrmprevisaoestoque.h"
 
 void registraRelatorios() {
     registerReport(u'A', [](QWidget *parent) { return new Tfrmreceitas(parent); });
@@ -20,6 +22,8 @@ void registraRelatorios() {
     registerReport(u'F', [](QWidget *parent) { return new Tfrmcomissao(parent); });
     registerReport(u'G', [](QWidget *parent) { return new Tfrmmonitoramento(parent); });
     registerReport(u'M', [](QWidget *parent) { return new Tfrmlistaserv(parent); });
+    registerReport(u'P', [](QWidget *parent) { return new Tfrmprevisaoestoque(parent); });
+    registerReport(u'Q', [](QWidget *parent) { return new Tfrminventario(parent); });
     registerReport(u'R', [](QWidget *parent) { return new Tfrmrelatorioformas(parent); });
     registerReport(u'S', [](QWidget *parent) { return new Tfrmresumomovprod(parent); });
     registerReport(u'T', [](QWidget *parent) { return new Tfrmvendacfop(parent); });

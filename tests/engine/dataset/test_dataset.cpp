@@ -622,8 +622,9 @@ private slots:
             {{QStringLiteral("cliente")}, &clients, {QStringLiteral("id")}, QStringLiteral("nome")});
         big.setLarge(true);
         big.setIndexFieldNames(QStringLiteral("id"));
-        big.setFilter(Filter::all({Filter::compare(QStringLiteral("id"), Filter::Op::GreaterOrEqual, 11),
-                                   Filter::beginsWith(QStringLiteral("nomeCliente"), QStringLiteral("Ana"))}));
+        big.setFilter(
+            Filter::all({Filter::compare(QStringLiteral("id"), Filter::Op::GreaterOrEqual, 11),
+                         Filter::beginsWith(QStringLiteral("nomeCliente"), QStringLiteral("Ana"))}));
         big.setFiltered(true);
         big.open();
         COMPARE_IDS(ids(big), (Ids{13}), "large table, lookup filter");

@@ -1,0 +1,16 @@
+#pragma once
+// The printed inventory, Tqrinventario: one line per record tblinventario shows, on the shared page frame
+// in landscape, with no totals.
+
+#include "inventario.h"
+
+#include "engine/report/layout.h"
+
+class Tdm;
+
+namespace inventario {
+
+// The period texts as typed ("dd/mm/yyyy").
+report::Layout listagem(Tdm &dm, const Filtro &filtro);
+
+} // namespace inventario

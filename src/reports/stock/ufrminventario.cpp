@@ -1,0 +1,161 @@
+#include "ufrminventario.h"
+
+#include "listainventario.h"
+
+#include "app/conventions/banner.h"
+#include "app/conventions/codefield.h"
+#include "app/conventions/controls.h"
+#include "app/conventions/focusnav.h"
+#include "base/mensagens.h"
+#include "data/udm.h"
+#include "engine/grid/datagrid.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+const QString Tfrminventario::arquivoLayout = QStringLiteral("gridinventario.cnf");
+
+namespace {
+
+using Teclas = conventions::FilterKeys;
+// Enter and Down to the next control, Up to the previous, Esc closes; Enter, Esc and both quotes are not
+// typed.
+const Teclas teclas{Teclas::Esc::Close, Teclas::Esc::Close, Teclas::EnterInEnd::Next,
+                    conventions::Arrows::Normal,
+                    Teclas::Enter | Teclas::EscKey | Teclas::DoubleQuote | Teclas::SingleQuote};
+// The attendant and product fields: Up to the previous control, Down to the next, Esc goes back.
+const conventions::CodeKeys teclasCodigo{conventions::Arrows::Normal, true};
+
+} // namespace
+
+Tfrminventario::Tfrminventario(QWidget *parent) : ReportWindow(parent), inventario_(*dm) {
+    conventions::fixedDialog(this, "frminventario", QStringLiteral("Reletório de inventários"), {1000, 600},
+                             true);
+
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(8, 6, 8, 8);
+    page->setSpacing(5);
+    page->addWidget(conventions::banner(QStringLiteral("Relação de inventário de produtos"), this));
+    montaFiltros(page);
+
+    dbgridinventario =
+        resultGrid("dbgridinventario",
+                   {{QStringLiteral("numero"), QStringLiteral("Nro.Seq."), 60},
+                    {QStringLiteral("data"), QStringLiteral("Data"), 80},
+                    {QStringLiteral("hora"), QStringLiteral("Hora"), 64},
+                    {QStringLiteral("codigo"), QStringLiteral("Código"), 55},
+                    {QStringLiteral("ref"), QStringLiteral("Referência"), 90},
+                    {QStringLiteral("descricao"), QStringLiteral("Descrição"), 240},
+                    {QStringLiteral("un"), QStringLiteral("UN"), 30},
+                    {QStringLiteral("marca"), QStringLiteral("Marca / Fábrica"), 110},
+                    {QStringLiteral("linha"), QStringLiteral("Linha / Grupo"), 110},
+                    {QStringLiteral("estoque"), QStringLiteral("Qtde. Ant."), 80},
+                    {QStringLiteral("contagem"), QStringLiteral("Qtd. contagem"), 85},
+                    {QStringLiteral("entrada"), QStringLiteral("Entrada"), 85},
+                    {QStringLiteral("saida"), QStringLiteral("Saída"), 85},
+                    {QStringLiteral("custo"), QStringLiteral("Custo R$"), 85},
+                    {QStringLiteral("venda"), QStringLiteral("Vl.Venda R$"), 85},
+                    {QStringLiteral("atendente"), QStringLiteral("Atendente"), 65},
+                    {QStringLiteral("nome_atendente"), QStringLiteral("Nome do Atendente"), 160}},
+                   dm->shopTable(QStringLiteral("tblinventario")));
+    page->addWidget(dbgridinventario, 1);
+
+    SpeedButton1 =
+        exportButton("SpeedButton1", QStringLiteral("Exportar CSV (Excel)"), dbgridinventario, true);
+    btlista = conventions::pushButton("btlista", QStringLiteral("F5 - Imprimir"), this);
+    connect(btlista, &QPushButton::clicked, this, [this] { print(); });
+    btvolta = backButton();
+    auto *botoes = new QHBoxLayout;
+    page->addLayout(botoes);
+    botoes->addWidget(SpeedButton1);
+    botoes->addStretch(1);
+    for (QPushButton *b : {btlista, btvolta}) {
+        b->setMinimumWidth(120);
+        botoes->addWidget(b);
+    }
+
+    ligaTeclas();
+    dbgridinventario->loadLayout(arquivoLayout);
+}
+
+void Tfrminventario::montaFiltros(QVBoxLayout *page) {
+    makePeriod();
+    edtatendente = conventions::lineEdit("edtatendente", this, 55);
+    btbuscaatendente = conventions::toolButton("btbuscaatendente", QStringLiteral("..."), this);
+    edtnomeatendente = conventions::shownEdit("edtnomeatendente", this, 190);
+    edtref = conventions::lineEdit("edtref", this, 130);
+    btbuscaprod = conventions::toolButton("btbuscaprod", QStringLiteral("..."), this);
+    edtdescricao = conventions::lineEdit("edtdescricao", this, 250);
+    edtclasse = conventions::lineEdit("edtclasse", this, 150);
+    edtlinha = conventions::lineEdit("edtlinha", this, 150);
+    btaplicar = applyButton();
+    btaplicar->setMinimumWidth(110);
+
+    auto *cima = new QHBoxLayout;
+    cima->setSpacing(10);
+    page->addLayout(cima);
+    cima->addWidget(conventions::labelled(QStringLiteral("Dt.Inícial"), {edtdti}, this));
+    cima->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf}, this));
+    cima->addWidget(
+        conventions::labelled(QStringLiteral("Atendente"), {edtatendente, btbuscaatendente}, this));
+    cima->addWidget(conventions::labelled(QStringLiteral("Nome do Atendente"), {edtnomeatendente}, this));
+    cima->addWidget(conventions::labelled(QStringLiteral("Produto"), {edtref, btbuscaprod}, this));
+    cima->addStretch(1);
+
+    auto *baixo = new QHBoxLayout;
+    baixo->setSpacing(10);
+    page->addLayout(baixo);
+    baixo->addWidget(conventions::labelled(QStringLiteral("Descrição do Produto"), {edtdescricao}, this));
+    baixo->addWidget(conventions::labelled(QStringLiteral("Marca / Fábrica"), {edtclasse}, this));
+    baixo->addWidget(conventions::labelled(QStringLiteral("Linha / Grupo"), {edtlinha}, this));
+    baixo->addWidget(btaplicar, 0, Qt::AlignBottom);
+    baixo->addStretch(1);
+}
+
+void Tfrminventario::ligaTeclas() {
+    tabOrder({edtdti, edtdtf, edtatendente, edtref, edtdescricao, edtclasse, edtlinha, btaplicar,
+              dbgridinventario, btlista, btvolta});
+    installFilters(teclas, {edtdescricao, edtclasse, edtlinha},
+                   {edtatendente, edtref, edtdescricao, edtclasse, edtlinha});
+    using conventions::CodeKind;
+    atendente_ = new conventions::CodeField(
+        edtatendente, edtnomeatendente,
+        {CodeKind::Employee, mensagens::atendente, conventions::focusOn(edtref), teclasCodigo, {}});
+    // A product found fills its code, and its description, brand and line (which then do not filter).
+    produto_ = new conventions::CodeField(
+        edtref, edtdescricao,
+        {CodeKind::Product, mensagens::cadastro, conventions::focusOn(edtlinha), teclasCodigo, {}});
+    produto_->alsoFill(QStringLiteral("marca"), edtclasse).alsoFill(QStringLiteral("linha"), edtlinha);
+    connect(btbuscaatendente, &QToolButton::clicked, this, [this] { atendente_->search(); });
+    connect(btbuscaprod, &QToolButton::clicked, this, [this] { produto_->search(); });
+
+    declareListing(QStringLiteral("Tqrinventario"), [this] { return inventario::listagem(*dm, filtro()); });
+    // Every time: the return from a search, an alert or the preview lists the current month again.
+    onActivation(Activation::EveryTime, [this] {
+        setMonth();
+        if (reaplica_) {
+            reaplica_ = false;
+            apply();
+        }
+    });
+}
+
+inventario::Filtro Tfrminventario::filtro() const {
+    return {edtdti->text(),       edtdtf->text(),    edtatendente->text(), edtref->text(),
+            edtdescricao->text(), edtclasse->text(), edtlinha->text()};
+}
+
+void Tfrminventario::aplica() {
+    reaplica_ = false;
+    inventario_.aplica(filtro());
+    reaplica_ = true;
+    dbgridinventario->setFocus(Qt::OtherFocusReason);
+}
+
+void Tfrminventario::closing() {
+    dbgridinventario->saveLayout(arquivoLayout);
+    dm->shopTable(QStringLiteral("tblinventario"))->close();
+}
