@@ -65,7 +65,8 @@ int comandoAjuda() {
         "relatorios configurar (--local PASTA | --servidor IP --host NOME --porta N --banco B --usuario U)\n"
         "                      [--preview TRUE|FALSE] [--login TRUE|FALSE]\n"
         "relatorios lote LETRA [--de DD/MM/AAAA] [--ate DD/MM/AAAA] [--NOME VALOR]... --saida PASTA [--pdf]\n"
-        "                      [--xlsx] [--sem-csv]\n",
+        "                      [--xlsx] [--sem-csv]\n"
+        "                      LETRA: a do menu, ou ABC (a curva ABC do resumo sintético, C)\n",
         stdout);
     return 0;
 }

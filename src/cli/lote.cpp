@@ -119,7 +119,9 @@ int run(const QStringList &args) {
     const QString letter = a.positional().first();
     if (!a.has(QStringLiteral("saida")))
         throw Stop{2, QStringLiteral("Falta a opção --saida DIR.")};
-    if (letter.size() != 1 || !hasReport(letter.at(0)))
+    // A name of several letters is a window reached from another one (ABC: the curve of C's rows).
+    const FollowUp *chain = letter.size() > 1 ? followUp(letter) : nullptr;
+    if (!chain && (letter.size() != 1 || !hasReport(letter.at(0))))
         throw Stop{
             2, QStringLiteral("O relatório da letra %1 ainda não está disponível no modo lote.").arg(letter)};
     const QDir out(QDir::current().absoluteFilePath(a.value(QStringLiteral("saida"))));
@@ -149,25 +151,45 @@ int run(const QStringList &args) {
     dms = &results;
     login(*data);
 
-    std::unique_ptr<ReportWindow> w(createReport(letter.at(0), nullptr));
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    std::unique_ptr<ReportWindow> first(createReport(chain ? chain->from : letter.at(0), nullptr));
+    first->setAttribute(Qt::WA_DeleteOnClose, false);
+    std::unique_ptr<ReportWindow> opened; // the window the first one opens, in a chain
+    ReportWindow *w = first.get();        // the window written out
     try {
-        w->activate();
+        first->activate();
         filtering = true;
-        std::vector<GivenText> given;
-        for (const auto &[name, value] : a.ordered()) {
-            if (name == QLatin1String("saida"))
-                continue;
-            const QString control = name == QLatin1String("de")    ? QStringLiteral("edtdti")
-                                    : name == QLatin1String("ate") ? QStringLiteral("edtdtf")
-                                                                   : name;
-            const QString option = QStringLiteral("--") + name;
-            if (QLineEdit *edit = setControl(*w, option, control, value))
-                given.push_back({option, edit, value});
+        // Sets the options whose control the window has (all of them when `rest` is null); the others go
+        // to `rest`. Then runs the window.
+        auto run = [&](ReportWindow &window, std::vector<std::pair<QString, QString>> options,
+                       std::vector<std::pair<QString, QString>> *rest) {
+            std::vector<GivenText> given;
+            for (const auto &[name, value] : options) {
+                if (name == QLatin1String("saida"))
+                    continue;
+                const QString control = name == QLatin1String("de")    ? QStringLiteral("edtdti")
+                                        : name == QLatin1String("ate") ? QStringLiteral("edtdtf")
+                                                                       : name;
+                if (rest && !window.findChild<QWidget *>(control)) {
+                    rest->emplace_back(name, value);
+                    continue;
+                }
+                const QString option = QStringLiteral("--") + name;
+                if (QLineEdit *edit = setControl(window, option, control, value))
+                    given.push_back({option, edit, value});
+            }
+            checkKept(given);
+            window.applyOrThrow();
+            window.applyOtherPages();
+        };
+        std::vector<std::pair<QString, QString>> rest;
+        run(*first, a.ordered(), chain ? &rest : nullptr);
+        if (chain && error.isEmpty() && refused.isEmpty()) {
+            opened.reset(chain->next(*first));
+            opened->setAttribute(Qt::WA_DeleteOnClose, false);
+            opened->activate();
+            run(*opened, std::move(rest), nullptr);
+            w = opened.get();
         }
-        checkKept(given);
-        w->applyOrThrow();
-        w->applyOtherPages();
         if (!error.isEmpty())
             throw Stop{3, error};
         if (!refused.isEmpty())

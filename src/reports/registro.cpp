@@ -4,6 +4,7 @@
 #include "reports/fiscal/ufrmrelatorioformas.h"
 #include "reports/fiscal/ufrmresumomovprod.h"
 #include "reports/fiscal/ufrmvendacfop.h"
+#include "reports/products/ufrmabc.h"
 #include "reports/products/ufrmresumoprodvenda.h"
 #include "reports/purchases/ufrmcompras.h"
 #include "reports/purchases/ufrmprodcompras.h"
@@ -17,6 +18,11 @@
 void registraRelatorios() {
     registerReport(u'A', [](QWidget *parent) { return new Tfrmreceitas(parent); });
     registerReport(u'C', [](QWidget *parent) { return new Tfrmresumoprodvenda(parent); });
+    // The ABC curve of C's rows, as its "F9 - Curva ABC" opens it.
+    registerFollowUp(QStringLiteral("ABC"), u'C', [](ReportWindow &c) {
+        Progresso semBarra;
+        return curvaAbc(c.edtdti->text(), c.edtdtf->text(), semBarra, &c);
+    });
     registerReport(u'D', [](QWidget *parent) { return new TFrmcompras(parent); });
     registerReport(u'E', [](QWidget *parent) { return new Tfrmprodcompras(parent); });
     registerReport(u'F', [](QWidget *parent) { return new Tfrmcomissao(parent); });

@@ -7,6 +7,10 @@ QHash<QChar, ReportFactory> &factories() {
     static QHash<QChar, ReportFactory> f;
     return f;
 }
+QHash<QString, FollowUp> &followUps() {
+    static QHash<QString, FollowUp> f;
+    return f;
+}
 } // namespace
 
 void registerReport(QChar letter, ReportFactory factory) {
@@ -20,4 +24,13 @@ ReportWindow *createReport(QChar letter, QWidget *parent) {
 
 bool hasReport(QChar letter) {
     return factories().contains(letter.toUpper());
+}
+
+void registerFollowUp(const QString &name, QChar from, FollowUpFactory next) {
+    followUps().insert(name.toUpper(), {from.toUpper(), std::move(next)});
+}
+
+const FollowUp *followUp(const QString &name) {
+    const auto it = followUps().constFind(name.toUpper());
+    return it == followUps().constEnd() ? nullptr : &*it;
 }

@@ -1,6 +1,7 @@
 #include "ufrmresumoprodvenda.h"
 
 #include "listaresumoprodv.h"
+#include "ufrmabc.h"
 
 #include "app/conventions/banner.h"
 #include "app/conventions/controls.h"
@@ -106,6 +107,10 @@ Tfrmresumoprodvenda::Tfrmresumoprodvenda(QWidget *parent) : ReportWindow(parent)
     dbgridprodr->onKey(Qt::Key_Escape, [this] { close(); });
     dbgridprodr->onKey(Qt::Key_F5, [this] { print(); });
     connect(btlistar, &QPushButton::clicked, this, [this] { print(); });
+    // "F9 - Curva ABC": the curve of the rows shown, in its own window.
+    connect(btabc, &QPushButton::clicked, this,
+            [this] { curvaAbc(edtdti->text(), edtdtf->text(), progresso(), this)->exec(); });
+    dbgridprodr->onKey(Qt::Key_F9, [this] { btabc->click(); });
     connect(ordens_, &QButtonGroup::idClicked, this, [this](int) { rgordemClick(); });
 
     tabOrder({dbgridprodr, rgordem, btlistar, btabc, btvoltar, edtdti, edtdtf, btaplicar});
