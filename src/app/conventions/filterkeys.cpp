@@ -46,7 +46,9 @@ bool act(QLineEdit *edit, bool isEnd, const FilterKeys &keys, const Targets &c, 
             c.back();
             return true;
         case FilterKeys::Esc::FocusGrid:
-            focusOn(c.grid)();
+            // A grid the window does not show yet (no result so far) takes no focus: Esc does nothing.
+            if (c.grid && c.grid->isVisible())
+                focusOn(c.grid)();
             return true;
         case FilterKeys::Esc::None:
             return false;

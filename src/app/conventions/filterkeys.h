@@ -40,7 +40,7 @@ struct FilterControls {
     QLineEdit *start = nullptr;       // edtdti
     QLineEdit *end = nullptr;         // edtdtf
     QList<QLineEdit *> others;        // other filter edits with the same keys
-    QWidget *grid = nullptr;          // Esc: FocusGrid
+    QWidget *grid = nullptr;          // Esc: FocusGrid (while the grid is shown)
     QAbstractButton *apply = nullptr; // Enter in the end date: FocusApply, RunReport (clicks it)
     std::function<void()> back;       // Esc: Close ("ESC - Voltar"); by default closes the window
 };

@@ -119,6 +119,17 @@ private slots:
         QCOMPARE(o.outcome(), outcome);
     }
 
+    // A grid not shown yet (the commission's results before the first Apply) takes no focus from Esc.
+    void escToAHiddenGridDoesNothing() {
+        Opened o(variante("Tfrmcomissao"));
+        auto *resultados = new QWidget(o.w); // the grid's hidden page
+        o.w->dbgrid->setParent(resultados);
+        o.w->dbgrid->show();
+        o.w->edtdtf->setFocus();
+        QTest::keyClick(o.w->edtdtf, Qt::Key_Escape);
+        QCOMPARE(o.outcome(), QString("edtdtf"));
+    }
+
     // What swallowing keeps from the dialog: its default button on Enter, its rejection on Esc.
     void unswallowedKeysReachTheDialog_data() {
         QTest::addColumn<int>("key");
