@@ -20,17 +20,19 @@ const std::vector<TableDef> &localTables() {
         // quantity, gross value and profit. The "lucratividade" orders (margem, menosmargem) cannot use the
         // markup shown as "Margem %": it is a calculated field, computed for display and never stored, so
         // an index cannot order by it. They order by the stored profitability margeml ("Lucro %", profit over
-        // net value), which ranks the products the way the caption "Maior lucratividade" reads.
+        // net value), which ranks the products the way the caption "Maior lucratividade" reads. Products
+        // with equal keys follow the product code.
         {"rmovprod",
          {integer("codigo"), text("ref", 20), text("descricao", 60), text("un", 2), text("classe", 30),
           real("qtde"), real("custo"), real("venda"), real("desconto"), real("liquido"), text("linha", 40),
           text("cstpis", 3), real("apis"), real("vlpis"), text("cstcofins", 3), real("acofins"),
           real("vlcofins"), text("cstipi", 3), real("aipi"), real("vlipi"), text("csticms", 3), real("aicms"),
           real("vlicms"), real("margeml"), real("lucro"), real("estoque"), boolean("apagado")},
-         {named("qtdemenos", "qtde", true), named("venda", "venda", true), named("lucro", "lucro", true),
-          named("margem", "margeml", true), named("qtde", "qtde", false), named("menosvenda", "venda", false),
-          named("menoslucro", "lucro", false), named("menosmargem", "margeml", false), by("ref"),
-          by("descricao"),
+         {namedByCode("qtdemenos", "qtde", true), namedByCode("venda", "venda", true),
+          namedByCode("lucro", "lucro", true), namedByCode("margem", "margeml", true),
+          namedByCode("qtde", "qtde", false), namedByCode("menosvenda", "venda", false),
+          namedByCode("menoslucro", "lucro", false), namedByCode("menosmargem", "margeml", false),
+          namedByCode("ref", "ref", false), namedByCode("descricao", "descricao", false),
           // The fill locates each product's row by code.
           by("codigo")}},
         {"resumoc",

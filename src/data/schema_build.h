@@ -47,5 +47,9 @@ inline IndexDef by(const char *field) {
 inline IndexDef named(const char *name, const char *field, bool descending) {
     return {name, {{field, descending}}};
 }
+// A named index on one field, in either direction, its ties broken by the product code, ascending.
+inline IndexDef namedByCode(const char *name, const char *field, bool descending) {
+    return {name, {{field, descending}, {"codigo", false}}};
+}
 
 } // namespace schema::build
