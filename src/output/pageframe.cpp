@@ -93,8 +93,9 @@ void titleBlock(Band &band, const Frame &frame, double bandWidth) {
         band.frame({0, titleTop, bandWidth, titleBottom(frame) - titleTop});
         band.runtimeLabel(QStringLiteral("qrtitulo"), line(1.9, 34.7, 161.4, 12), frame.title,
                           arial(12, true));
-        band.label(line(164.8, 34.7, 10.1, 10), QStringLiteral("Data:"), arial(10, true));
-        band.date(line(174.9, 34.7, 20.0, 10), arial(10));
+        // The date (about 17.6 mm of 10 pt text) ends just inside the title box.
+        band.label(line(bandWidth - 29.6, 34.7, 10.1, 10), QStringLiteral("Data:"), arial(10, true));
+        band.date(line(bandWidth - 19.4, 34.7, 18.6, 10), arial(10), Align::Right);
         return;
     case Variant::PurchaseDocuments:
         band.frame({0, 34.0, bandWidth, 6.9});

@@ -85,6 +85,9 @@ private slots:
         QCOMPARE(w->totais.edtlucro_liq->text().trimmed(), QStringLiteral("38,00"));
         // Item 0 is selected: the most sold first.
         QTRY_COMPARE(descricoes(w->dbgridprodr), QStringLiteral("AREIA BRITA CIMENTO"));
+        // Saved for a look by hand when CAPTURAS names a directory (not compared).
+        if (const QString dir = qEnvironmentVariable("CAPTURAS"); !dir.isEmpty())
+            w->grab().save(dir + "/frmresumoprodvenda.png");
 
         // Each order by its accelerator; the grid follows at once.
         const std::pair<Qt::Key, const char *> ordens[] = {{Qt::Key_C, "CIMENTO BRITA AREIA"},
