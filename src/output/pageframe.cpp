@@ -79,11 +79,12 @@ void documentsCompanyBlock(Band &band, dataset::DataSet &sistema, double bandWid
                   Align::Center, &sistema);
     band.dataText(QStringLiteral("razao"), line(44.5, 10.0, bandWidth - 46.1, 10), arial(10, true),
                   Align::Center, &sistema);
-    captionAndValue(band, sistema, 14.7, 44.5, QStringLiteral("Endereço"), 60.6, 123.3, "endereco");
-    captionAndValue(band, sistema, 19.2, 44.5, QStringLiteral("Bairro"), 60.6, 123.3, "bairro");
-    captionAndValue(band, sistema, 23.7, 44.5, QStringLiteral("Cidade"), 60.6, 100.0, "cidade");
+    // The values clear of the bold "Endereço", as in the common block.
+    captionAndValue(band, sistema, 14.7, 43.6, QStringLiteral("Endereço"), 61.4, 122.5, "endereco");
+    captionAndValue(band, sistema, 19.2, 43.6, QStringLiteral("Bairro"), 61.4, 122.5, "bairro");
+    captionAndValue(band, sistema, 23.7, 43.6, QStringLiteral("Cidade"), 61.4, 99.2, "cidade");
     captionAndValue(band, sistema, 23.7, 165.0, QStringLiteral("UF"), 172.0, 8.0, "uf", 10, Align::Center);
-    captionAndValue(band, sistema, 28.2, 44.5, QStringLiteral("Fone(s)"), 60.6, 123.3, "telefone");
+    captionAndValue(band, sistema, 28.2, 43.6, QStringLiteral("Fone(s)"), 61.4, 122.5, "telefone");
 }
 
 // The report's title, the date of printing and the period label.

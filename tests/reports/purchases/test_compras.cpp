@@ -11,9 +11,11 @@
 #include "base/clock.h"
 #include "base/filtrorecusado.h"
 #include "base/ufuncoes.h"
+#include "engine/report/fonts.h"
 #include "engine/report/paginate.h"
 #include "engine/report/paint.h"
 
+#include <QFontMetricsF>
 #include <QTest>
 
 namespace {
@@ -179,6 +181,18 @@ private slots:
         for (const report::Page &page : doc.pages)
             for (const report::Item &item : page.items)
                 QVERIFY(item.rect.bottom() <= 279.4 - 10 + 1e-6);
+        // The company's captions keep clear of their values.
+        const std::pair<const char *, const char *> pares[] = {
+            {"Endereço", "Rua A, 10"}, {"Bairro", "Centro"}, {"Cidade", "Campinas"}, {"Fone(s)", "(19) 3232-0000"}};
+        for (const auto &[legenda, valor] : pares) {
+            const report::Item *c = doc.findText(0, legenda), *v = doc.findText(0, valor);
+            QVERIFY2(c && v, legenda);
+            QFont fonte = report::toQFont(c->font);
+            fonte.setPixelSize(1000);
+            const double fim = c->rect.left() + QFontMetricsF(fonte).horizontalAdvance(c->text) *
+                                                    c->font.points * 25.4 / 72 / 1000;
+            QVERIFY2(v->rect.left() - fim >= 1.5, legenda);
+        }
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath("Tqrlistanf.pdf");
