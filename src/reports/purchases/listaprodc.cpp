@@ -26,25 +26,26 @@ struct Coluna {
 // clang-format off
 const Coluna analitico[] = {
     {"Data",                 0.0,   15.0, "data_compra", Align::Center},
-    {"Referência",           15.5,  22.0, "ref",         Align::Left},
-    {"Cod.Barras",           38.0,  24.0, "barra",       Align::Left},
-    {"Descrição do Produto", 62.5,  55.0, "descricao",   Align::Left},
-    {"UN",                   118.0, 7.0,  "un",          Align::Center},
-    {"Qtde",                 125.5, 16.0, "qtde",        Align::Right},
-    {"Custo R$",             142.0, 16.0, "custo",       Align::Right},
-    {"Adicionais R$",        158.5, 15.5, "adicional",   Align::Right},
-    {"C.Final R$",           174.5, 15.5, "custoreal",   Align::Right},
+    {"Referência",           15.5,  20.0, "ref",         Align::Left},
+    {"Cod.Barras",           36.0,  23.0, "barra",       Align::Left},
+    {"Descrição do Produto", 59.5,  54.0, "descricao",   Align::Left},
+    {"UN",                   114.0, 7.0,  "un",          Align::Center},
+    {"Qtde",                 121.5, 16.0, "qtde",        Align::Right},
+    {"Custo R$",             138.0, 16.0, "custo",       Align::Right},
+    {"Adicionais R$",        154.5, 17.5, "adicional",   Align::Right},
+    {"C.Final R$",           172.5, 17.5, "custoreal",   Align::Right},
 };
 
+// The money titles need a little room around them.
 const Coluna sintetico[] = {
-    {"Referência",           0.0,   22.0, "ref",       Align::Left},
-    {"Descrição do Produto", 22.5,  70.0, "descricao", Align::Left},
-    {"UN",                   93.0,  7.0,  "un",        Align::Center},
-    {"Cod.Barras",           100.5, 24.0, "barra",     Align::Left},
-    {"Qtde",                 125.0, 16.0, "qtde",      Align::Right},
-    {"Custo Nom.R$",         141.5, 16.0, "valor",     Align::Right},
-    {"Adicionais R$",        158.0, 16.0, "venda",     Align::Right},
-    {"Custo Fin.R$",         174.5, 15.5, "custoreal", Align::Right},
+    {"Referência",           0.0,   20.0, "ref",       Align::Left},
+    {"Descrição do Produto", 20.5,  64.0, "descricao", Align::Left},
+    {"UN",                   85.0,  7.0,  "un",        Align::Center},
+    {"Cod.Barras",           92.5,  24.0, "barra",     Align::Left},
+    {"Qtde",                 117.0, 17.0, "qtde",      Align::Right},
+    {"Custo Nom.R$",         134.5, 18.0, "valor",     Align::Right},
+    {"Adicionais R$",        153.0, 18.0, "venda",     Align::Right},
+    {"Custo Fin.R$",         171.5, 18.5, "custoreal", Align::Right},
 };
 
 struct Total {
