@@ -224,6 +224,13 @@ private slots:
         QVERIFY(monitoring.setCaption("qrtitulo",
                                       "Relação de monitoramento - Do periodp de 01/05/2024 a 31/05/2024"));
         QVERIFY(!monitoring.setCaption("periodo", "x"));
+        // Its date of printing ends inside the title box, right of "Data:".
+        const report::Document monitoringPages = pages(f, sistema);
+        const report::Item *date = monitoringPages.findText(0, "03/06/2024");
+        const report::Item *caption = monitoringPages.findText(0, "Data:");
+        QVERIFY(date && caption);
+        QVERIFY(date->rect.right() < 210 - 10);
+        QVERIFY(caption->rect.right() <= date->rect.left());
 
         f.variant = pageframe::Variant::ServiceList;
         f.title = "Lista de Serviços";
