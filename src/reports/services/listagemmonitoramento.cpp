@@ -20,21 +20,21 @@ struct Campo {
 // clang-format off
 const pageframe::ColumnTitle titulos[] = {
     {QStringLiteral("Data / Hora"),               0.0,   25.0},
-    {QStringLiteral("Descrição do Evento"),       25.5,  50.0},
-    {QStringLiteral("Atendimento"),               76.0,  25.0},
-    {QStringLiteral("Atendente"),                 101.5, 39.0},
-    {QStringLiteral("Observação do atendimento"), 141.0, 49.0},
+    {QStringLiteral("Descrição do Evento"),       25.5,  44.5},
+    {QStringLiteral("Atendimento"),               70.5,  24.5},
+    {QStringLiteral("Atendente"),                 95.5,  42.0},
+    {QStringLiteral("Observação do atendimento"), 138.0, 52.0},
 };
 
 const Campo campos[] = {
     {"data",           0.3,   24.4, Align::Center},
     {"evento",         25.8,  3.5,  Align::Center},
-    {"codigo_evento",  29.5,  7.5,  Align::Right},
-    {"descevento",     38.0,  37.2, Align::Left},
-    {"data_execucao",  76.3,  24.4, Align::Center},
-    {"funcion",        101.8, 7.5,  Align::Right},
-    {"nomefunc",       110.0, 30.7, Align::Center},
-    {"descricao",      141.3, 48.4, Align::Center},
+    {"codigo_evento",  29.5,  6.0,  Align::Right},
+    {"descevento",     36.5,  33.2, Align::Left},
+    {"data_execucao",  70.8,  23.9, Align::Center},
+    {"funcion",        95.8,  6.0,  Align::Right},
+    {"nomefunc",       102.5, 34.8, Align::Center},
+    {"descricao",      138.3, 51.4, Align::Center},
 };
 // clang-format on
 
@@ -45,6 +45,9 @@ report::Layout listagem(Tdm &dm, const Filtro &filtro) {
     frame.layoutName = QStringLiteral("Tqrmonitoramento");
     frame.title = QStringLiteral("Relação de monitoramento");
     frame.variant = pageframe::Variant::Monitoring;
+    // The monitoring title box is lower: the column titles follow it closely.
+    frame.columnsTop = 42.0;
+    frame.headerHeight = 47.4;
     frame.columns.assign(std::begin(titulos), std::end(titulos));
     report::Layout l =
         pageframe::build(frame, *dm.shopTable(QStringLiteral("tblsistema")), &dm.qrmonitoramento());
@@ -58,7 +61,7 @@ report::Layout listagem(Tdm &dm, const Filtro &filtro) {
     }
 
     l.setCaption(QStringLiteral("qrtitulo"), QStringLiteral("Relação de monitoramento - Do periodp de ") +
-                                                  filtro.dti + QStringLiteral(" a ") + filtro.dtf);
+                                                 filtro.dti + QStringLiteral(" a ") + filtro.dtf);
     return l;
 }
 

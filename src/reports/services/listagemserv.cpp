@@ -52,14 +52,15 @@ report::Layout listagem(Tdm &dm, const Filtro &filtro, const Totais &t) {
     frame.variant = pageframe::Variant::ServiceList;
     for (const Coluna &c : colunas)
         frame.columns.push_back({QString::fromUtf8(c.titulo), c.esquerda, c.largura});
-    report::Layout l = pageframe::build(frame, *dm.shopTable(QStringLiteral("tblsistema")), &dm.qrlistaserv());
+    report::Layout l =
+        pageframe::build(frame, *dm.shopTable(QStringLiteral("tblsistema")), &dm.qrlistaserv());
 
     const report::FontSpec linha7 = pageframe::arial(7), negrito10 = pageframe::arial(10, true);
     l.detail.height = 4.2;
     for (const Coluna &c : colunas) {
-        report::Element &e = l.detail.dataText(QString::fromLatin1(c.campo),
-                                               {c.esquerda + 0.3, 0.4, c.largura - 0.6, 3.4}, linha7,
-                                               c.alinhamento);
+        report::Element &e =
+            l.detail.dataText(QString::fromLatin1(c.campo), {c.esquerda + 0.3, 0.4, c.largura - 0.6, 3.4},
+                              linha7, c.alinhamento);
         e.elide = c.alinhamento == Align::Left; // a long description never runs into the numbers
     }
 

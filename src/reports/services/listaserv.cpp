@@ -48,7 +48,8 @@ public:
         linhas_.push_back({codigo, nome, un});
         return linhas_.back();
     }
-    void soma(qint64 codigo, const QString &nome, const QString &un, double qtde, double valor, double tempo) {
+    void soma(qint64 codigo, const QString &nome, const QString &un, double qtde, double valor,
+              double tempo) {
         Linha &l = linha(codigo, nome, un);
         l.qtde += qtde;
         l.valor += qtde * valor;
@@ -121,7 +122,8 @@ Totais ListaServ::aplica(const Filtro &filtro) {
     double bruto = 0, liquidoTotal = 0;
     itens.disableControls();
     for (itens.first(); !itens.eof(); itens.next()) {
-        const double q = valorexibido2(qtde.asFloat()), v = valorexibido2(valor.asFloat()), t = tempo.asFloat();
+        const double q = valorexibido2(qtde.asFloat()), v = valorexibido2(valor.asFloat()),
+                     t = tempo.asFloat();
         // An empty code is code 0, in both summaries.
         servicos.soma(codigo.asInteger(), descricao.asString(), un.asString(), q, v, t);
         executores.soma(funcion.asInteger(), nomeFuncion.asString(), QString(), q, v, t);

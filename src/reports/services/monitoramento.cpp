@@ -50,9 +50,10 @@ void Monitoramento::aplica(const Filtro &filtro) {
     }
     // One order on both engines: by event, then its attendances (an empty value first, texts by bytes).
     const bool pg = dm_.dbdados().dialect() == sql::Dialect::PostgreSQL;
-    texto += QStringLiteral(" ORDER BY eventos.numero, eventos1.data NULLS FIRST, eventos1.funcion NULLS FIRST, "
-                          "eventos1.descricao%1 NULLS FIRST")
-               .arg(pg ? QStringLiteral(" collate \"C\"") : QString());
+    texto +=
+        QStringLiteral(" ORDER BY eventos.numero, eventos1.data NULLS FIRST, eventos1.funcion NULLS FIRST, "
+                       "eventos1.descricao%1 NULLS FIRST")
+            .arg(pg ? QStringLiteral(" collate \"C\"") : QString());
 
     dataset::Query &q = dm_.qrmonitoramento();
     q.close();

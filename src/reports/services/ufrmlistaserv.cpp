@@ -112,7 +112,8 @@ Tfrmlistaserv::Tfrmlistaserv(QWidget *parent) : ReportWindow(parent), servicos_(
     installFilters(teclas, {}, {}, dbgriodserv);
     declareTotals({edttotal, edtdesconto, edtliquido});
     declareListing(QStringLiteral("Tqrlistaserv"), [this] {
-        return listaserv::listagem(*dm, filtro(), {edttotal->text(), edtdesconto->text(), edtliquido->text()});
+        return listaserv::listagem(*dm, filtro(),
+                                   {edttotal->text(), edtdesconto->text(), edtliquido->text()});
     });
 }
 

@@ -34,10 +34,10 @@ Tfrmmonitoramento::Tfrmmonitoramento(QWidget *parent) : ReportWindow(parent), ev
     page->addWidget(conventions::banner(QStringLiteral("MONITORAMENTO"), this));
 
     edtcodigo = conventions::lineEdit("edtcodigo", this, 60);
-    btbuscacli = conventions::toolButton("btbuscacli", QStringLiteral("..."), this, true);
+    btbuscacli = conventions::toolButton("btbuscacli", QStringLiteral("..."), this);
     edtnome = conventions::shownEdit("edtnome", this, 230);
     edtvendedor = conventions::lineEdit("edtvendedor", this, 50);
-    btbuscavendedor = conventions::toolButton("btbuscavendedor", QStringLiteral("..."), this, true);
+    btbuscavendedor = conventions::toolButton("btbuscavendedor", QStringLiteral("..."), this);
     edtnomevendedor = conventions::shownEdit("edtnomevendedor", this, 170);
     makePeriod();
     // They open on the widest period: everything the shop recorded.
@@ -49,10 +49,12 @@ Tfrmmonitoramento::Tfrmmonitoramento(QWidget *parent) : ReportWindow(parent), ev
 
     auto *filtros = new QHBoxLayout;
     filtros->setSpacing(10);
-    filtros->addWidget(conventions::labelled(QStringLiteral("Cliente"), {edtcodigo, btbuscacli, edtnome}, this));
+    filtros->addWidget(
+        conventions::labelled(QStringLiteral("Cliente"), {edtcodigo, btbuscacli, edtnome}, this));
     filtros->addWidget(conventions::labelled(QStringLiteral("Atendente"),
                                              {edtvendedor, btbuscavendedor, edtnomevendedor}, this));
-    filtros->addWidget(conventions::labelled(QStringLiteral("Data Inícial"), {edtdti, btcalendariodti}, this));
+    filtros->addWidget(
+        conventions::labelled(QStringLiteral("Data Inícial"), {edtdti, btcalendariodti}, this));
     filtros->addWidget(conventions::labelled(QStringLiteral("Data Final"), {edtdtf, btcalendariodtf}, this));
     filtros->addWidget(btaplicar, 0, Qt::AlignBottom);
     filtros->addStretch(1);
@@ -111,7 +113,8 @@ Tfrmmonitoramento::Tfrmmonitoramento(QWidget *parent) : ReportWindow(parent), ev
     connect(btbuscacli, &QToolButton::clicked, this, [this] { cliente_->search(); });
     connect(btbuscavendedor, &QToolButton::clicked, this, [this] { atendente_->search(); });
 
-    declareListing(QStringLiteral("Tqrmonitoramento"), [this] { return monitoramento::listagem(*dm, filtro()); });
+    declareListing(QStringLiteral("Tqrmonitoramento"),
+                   [this] { return monitoramento::listagem(*dm, filtro()); });
     edtcodigo->setFocus();
 }
 

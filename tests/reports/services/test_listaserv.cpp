@@ -54,10 +54,11 @@ struct Loja : LojaDb {
             shop->execute("INSERT INTO cupom (numero, data, hora, codigo, estornado) VALUES (?, ?, ?, 1, ?)",
                           {numero, data, QTime(10, numero), numero == 2});
         for (const Item &i : itens)
-            shop->execute("INSERT INTO cupom3 (numero, codigo, descricao, valor, desconto, vlliquido, funcion, "
-                          "un, qtde, tempo) VALUES (?, ?, ?, ?, ?, ?, ?, 'UN', ?, ?)",
-                          {i.venda, i.codigo, QString::fromUtf8(i.descricao), i.valor, i.desconto, i.vlliquido,
-                           i.funcion, i.qtde, i.tempo});
+            shop->execute(
+                "INSERT INTO cupom3 (numero, codigo, descricao, valor, desconto, vlliquido, funcion, "
+                "un, qtde, tempo) VALUES (?, ?, ?, ?, ?, ?, ?, 'UN', ?, ?)",
+                {i.venda, i.codigo, QString::fromUtf8(i.descricao), i.valor, i.desconto, i.vlliquido,
+                 i.funcion, i.qtde, i.tempo});
     }
 };
 
@@ -88,8 +89,8 @@ private slots:
         const listaserv::Totais t = servicos.aplica({"01/05/2024", "31/05/2024"});
 
         // The cancelled sale is listed; only sale 1 has an order; names come from the registers.
-        QCOMPARE(linhas(l.dm->qrlistaserv(), {"os", "codigo", "valor", "desconto", "vlliquido", "funcion_nome",
-                                              "nome_cli", "data"}),
+        QCOMPARE(linhas(l.dm->qrlistaserv(), {"os", "codigo", "valor", "desconto", "vlliquido",
+                                              "funcion_nome", "nome_cli", "data"}),
                  QStringList({"70|10|100,00|10,00|90,00|Bia|Cliente Um|02/05/2024",
                               "70|20|50,00|0,00|100,00|Ana|Cliente Um|02/05/2024",
                               "|10|100,00|0,00|100,00|Bia|Cliente Um|10/05/2024",
@@ -100,9 +101,10 @@ private slots:
                  QStringList({"10|Troca de óleo|UN|200,00|2,00|60,00", "20|Alinhamento|UN|100,00|2,00|20,00",
                               "12|Balanceamento|UN|99,99|3,00|15,00"}));
         // Bia 5 % of 200,00; Ana 2 % of 100,00; executor 9 is no employee: 0,00 (not another's rate).
-        QCOMPARE(linhas(l.dms->tblresumomoexecutor(), {"codigo", "nome", "valor", "qtde", "tempo", "comissao"}),
-                 QStringList({"6|Bia|200,00|2,00|60,00|10,00", "5|Ana|100,00|2,00|20,00|2,00",
-                              "9||99,99|3,00|15,00|0,00"}));
+        QCOMPARE(
+            linhas(l.dms->tblresumomoexecutor(), {"codigo", "nome", "valor", "qtde", "tempo", "comissao"}),
+            QStringList({"6|Bia|200,00|2,00|60,00|10,00", "5|Ana|100,00|2,00|20,00|2,00",
+                         "9||99,99|3,00|15,00|0,00"}));
 
         // The 10 % discount: gross 100,00 and net 90,00 give 10,00 of discounts.
         QCOMPARE(t.total, blank14("399,99"));
@@ -136,13 +138,14 @@ private slots:
         l.dm->shopTable("tblsistema")->open();
         listaserv::ListaServ servicos(*l.dm, *l.dms);
         const listaserv::Totais t = servicos.aplica({"01/05/2024", "31/05/2024"});
-        const report::Document doc = report::paginate(listaserv::listagem(*l.dm, {"01/05/2024", "31/05/2024"}, t),
-                                                      QDateTime(QDate(2024, 6, 3), QTime(9, 15, 42)));
+        const report::Document doc =
+            report::paginate(listaserv::listagem(*l.dm, {"01/05/2024", "31/05/2024"}, t),
+                             QDateTime(QDate(2024, 6, 3), QTime(9, 15, 42)));
         QCOMPARE(doc.pageCount(), 1);
-        for (const char *texto : {"AUTO CENTER MODELO", "Lista de Serviços", "Emitido em", "03/06/2024 09:15:42",
-                                  "Do período de 01/05/2024 a 31/05/2024", "Código", "Descrição do Serviço",
-                                  "un", "Qtde", "Valor R$", "Desc. %", "Líquido R$", "Total bruto R$",
-                                  "Descontos R$", "Balanceamento"})
+        for (const char *texto :
+             {"AUTO CENTER MODELO", "Lista de Serviços", "Emitido em", "03/06/2024 09:15:42",
+              "Do período de 01/05/2024 a 31/05/2024", "Código", "Descrição do Serviço", "un", "Qtde",
+              "Valor R$", "Desc. %", "Líquido R$", "Total bruto R$", "Descontos R$", "Balanceamento"})
             QVERIFY2(doc.findText(0, QString::fromUtf8(texto)), texto);
         QCOMPARE(doc.texts(0).filter(QStringLiteral("Troca de óleo")).size(), 2);
         for (const QString &total : {t.total, t.desconto, t.liquido})
@@ -152,7 +155,8 @@ private slots:
         const QString pdf = dir.filePath("Tqrlistaserv.pdf");
         QVERIFY(report::writePdf(doc, pdf));
         const QString texto = textoDoPdf(pdf);
-        QVERIFY2(texto.contains("Emitido em") && texto.contains("03/06/2024 09:15:42"), qPrintable(texto.left(600)));
+        QVERIFY2(texto.contains("Emitido em") && texto.contains("03/06/2024 09:15:42"),
+                 qPrintable(texto.left(600)));
         QVERIFY(texto.contains("399,99") && texto.contains("389,99"));
     }
 };

@@ -39,15 +39,14 @@ const Evento eventos[] = {
 struct Loja : LojaDb {
     explicit Loja(const QString &engine) : LojaDb(engine) {
         instala();
-        shop->executeScript(
-            "INSERT INTO sistema (codigo, fantasia) VALUES (1, 'AUTO CENTER MODELO');"
-            "INSERT INTO cliente (codigo, nome, endereco, numero, bairro, cidade, uf) VALUES "
-            "(1, 'Cliente Um', 'Rua das Flores', '120', 'Centro', 'Campinas', 'SP');"
-            "INSERT INTO cliente (codigo, nome) VALUES (2, 'Cliente Dois');"
-            "INSERT INTO funcion (codigo, nome) VALUES (5, 'Ana');"
-            "INSERT INTO funcion (codigo, nome) VALUES (6, 'Bia');"
-            "INSERT INTO ceventos (codigo, descricao) VALUES (1, 'Revisão');"
-            "INSERT INTO ceventos (codigo, descricao) VALUES (2, 'Aniversário');");
+        shop->executeScript("INSERT INTO sistema (codigo, fantasia) VALUES (1, 'AUTO CENTER MODELO');"
+                            "INSERT INTO cliente (codigo, nome, endereco, numero, bairro, cidade, uf) VALUES "
+                            "(1, 'Cliente Um', 'Rua das Flores', '120', 'Centro', 'Campinas', 'SP');"
+                            "INSERT INTO cliente (codigo, nome) VALUES (2, 'Cliente Dois');"
+                            "INSERT INTO funcion (codigo, nome) VALUES (5, 'Ana');"
+                            "INSERT INTO funcion (codigo, nome) VALUES (6, 'Bia');"
+                            "INSERT INTO ceventos (codigo, descricao) VALUES (1, 'Revisão');"
+                            "INSERT INTO ceventos (codigo, descricao) VALUES (2, 'Aniversário');");
         for (const Evento &e : eventos) {
             shop->execute("INSERT INTO eventos (numero, data, codigo, evento, codigo_evento, status) "
                           "VALUES (?, ?, ?, 'A', ?, 0)",
@@ -83,17 +82,39 @@ private slots:
         QTest::addColumn<QString>("atendente");
         QTest::addColumn<QStringList>("listados");
         for (const char *engine : {"sqlite", "postgres"}) {
-            auto row = [engine](const char *nome) -> QTestData & { return QTest::addRow("%s: %s", engine, nome) << engine; };
+            auto row = [engine](const char *nome) -> QTestData & {
+                return QTest::addRow("%s: %s", engine, nome) << engine;
+            };
             // The event at 31/05 10:30 counts for a period ending 31/05; the one at 01/06 00:00 does not.
-            row("month") << "01/05/2024" << "31/05/2024" << "" << "" << QStringList{"1", "2", "6"};
-            row("the final day whole") << "31/05/2024" << "31/05/2024" << "" << "" << QStringList{"2"};
-            row("opening period") << "01/01/1800" << "31/12/2099" << "" << ""
-                                  << QStringList{"1", "2", "4", "5", "6"};
-            row("client") << "01/05/2024" << "31/05/2024" << "1" << "" << QStringList{"1", "6"};
+            row("month") << "01/05/2024"
+                         << "31/05/2024"
+                         << ""
+                         << "" << QStringList{"1", "2", "6"};
+            row("the final day whole") << "31/05/2024"
+                                       << "31/05/2024"
+                                       << ""
+                                       << "" << QStringList{"2"};
+            row("opening period") << "01/01/1800"
+                                  << "31/12/2099"
+                                  << ""
+                                  << "" << QStringList{"1", "2", "4", "5", "6"};
+            row("client") << "01/05/2024"
+                          << "31/05/2024"
+                          << "1"
+                          << "" << QStringList{"1", "6"};
             // The attendant of the attendance (eventos1.funcion), not the attendance's other code column.
-            row("attendant") << "01/05/2024" << "31/05/2024" << "" << "5" << QStringList{"1"};
-            row("client and attendant") << "01/05/2024" << "31/05/2024" << "2" << "6" << QStringList{"2"};
-            row("last day of the calendar") << "01/06/2024" << "31/12/9999" << "" << "" << QStringList{"4"};
+            row("attendant") << "01/05/2024"
+                             << "31/05/2024"
+                             << ""
+                             << "5" << QStringList{"1"};
+            row("client and attendant") << "01/05/2024"
+                                        << "31/05/2024"
+                                        << "2"
+                                        << "6" << QStringList{"2"};
+            row("last day of the calendar") << "01/06/2024"
+                                            << "31/12/9999"
+                                            << ""
+                                            << "" << QStringList{"4"};
         }
     }
     void filters() {
@@ -118,13 +139,13 @@ private slots:
         monitoramento::Monitoramento(*l.dm).aplica({"01/05/2024", "31/05/2024", "1", "5"});
         dataset::Query &q = l.dm->qrmonitoramento();
         QStringList campos;
-        for (const char *c : {"numero", "data", "codigo", "nome", "evento", "codigo_evento", "descevento", "status",
-                              "descricao", "data_execucao", "funcion", "nomefunc", "endereco", "nro", "bairro",
-                              "cidade", "uf"})
+        for (const char *c : {"numero", "data", "codigo", "nome", "evento", "codigo_evento", "descevento",
+                              "status", "descricao", "data_execucao", "funcion", "nomefunc", "endereco",
+                              "nro", "bairro", "cidade", "uf"})
             campos << q.fieldByName(c).displayText();
         QCOMPARE(campos, QStringList({"1", "02/05/2024 09:00:00", "1", "Cliente Um", "A", "1", "Revisão", "0",
-                                      "Atendimento 1", "03/05/2024 09:00:00", "5", "Ana", "Rua das Flores", "120",
-                                      "Centro", "Campinas", "SP"}));
+                                      "Atendimento 1", "03/05/2024 09:00:00", "5", "Ana", "Rua das Flores",
+                                      "120", "Centro", "Campinas", "SP"}));
     }
 
     // A code that is no whole number is refused before the list changes.
@@ -133,8 +154,12 @@ private slots:
         QTest::addColumn<QString>("atendente");
         QTest::addColumn<QString>("controle");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("client") << "1 OR 1=1" << "" << "edtcodigo" << mensagens::cliente;
-        QTest::newRow("attendant") << "" << "99999999999" << "edtvendedor" << mensagens::vendedor;
+        QTest::newRow("client") << "1 OR 1=1"
+                                << ""
+                                << "edtcodigo" << mensagens::cliente;
+        QTest::newRow("attendant") << ""
+                                   << "99999999999"
+                                   << "edtvendedor" << mensagens::vendedor;
     }
     void codesThatAreNoNumbers() {
         QFETCH(QString, cliente);
@@ -165,8 +190,8 @@ private slots:
             report::paginate(monitoramento::listagem(*l.dm, f), QDateTime(QDate(2024, 6, 3), QTime(9, 0)));
         QCOMPARE(doc.pageCount(), 1);
         for (const char *texto :
-             {"AUTO CENTER MODELO", "Relação de monitoramento - Do periodp de 01/05/2024 a 31/05/2024", "Data:",
-              "03/06/2024", "Data / Hora", "Descrição do Evento", "Atendimento", "Atendente",
+             {"AUTO CENTER MODELO", "Relação de monitoramento - Do periodp de 01/05/2024 a 31/05/2024",
+              "Data:", "03/06/2024", "Data / Hora", "Descrição do Evento", "Atendimento", "Atendente",
               "Observação do atendimento", "31/05/2024 10:30:00", "Aniversário", "Bia", "Atendimento 6"})
             QVERIFY2(doc.findText(0, QString::fromUtf8(texto)), texto);
         QVERIFY(!doc.findText(0, "Atendimento 3")); // no attendance: not listed
