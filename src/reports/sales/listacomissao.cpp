@@ -104,10 +104,10 @@ report::Layout listagemProdutos(Tdm &dm, const QString &dti, const QString &dtf)
         lista(dm, QStringLiteral("Tqrresumocomissao"), QStringLiteral("Resumo de vendas por vendedor"),
               colunasProdutos, dm.tblmovcomiss(), 75.7);
     // The seller beside the period, in the title block.
-    l.pageHeader->label({80.0, 40.7, 18.0, 4.4}, QStringLiteral("Vendedor:"), negrito10);
-    l.pageHeader->runtimeLabel(QStringLiteral("codigo"), {98.0, 40.7, 12.0, 4.4}, QString(),
+    l.pageHeader->label({80.0, 40.7, 19.0, 4.4}, QStringLiteral("Vendedor:"), negrito10);
+    l.pageHeader->runtimeLabel(QStringLiteral("codigo"), {100.0, 40.7, 11.0, 4.4}, QString(),
                                pageframe::arial(10));
-    l.pageHeader->runtimeLabel(QStringLiteral("nome"), {111.0, 40.7, 78.0, 4.4}, QString(),
+    l.pageHeader->runtimeLabel(QStringLiteral("nome"), {111.5, 40.7, 78.0, 4.4}, QString(),
                                pageframe::arial(10));
     l.setCaption(QStringLiteral("periodo"),
                  QStringLiteral("Do periodo de ") + dti + QStringLiteral(" a ") + dtf);

@@ -77,7 +77,7 @@ QWidget *Tfrmcomissao::montaVendedores() {
     auto *v = new QVBoxLayout(tab);
     dbgridvendedor = resultGrid(
         "dbgridvendedor",
-        {coluna("codigo", "Código", 55), coluna("nome", "Nome do Vendedor", 220),
+        {coluna("codigo", "Código", 55), coluna("nome", "Nome do Vendedor", 290),
          coluna("vl_bruto", "Bruto R$", 100), coluna("vl_desconto", "Descontos R$", 100),
          coluna("devolucoes", "Devoluções R$", 100), coluna("percentual_devolucao", "Devolucões %", 90),
          coluna("vendas", "Vendas R$", 100), coluna("comissao", "Comissão R$", 100)},
