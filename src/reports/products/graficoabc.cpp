@@ -49,7 +49,6 @@ GraficoAbc::GraficoAbc(QWidget *parent) : QChartView(parent) {
     setObjectName(QStringLiteral("graficoabc"));
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::StrongFocus);
-    chart()->setTitle(QStringLiteral("Curva ABC - vendas por produto e percentual acumulado"));
     chart()->legend()->setAlignment(Qt::AlignBottom);
 }
 
@@ -93,6 +92,7 @@ void GraficoAbc::mostra(const dataset::DataSet &movabc) {
             sets[i]->append(valores[i]);
         acumulado->append(pontos);
     }
+    c->setTitle(QStringLiteral("Curva ABC - %1 produtos na ordem da curva: vendas e percentual acumulado").arg(n));
     barras_ = n;
     pontos_ = int(acumulado->count());
 
@@ -105,7 +105,6 @@ void GraficoAbc::mostra(const dataset::DataSet &movabc) {
     eixoX->setRange(-0.5, std::max(n, 1) - 0.5);
     eixoX->setLabelsVisible(false);
     eixoX->setGridLineVisible(false);
-    eixoX->setTitleText(QStringLiteral("%1 produtos, na ordem da curva").arg(n));
     auto *eixoValor = new QValueAxis;
     eixoValor->setRange(0, maior > 0 ? maior * 1.05 : 1.0);
     eixoValor->setLabelFormat(QStringLiteral("%.0f"));

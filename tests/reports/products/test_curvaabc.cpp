@@ -12,6 +12,10 @@
 
 #include <QTest>
 
+#include <functional>
+#include <map>
+#include <memory>
+
 namespace {
 
 // movabc's rows as shown, in its order: the named fields' display texts, trimmed, joined by "|".
@@ -36,7 +40,21 @@ void constroi(Tdm &dm) {
 
 class TestCurvaAbc : public QObject {
     Q_OBJECT
+    // One shop per engine and table of cases: each row rebuilds the curve it reads.
+    std::map<QString, std::unique_ptr<LojaAbc>> lojas_;
+    LojaAbc &loja(const QString &nome, const QString &engine, const std::function<void(LojaAbc &)> &prepara = {}) {
+        std::unique_ptr<LojaAbc> &l = lojas_[nome];
+        if (!l) {
+            l = std::make_unique<LojaAbc>(engine);
+            if (prepara)
+                prepara(*l);
+        }
+        return *l;
+    }
+
 private slots:
+    void cleanupTestCase() { lojas_.clear(); }
+
     // The shares of the Part's examples: a product that carries the sum past 80 % stays "A", past 95 %
     // stays "B"; from below 80 % past 95 % in one step, "B".
     void classes_data() {
@@ -66,7 +84,8 @@ private slots:
         QFETCH(QList<double>, vendas);
         QFETCH(QString, classes);
         QFETCH(QString, acumulados);
-        LojaAbc l(engine);
+        LojaAbc &l = loja(QStringLiteral("classes ") + engine, engine);
+        l.dm->esvazia(l.dm->tblresumomovprod());
         // Largest quantity first, sales values twice the shares (their sum is 200): a share is the value
         // over the sum, not the value itself.
         for (int i = 0; i < vendas.size(); ++i)
@@ -162,18 +181,20 @@ private slots:
         QFETCH(QString, marca);
         QFETCH(QString, grupo);
         QFETCH(QString, codigos);
-        LojaAbc l(engine);
-        // Classes A A B B C.
-        const struct {
-            int codigo;
-            const char *marca;
-            int grupo;
-            double venda;
-        } produtos[] = {{1, "ACME", 3, 60}, {2, "ACO", 4, 25}, {3, "BETA", 3, 6}, {4, "ACME", 4, 5}, {5, "ACE", 3, 4}};
-        for (const auto &p : produtos) {
-            l.produto(p.codigo, p.marca, p.grupo, 1.0, 2.0);
-            l.vendido(p.codigo, p.marca, 10 - p.codigo, 0, p.venda, p.venda);
-        }
+        LojaAbc &l = loja(QStringLiteral("filters ") + engine, engine, [](LojaAbc &nova) {
+            // Classes A A B B C.
+            const struct {
+                int codigo;
+                const char *marca;
+                int grupo;
+                double venda;
+            } produtos[] = {
+                {1, "ACME", 3, 60}, {2, "ACO", 4, 25}, {3, "BETA", 3, 6}, {4, "ACME", 4, 5}, {5, "ACE", 3, 4}};
+            for (const auto &p : produtos) {
+                nova.produto(p.codigo, p.marca, p.grupo, 1.0, 2.0);
+                nova.vendido(p.codigo, p.marca, 10 - p.codigo, 0, p.venda, p.venda);
+            }
+        });
         constroi(*l.dm);
         QCOMPARE(linhas(*l.dm, {"curva"}).join(QString()), QStringLiteral("AABBC"));
         abc::aplicaFiltro(*l.dm, {marca, grupo, abc::Curva(curva)});
