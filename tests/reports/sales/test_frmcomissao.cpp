@@ -136,6 +136,7 @@ private slots:
 
     void escNaDataInicialFecha() {
         Loja l;
+        const NaPasta pasta(l.dir.path());
         Janela<Tfrmcomissao> w;
         QCOMPARE(foco(), w->edtdti);
         tecla(Qt::Key_Escape);
