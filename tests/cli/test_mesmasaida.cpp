@@ -98,6 +98,22 @@ void preenche(sql::Connection &c) {
                       "hora_conferencia) VALUES (?, ?, ?, ?, ?)",
                       {k.numero, k.aprovada == 1, k.conferente, QDate(2024, 5, k.dia + 1), QTime(17, 45)});
     }
+    // Sold items (written out of key order), one of a deleted product, a quantity of three decimals, a
+    // partial and a whole return, items of a cancelled receipt and of a client the register lacks.
+    c.executeScript(
+        "INSERT INTO produtos (codigo, ref, descricao, un, custo, venda, marca, linha, qtde, apagado, "
+        "comissao) VALUES (7, 'T-7', 'TIJOLO', 'MI', 0.5, 1.2, 'CERAMICA', 'BASICO', 1000, false, 2);"
+        "INSERT INTO produtos (codigo, ref, descricao, un, custo, venda, marca, linha, qtde, apagado) "
+        "VALUES (3, 'C-3', 'CIMENTO', 'SC', 30, 42, 'VOTORAN', 'BASICO', 10, true);");
+    for (const auto &[numero, item, codigo, qtde, valor, desconto] :
+         {std::tuple{11, 40, 3, 2.0, 42.0, 0.0}, std::tuple{1, 41, 7, 100.005, 1.2, 5.0},
+          std::tuple{3, 42, 3, 1.0, 42.0, 10.0}, std::tuple{5, 43, 7, 50.0, 1.1, 0.0},
+          std::tuple{7, 44, 3, 1.0, 42.0, 0.0}, std::tuple{2, 45, 7, 10.0, 1.2, 0.0}})
+        c.execute(
+            "INSERT INTO cupom1 (numero, item, codigo, qtde, valor, desconto) VALUES (?, ?, ?, ?, ?, ?)",
+            {numero, item, codigo, qtde, valor, desconto});
+    c.executeScript("INSERT INTO cupom14 (numero, item, qtde_devolvida) VALUES (3, 42, 1);"
+                    "INSERT INTO cupom14 (numero, item, qtde_devolvida) VALUES (1, 41, 10);");
     struct Movimento {
         QVariant forma;
         int mes, dia;
@@ -118,6 +134,31 @@ void preenche(sql::Connection &c) {
                   {numero, m.forma, QDate(2024, m.mes, m.dia), QTime(8 + numero, 15), m.entrada, m.saida,
                    m.status, 100 + numero});
     }
+    // Services written out of order: one of a cancelled receipt, one without a service order, two alike
+    // but for their executor. Events: two attendances of one event, an attendance without a description,
+    // an event without an attendance.
+    const char *servico = "INSERT INTO cupom3 (numero, codigo, descricao, valor, desconto, vlliquido, funcion, un, "
+                          "qtde, tempo) VALUES ";
+    for (const char *valores : {"(11, 20, 'ALINHAMENTO', 50, 0, 100, 6, 'UN', 2, 20)",
+                                "(11, 10, 'TROCA DE ÓLEO', 100, 10, 90, 5, 'UN', 1, 30)",
+                                "(2, 10, 'TROCA DE ÓLEO', 100, 0, 100, 6, 'UN', 1, 30)",
+                                "(3, 10, 'TROCA DE ÓLEO', 100, 0, 100, 6, 'UN', 1, 30)",
+                                "(3, 10, 'TROCA DE ÓLEO', 100, 0, 100, 5, 'UN', 1, 30)"})
+        c.execute(std::string(servico) + valores);
+    c.executeScript("INSERT INTO os (numero, numero_cupom) VALUES (70, 11);"
+                    "INSERT INTO ceventos (codigo, descricao) VALUES (1, 'REVISÃO');"
+                    "INSERT INTO eventos (numero, data, codigo, evento, codigo_evento, status) "
+                    "VALUES (2, '2024-05-31 10:30:00', 2, 'A', 1, 0);"
+                    "INSERT INTO eventos (numero, data, codigo, evento, codigo_evento, status) "
+                    "VALUES (1, '2024-05-02 09:00:00', 1, 'L', 1, 1);"
+                    "INSERT INTO eventos (numero, data, codigo, evento, codigo_evento, status) "
+                    "VALUES (3, '2024-05-15 08:00:00', 1, 'L', 1, 0);"
+                    "INSERT INTO eventos1 (numero, descricao, data, funcion, codigo) "
+                    "VALUES (2, 'VISITOU', '2024-05-31 16:00:00', 6, 2);"
+                    "INSERT INTO eventos1 (numero, descricao, data, funcion, codigo) "
+                    "VALUES (2, NULL, '2024-05-31 11:00:00', 5, 2);"
+                    "INSERT INTO eventos1 (numero, descricao, data, funcion, codigo) "
+                    "VALUES (1, 'LIGOU', '2024-05-03 10:00:00', 5, 1);");
 }
 
 // `lote` of every letter the batch mode knows, over the shop of the working directory `dir`.

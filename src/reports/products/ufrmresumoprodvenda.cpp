@@ -5,6 +5,7 @@
 
 #include "app/conventions/banner.h"
 #include "app/conventions/controls.h"
+#include "app/conventions/dateedit.h"
 #include "data/udm.h"
 #include "engine/grid/datagrid.h"
 #include "output/imprime.h"
@@ -134,6 +135,8 @@ void Tfrmresumoprodvenda::rgordemClick() {
 }
 
 void Tfrmresumoprodvenda::aplica() {
+    // As leaving the dates does: untouched edits (the batch mode without a period) cover the current month.
+    conventions::repairPeriod(edtdti, edtdtf);
     const QString pedida = ordem();
     totais.mostra(resumo_.aplica({edtdti->text(), edtdtf->text(), pedida}, progresso()));
     if (ordem() != pedida) // another order was chosen while Apply ran
