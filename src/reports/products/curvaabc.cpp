@@ -57,8 +57,8 @@ std::vector<Vendido> vendidos(dataset::Table &rmovprod) {
     v.reserve(size_t(rmovprod.recordCount()));
     for (int p = 0; p < rmovprod.recordCount(); ++p) {
         dataset::DataSet::RowScope linha(rmovprod, rmovprod.rowAt(p));
-        v.push_back({codigo.asInteger(), ref.asString(), descricao.asString(), un.asString(), classe.asString(),
-                     valorexibido2(qtde.asFloat()), valorexibido2(custo.asFloat()),
+        v.push_back({codigo.asInteger(), ref.asString(), descricao.asString(), un.asString(),
+                     classe.asString(), valorexibido2(qtde.asFloat()), valorexibido2(custo.asFloat()),
                      valorexibido2(venda.asFloat())});
     }
     std::sort(v.begin(), v.end(), [](const Vendido &a, const Vendido &b) {
@@ -75,10 +75,9 @@ QHash<qint64, Cadastro> cadastros(Tdm &dm) {
     auto p = db.query("select codigo,barra,\"similar\",codigo_grupo,linha,custo,venda from produtos "
                       "where codigo is not null");
     while (p->next())
-        c.insert(p->intValue(0),
-                 {texto(*p, 1), texto(*p, 2), texto(*p, 4),
-                  p->isNull(3) ? std::nullopt : std::optional<qint64>(p->intValue(3)), numero(*p, 5),
-                  numero(*p, 6)});
+        c.insert(p->intValue(0), {texto(*p, 1), texto(*p, 2), texto(*p, 4),
+                                  p->isNull(3) ? std::nullopt : std::optional<qint64>(p->intValue(3)),
+                                  numero(*p, 5), numero(*p, 6)});
     return c;
 }
 
@@ -123,8 +122,8 @@ void curvaabc(Tdm &dm, Progresso &progresso) {
                    &individual = campo("vendas_percentual_individual"),
                    &acumulado = campo("vendas_percentual_acumulado"), &curva = campo("curva"),
                    &barra = campo("barra"), &similar = campo("similar"), &grupoCodigo = campo("grupo_codigo"),
-                   &grupoDescricao = campo("grupo_descricao"), &custo = campo("custo"), &venda = campo("venda"),
-                   &margem = campo("margem");
+                   &grupoDescricao = campo("grupo_descricao"), &custo = campo("custo"),
+                   &venda = campo("venda"), &margem = campo("margem");
 
     progresso.inicio(int(produtos.size()));
     double vendasAcumuladas = 0, S = 0;

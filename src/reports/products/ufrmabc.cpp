@@ -1,6 +1,6 @@
 #include "ufrmabc.h"
 
-#include "graficoabc.h"
+#include "ufrmabcgrafico.h"
 #include "listaabc.h"
 
 #include "app/conventions/banner.h"
@@ -48,32 +48,34 @@ Tfrmabc::Tfrmabc(const QString &dti, const QString &dtf, QWidget *parent)
     page->setSpacing(5);
     page->addWidget(conventions::banner(QStringLiteral("Curva ABC do estoque"), this));
 
-    dbgridabc = resultGrid("dbgridabc",
-                           {{QStringLiteral("codigo"), QStringLiteral("Código"), 55},
-                            {QStringLiteral("ref"), QStringLiteral("Referência"), 80},
-                            {QStringLiteral("barra"), QStringLiteral("Cd.Barras"), 100},
-                            {QStringLiteral("descricao"), QStringLiteral("Descrição"), 250},
-                            {QStringLiteral("un"), QStringLiteral("UN"), 30},
-                            {QStringLiteral("fabrica"), QStringLiteral("Marca / Fábrica"), 120},
-                            {QStringLiteral("grupo_codigo"), QStringLiteral("Grupo"), 50},
-                            {QStringLiteral("grupo_descricao"), QStringLiteral("Descrição Grupo / Linha"), 160},
-                            {QStringLiteral("similar"), QStringLiteral("Cd.Similar"), 70},
-                            {QStringLiteral("custo"), QStringLiteral("Custo R$"), 90},
-                            {QStringLiteral("margem"), QStringLiteral("Margem %"), 90},
-                            {QStringLiteral("venda"), QStringLiteral("Preço R$"), 90},
-                            {QStringLiteral("vendas_qtde"), QStringLiteral("Qtd. Vendida"), 90},
-                            {QStringLiteral("vendas_valor"), QStringLiteral("Vl. Vendas"), 90},
-                            {QStringLiteral("vendas_custo"), QStringLiteral("Custo da Venda"), 90},
-                            {QStringLiteral("vendas_lucro"), QStringLiteral("Lucro da Venda"), 90},
-                            {QStringLiteral("vendas_total_geral"), QStringLiteral("Venda acumulada R$"), 110},
-                            {QStringLiteral("vendas_percentual_individual"), QStringLiteral("Venda %"), 90},
-                            {QStringLiteral("curva"), QStringLiteral("Curva"), 45}},
-                           &dm->tblmovabc(), GridKeys::None);
+    dbgridabc =
+        resultGrid("dbgridabc",
+                   {{QStringLiteral("codigo"), QStringLiteral("Código"), 55},
+                    {QStringLiteral("ref"), QStringLiteral("Referência"), 80},
+                    {QStringLiteral("barra"), QStringLiteral("Cd.Barras"), 100},
+                    {QStringLiteral("descricao"), QStringLiteral("Descrição"), 250},
+                    {QStringLiteral("un"), QStringLiteral("UN"), 30},
+                    {QStringLiteral("fabrica"), QStringLiteral("Marca / Fábrica"), 120},
+                    {QStringLiteral("grupo_codigo"), QStringLiteral("Grupo"), 50},
+                    {QStringLiteral("grupo_descricao"), QStringLiteral("Descrição Grupo / Linha"), 160},
+                    {QStringLiteral("similar"), QStringLiteral("Cd.Similar"), 70},
+                    {QStringLiteral("custo"), QStringLiteral("Custo R$"), 90},
+                    {QStringLiteral("margem"), QStringLiteral("Margem %"), 90},
+                    {QStringLiteral("venda"), QStringLiteral("Preço R$"), 90},
+                    {QStringLiteral("vendas_qtde"), QStringLiteral("Qtd. Vendida"), 90},
+                    {QStringLiteral("vendas_valor"), QStringLiteral("Vl. Vendas"), 90},
+                    {QStringLiteral("vendas_custo"), QStringLiteral("Custo da Venda"), 90},
+                    {QStringLiteral("vendas_lucro"), QStringLiteral("Lucro da Venda"), 90},
+                    {QStringLiteral("vendas_total_geral"), QStringLiteral("Venda acumulada R$"), 110},
+                    {QStringLiteral("vendas_percentual_individual"), QStringLiteral("Venda %"), 90},
+                    {QStringLiteral("curva"), QStringLiteral("Curva"), 45}},
+                   &dm->tblmovabc(), GridKeys::None);
     dbgridabc->setCellColors([](const dataset::DataSet &ds, int) -> std::optional<CellColors> {
         const dataset::Field *curva = ds.findField(QStringLiteral("curva"));
         if (!curva || curva->isNull())
             return std::nullopt;
-        return CellColors{QColor(), abc::corDaClasse(curva->asString().isEmpty() ? QChar() : curva->asString().at(0))};
+        return CellColors{QColor(),
+                          abc::corDaClasse(curva->asString().isEmpty() ? QChar() : curva->asString().at(0))};
     });
     QPalette selecao = dbgridabc->palette();
     selecao.setColor(QPalette::Highlight, activeCaption);
@@ -118,9 +120,9 @@ void Tfrmabc::montaFiltros(QVBoxLayout *page) {
     linha->addWidget(rgcurva);
     linha->addWidget(conventions::labelled(QStringLiteral("Marca / Fábrica"), {edtclasse}, this), 0,
                      Qt::AlignBottom);
-    linha->addWidget(
-        conventions::labelled(QStringLiteral("Linha / Grupo"), {edtcodigo_grupo, btbuscagrupo, edtlinha}, this), 0,
-        Qt::AlignBottom);
+    linha->addWidget(conventions::labelled(QStringLiteral("Linha / Grupo"),
+                                           {edtcodigo_grupo, btbuscagrupo, edtlinha}, this),
+                     0, Qt::AlignBottom);
     linha->addWidget(btaplicar, 0, Qt::AlignBottom);
     linha->addStretch(1);
 }
@@ -153,9 +155,12 @@ void Tfrmabc::ligaTeclas() {
     tabOrder({dbgridabc, edtclasse, edtcodigo_grupo, btaplicar, rgcurva, btcsv, btlistar, btvoltar});
     installFilters(teclasMarca, {edtclasse}, {}, dbgridabc);
     conventions::installDigitsOnly(edtcodigo_grupo, conventions::Backspace::Allowed);
-    grupo_ = new conventions::CodeField(
-        edtcodigo_grupo, edtlinha,
-        {conventions::CodeKind::Group, QString(), [this] { apply(); }, {conventions::Arrows::Normal, true}, {}});
+    grupo_ = new conventions::CodeField(edtcodigo_grupo, edtlinha,
+                                        {conventions::CodeKind::Group,
+                                         QString(),
+                                         [this] { apply(); },
+                                         {conventions::Arrows::Normal, true},
+                                         {}});
     connect(btbuscagrupo, &QToolButton::clicked, this, [this] { grupo_->search(); });
     connect(curva_, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
         if (marcado)

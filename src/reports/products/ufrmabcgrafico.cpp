@@ -1,4 +1,4 @@
-#include "graficoabc.h"
+#include "ufrmabcgrafico.h"
 
 #include "engine/dataset/dataset.h"
 
@@ -92,7 +92,8 @@ void GraficoAbc::mostra(const dataset::DataSet &movabc) {
             sets[i]->append(valores[i]);
         acumulado->append(pontos);
     }
-    c->setTitle(QStringLiteral("Curva ABC - %1 produtos na ordem da curva: vendas e percentual acumulado").arg(n));
+    c->setTitle(
+        QStringLiteral("Curva ABC - %1 produtos na ordem da curva: vendas e percentual acumulado").arg(n));
     barras_ = n;
     pontos_ = int(acumulado->count());
 

@@ -13,12 +13,13 @@ struct LojaAbc : LojaDb {
     // A product of the register.
     void produto(int codigo, const QString &marca, const QVariant &grupo, const QVariant &custo,
                  const QVariant &venda) {
-        shop->execute("INSERT INTO produtos (codigo, ref, descricao, barra, \"similar\", marca, codigo_grupo, linha, "
-                      "custo, venda) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                      {codigo, QStringLiteral("R%1").arg(codigo), QStringLiteral("PRODUTO %1").arg(codigo),
-                       QStringLiteral("789%1").arg(codigo), QStringLiteral("S%1").arg(codigo), marca, grupo,
-                       grupo.isNull() ? QVariant() : QVariant(QStringLiteral("LINHA %1").arg(grupo.toInt())),
-                       custo, venda});
+        shop->execute(
+            "INSERT INTO produtos (codigo, ref, descricao, barra, \"similar\", marca, codigo_grupo, linha, "
+            "custo, venda) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {codigo, QStringLiteral("R%1").arg(codigo), QStringLiteral("PRODUTO %1").arg(codigo),
+             QStringLiteral("789%1").arg(codigo), QStringLiteral("S%1").arg(codigo), marca, grupo,
+             grupo.isNull() ? QVariant() : QVariant(QStringLiteral("LINHA %1").arg(grupo.toInt())), custo,
+             venda});
     }
     // A row of the synthetic sales: quantity kept, cost and gross value of that quantity, net value.
     void vendido(int codigo, const QString &marca, double qtde, double custo, double venda, double liquido) {

@@ -42,7 +42,8 @@ class TestCurvaAbc : public QObject {
     Q_OBJECT
     // One shop per engine and table of cases: each row rebuilds the curve it reads.
     std::map<QString, std::unique_ptr<LojaAbc>> lojas_;
-    LojaAbc &loja(const QString &nome, const QString &engine, const std::function<void(LojaAbc &)> &prepara = {}) {
+    LojaAbc &loja(const QString &nome, const QString &engine,
+                  const std::function<void(LojaAbc &)> &prepara = {}) {
         std::unique_ptr<LojaAbc> &l = lojas_[nome];
         if (!l) {
             l = std::make_unique<LojaAbc>(engine);
@@ -118,15 +119,16 @@ private slots:
         l.vendido(2, "ACO", 5, 0, 30, 20); // discounted: net 20
         l.vendido(1, "ACME", 5, 40, 60, 45);
         constroi(*l.dm);
-        QCOMPARE(linhas(*l.dm, {"codigo", "fabrica", "vendas_qtde", "vendas_valor", "vendas_custo", "vendas_lucro",
-                                "vendas_total_geral", "vendas_percentual_individual", "vendas_percentual_acumulado",
-                                "curva", "barra", "similar", "grupo_codigo", "grupo_descricao", "custo", "margem",
-                                "venda"}),
-                 (QStringList{
-                     "1|ACME|5,000|60,000|40,000|20,000|60,000|50,00000|50,000|A|7891|S1|3|LINHA 3|8,000|25,000|10,000",
-                     "2|ACO|5,000|30,000|0,000|30,000|90,000|25,00000|75,000|A|7892|S2|||0,000|0,00|5,000",
-                     "9|SEM CADASTRO|2,000|18,000|10,000|8,000|108,000|15,00000|90,000|A|||||0,00|0,00|0,00",
-                     "3|BETA|1,000|12,000|7,000|5,000|120,000|10,00000|100,000|B|7893|S3|4|LINHA 4|0,00|0,00|20,000"}));
+        QCOMPARE(
+            linhas(*l.dm, {"codigo", "fabrica", "vendas_qtde", "vendas_valor", "vendas_custo", "vendas_lucro",
+                           "vendas_total_geral", "vendas_percentual_individual",
+                           "vendas_percentual_acumulado", "curva", "barra", "similar", "grupo_codigo",
+                           "grupo_descricao", "custo", "margem", "venda"}),
+            (QStringList{
+                "1|ACME|5,000|60,000|40,000|20,000|60,000|50,00000|50,000|A|7891|S1|3|LINHA 3|8,000|25,000|10,000",
+                "2|ACO|5,000|30,000|0,000|30,000|90,000|25,00000|75,000|A|7892|S2|||0,000|0,00|5,000",
+                "9|SEM CADASTRO|2,000|18,000|10,000|8,000|108,000|15,00000|90,000|A|||||0,00|0,00|0,00",
+                "3|BETA|1,000|12,000|7,000|5,000|120,000|10,00000|100,000|B|7893|S3|4|LINHA 4|0,00|0,00|20,000"}));
     }
 
     // Sales that sum to 0 give shares of 0 (no division by zero): every product stays below 80 %.
@@ -137,8 +139,9 @@ private slots:
         l.vendido(1, "ACME", 2, 1, 0, 0);
         l.vendido(2, "ACME", 1, 1, 0, 0);
         constroi(*l.dm);
-        QCOMPARE(linhas(*l.dm, {"codigo", "vendas_percentual_individual", "vendas_percentual_acumulado", "curva"}),
-                 (QStringList{"1|0,00000|0,000|A", "2|0,00000|0,000|A"}));
+        QCOMPARE(
+            linhas(*l.dm, {"codigo", "vendas_percentual_individual", "vendas_percentual_acumulado", "curva"}),
+            (QStringList{"1|0,00000|0,000|A", "2|0,00000|0,000|A"}));
         // A second build starts again from an empty movabc.
         l.dm->esvazia(l.dm->tblresumomovprod());
         constroi(*l.dm);
@@ -171,9 +174,9 @@ private slots:
         };
         for (const char *engine : {"sqlite", "postgres"})
             for (const Caso &c : casos)
-                QTest::addRow("%s: %s", engine, c.nome) << QString::fromLatin1(engine) << int(c.curva)
-                                                        << QString::fromLatin1(c.marca)
-                                                        << QString::fromLatin1(c.grupo) << QString::fromLatin1(c.codigos);
+                QTest::addRow("%s: %s", engine, c.nome)
+                    << QString::fromLatin1(engine) << int(c.curva) << QString::fromLatin1(c.marca)
+                    << QString::fromLatin1(c.grupo) << QString::fromLatin1(c.codigos);
     }
     void filters() {
         QFETCH(QString, engine);
@@ -188,8 +191,11 @@ private slots:
                 const char *marca;
                 int grupo;
                 double venda;
-            } produtos[] = {
-                {1, "ACME", 3, 60}, {2, "ACO", 4, 25}, {3, "BETA", 3, 6}, {4, "ACME", 4, 5}, {5, "ACE", 3, 4}};
+            } produtos[] = {{1, "ACME", 3, 60},
+                            {2, "ACO", 4, 25},
+                            {3, "BETA", 3, 6},
+                            {4, "ACME", 4, 5},
+                            {5, "ACE", 3, 4}};
             for (const auto &p : produtos) {
                 nova.produto(p.codigo, p.marca, p.grupo, 1.0, 2.0);
                 nova.vendido(p.codigo, p.marca, 10 - p.codigo, 0, p.venda, p.venda);

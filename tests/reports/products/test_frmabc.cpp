@@ -1,6 +1,6 @@
 // The ABC curve's window offscreen with real keys: F9 in the synthetic sales opens it, the filters, the
 // chart that follows them (F11), the chart saved as PNG, and `lote ABC`.
-#include "reports/products/graficoabc.h"
+#include "reports/products/ufrmabcgrafico.h"
 #include "reports/products/ufrmabc.h"
 #include "reports/products/ufrmresumoprodvenda.h"
 
@@ -35,7 +35,8 @@ struct Curva : LojaAbc {
             const char *marca;
             int grupo;
             double venda;
-        } produtos[] = {{1, "ACME", 3, 60}, {2, "ACO", 4, 25}, {3, "BETA", 3, 6}, {4, "ACME", 4, 5}, {5, "ACE", 3, 4}};
+        } produtos[] = {
+            {1, "ACME", 3, 60}, {2, "ACO", 4, 25}, {3, "BETA", 3, 6}, {4, "ACME", 4, 5}, {5, "ACE", 3, 4}};
         for (const auto &p : produtos) {
             produto(p.codigo, p.marca, p.grupo, 1.0, 2.0);
             vendido(p.codigo, p.marca, 10 - p.codigo, 0, p.venda, p.venda);
@@ -53,7 +54,6 @@ QString codigos() {
     }
     return c.join(u' ');
 }
-
 
 // The curve of the fixture's rows as F9 builds it, in its window shown and active.
 Janela<Tfrmabc> curvaMostrada() {
