@@ -1,5 +1,5 @@
 // What the application set-up gives every window: the 8-point Liberation Sans, Qt's own texts in
-// Portuguese, and total edits wide enough for the widest text of the number rules.
+// Portuguese, total edits wide enough for the widest text of the number rules, and radio groups in columns.
 #include "app/conventions/appearance.h"
 #include "app/conventions/controls.h"
 #include "app/conventions/numberwidth.h"
@@ -7,6 +7,8 @@
 #include "janela.h"
 
 #include <QAction>
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,6 +45,24 @@ private slots:
 
     // A total declared narrower than the rules' widest text is widened to show it whole, in this font
     // and in a larger one; a count keeps its width.
+    // A radio group's items side by side, or in columns filled top to bottom.
+    void radioGroupColumns() {
+        QWidget w;
+        QButtonGroup *lado = nullptr, *colunas = nullptr;
+        conventions::radioGroup("lado", "Lado", {"A", "B", "C"}, 0, lado, &w);
+        conventions::radioGroup("colunas", "Colunas", {"A", "B", "C", "D", "E"}, 4, colunas, &w, 2);
+        for (QButtonGroup *g : {lado, colunas})
+            g->buttons().first()->parentWidget()->adjustSize();
+        auto pos = [](QButtonGroup *g, int id) { return g->button(id)->geometry().topLeft(); };
+        QCOMPARE(pos(lado, 2).y(), pos(lado, 0).y());
+        QVERIFY(pos(lado, 2).x() > pos(lado, 1).x());
+        QCOMPARE(pos(colunas, 2).x(), pos(colunas, 0).x()); // A B C down the first column
+        QVERIFY(pos(colunas, 2).y() > pos(colunas, 1).y());
+        QCOMPARE(pos(colunas, 3).y(), pos(colunas, 0).y()); // D E at the top of the second
+        QVERIFY(pos(colunas, 3).x() > pos(colunas, 0).x());
+        QCOMPARE(colunas->checkedId(), 4);
+    }
+
     void totalsShowTheWidestNumberWhole_data() {
         QTest::addColumn<int>("points");
         QTest::newRow("application font") << 0;
