@@ -5,6 +5,7 @@
 #include "reports/fiscal/ufrmresumomovprod.h"
 #include "reports/fiscal/ufrmvendacfop.h"
 #include "reports/products/ufrmabc.h"
+#include "reports/products/ufrmrelvendaprod.h"
 #include "reports/products/ufrmresumoprodvenda.h"
 #include "reports/purchases/ufrmcompras.h"
 #include "reports/purchases/ufrmprodcompras.h"
@@ -17,6 +18,7 @@
 
 void registraRelatorios() {
     registerReport(u'A', [](QWidget *parent) { return new Tfrmreceitas(parent); });
+    registerReport(u'B', [](QWidget *parent) { return new Tfrmrelvendaprod(parent); });
     registerReport(u'C', [](QWidget *parent) { return new Tfrmresumoprodvenda(parent); });
     // The ABC curve of C's rows, as its "F9 - Curva ABC" opens it.
     registerFollowUp(QStringLiteral("ABC"), u'C', [](ReportWindow &c) {

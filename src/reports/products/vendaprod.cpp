@@ -58,8 +58,13 @@ Somas soma(Tdm &dm) {
     const int linhas = q.recordCount();
     for (int i = 0; i < linhas; ++i) {
         const dataset::DataSet::RowScope linha(q, q.rowAt(i));
-        const saleitem::Linha item{qtde->asFloat(), valor->asFloat(), desconto->asFloat(), produtos->asFloat(),
-                                   arredondamento->asFloat(), custo->asFloat(), 0.0};
+        const saleitem::Linha item{qtde->asFloat(),
+                                   valor->asFloat(),
+                                   desconto->asFloat(),
+                                   produtos->asFloat(),
+                                   arredondamento->asFloat(),
+                                   custo->asFloat(),
+                                   0.0};
         // Money fields enter as their two-decimal texts read back; the cost with all its digits.
         const double q2 = valorexibido2(item.qtde), v2 = valorexibido2(item.valor),
                      d2 = valorexibido2(saleitem::descontoGeral(item)),
