@@ -87,6 +87,8 @@ Tfrmabc::Tfrmabc(const QString &dti, const QString &dtf, QWidget *parent)
     paginas_ = new QStackedWidget(this);
     paginas_->addWidget(dbgridabc);
     paginas_->addWidget(graficoabc);
+    // The focus given to the pages goes to the one shown (Esc in the brand field, activation).
+    paginas_->setFocusProxy(dbgridabc);
     page->addWidget(paginas_, 1);
 
     montaFiltros(page);
@@ -153,7 +155,7 @@ void Tfrmabc::montaBotoes(QVBoxLayout *page) {
 
 void Tfrmabc::ligaTeclas() {
     tabOrder({dbgridabc, edtclasse, edtcodigo_grupo, btaplicar, rgcurva, btcsv, btlistar, btvoltar});
-    installFilters(teclasMarca, {edtclasse}, {}, dbgridabc);
+    installFilters(teclasMarca, {edtclasse}, {}, paginas_);
     conventions::installDigitsOnly(edtcodigo_grupo, conventions::Backspace::Allowed);
     grupo_ = new conventions::CodeField(edtcodigo_grupo, edtlinha,
                                         {conventions::CodeKind::Group,
@@ -227,12 +229,14 @@ void Tfrmabc::linhasMudaram() {
 }
 
 void Tfrmabc::focaPagina() {
-    paginas_->currentWidget()->setFocus(Qt::OtherFocusReason);
+    paginas_->setFocus(Qt::OtherFocusReason);
 }
 
 void Tfrmabc::alternaGrafico() {
     const bool paraGrafico = !mostraGrafico();
-    paginas_->setCurrentWidget(paraGrafico ? static_cast<QWidget *>(graficoabc) : dbgridabc);
+    QWidget *pagina = paraGrafico ? static_cast<QWidget *>(graficoabc) : dbgridabc;
+    paginas_->setCurrentWidget(pagina);
+    paginas_->setFocusProxy(pagina);
     if (paraGrafico && !graficoAtual_)
         linhasMudaram();
     btpng->setEnabled(paraGrafico);

@@ -123,6 +123,9 @@ private slots:
 
         tecla(Qt::Key_F10);
         QCOMPARE(foco(), static_cast<QWidget *>(w->edtclasse));
+        tecla(Qt::Key_Escape); // back to the page shown
+        QCOMPARE(foco(), static_cast<QWidget *>(w->graficoabc));
+        tecla(Qt::Key_F10);
         digita(QStringLiteral("A\"'C"));
         QCOMPARE(w->edtclasse->text(), QStringLiteral("AC")); // quotes never reach it
         tecla(Qt::Key_Return);
