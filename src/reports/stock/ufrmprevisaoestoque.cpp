@@ -121,7 +121,8 @@ Tfrmprevisaoestoque::Tfrmprevisaoestoque(QWidget *parent) : ReportWindow(parent)
 void Tfrmprevisaoestoque::ligaTeclas() {
     tabOrder({edtdti, edtdtf, edtdescricao, edtclasse, edtlinha, edtqtde_dias_comprar, btok, dbgridprevisao,
               btlista, btvolta});
-    installFilters(teclas, {edtdescricao, edtclasse, edtlinha}, {edtdescricao, edtclasse, edtlinha});
+    installFilters(teclas, {edtdescricao, edtclasse, edtlinha},
+                   {edtdescricao, edtclasse, edtlinha, edtqtde_dias_comprar});
     // The days: digits only; Enter processes, Esc goes back, the arrows move along the tab order.
     conventions::KeyChain::of(edtqtde_dias_comprar).addAction([this](QKeyEvent &e) {
         switch (e.key()) {
