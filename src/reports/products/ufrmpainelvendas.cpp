@@ -1,4 +1,4 @@
-#include "painelvendas.h"
+#include "ufrmpainelvendas.h"
 
 #include "app/conventions/controls.h"
 

@@ -3,7 +3,7 @@
 // the receipts that are not cancelled, with the panel's totals of the nominal sale, the returns and the
 // difference; the listing and the export of the grid. The computation is vendaprod::VendaProd.
 
-#include "painelvendas.h"
+#include "ufrmpainelvendas.h"
 #include "vendaprod.h"
 
 #include "app/kit/reportwindow.h"

@@ -3,7 +3,7 @@
 // quantity kept, cost, sale, profit and margins, in one of ten orders; the panel of the period's totals,
 // the listing and the export of the grid. rmovprod keeps the rows for the ABC curve.
 
-#include "painelvendas.h"
+#include "ufrmpainelvendas.h"
 #include "resumoprodvenda.h"
 
 #include "app/kit/reportwindow.h"
