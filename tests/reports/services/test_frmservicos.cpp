@@ -14,6 +14,7 @@
 #include "app/dialogs/ualerta.h"
 #include "app/kit/registry.h"
 #include "base/clock.h"
+#include "base/mensagens.h"
 #include "cli/lote.h"
 #include "engine/grid/datagrid.h"
 #include "lookup/ufrmbuscacli.h"
@@ -203,8 +204,9 @@ private slots:
         QVERIFY(pdf.contains("Do período de 01/05/2024 a 31/05/2024"));
     }
 
-    // G: the widest period at opening; the client from the search dialog; the attendant typed, Backspace
-    // ignored there and Delete erasing; the end date from the calendar; Apply filters by all three.
+    // G: the widest period at opening; Enter in the code fields and the start date; the client from the
+    // search dialog; the attendant typed, Backspace ignored there and Delete erasing; the end date from the
+    // calendar; Apply filters by all three; Esc in the start date closes the window.
     void monitoramento() {
         Loja l;
         Janela<Tfrmmonitoramento> w;
@@ -212,6 +214,19 @@ private slots:
         QCOMPARE(w->edtdti->text(), QStringLiteral("01/01/1800"));
         QCOMPARE(w->edtdtf->text(), QStringLiteral("31/12/2099"));
         QCOMPARE(foco(), w->edtcodigo);
+        tecla(Qt::Key_Return); // empty: on to the attendant
+        QCOMPARE(foco(), w->edtvendedor);
+        w->edtcodigo->setFocus();
+        digita("99");
+        tecla(Qt::Key_Return);
+        QCOMPARE(alertas, QStringList{mensagens::cliente});
+        QVERIFY(w->edtcodigo->text().isEmpty());
+        QCOMPARE(w->focusWidget(), w->edtcodigo);
+        w->edtdti->setFocus();
+        tecla(Qt::Key_Return);
+        QCOMPARE(foco(), w->edtdtf);
+        tecla(Qt::Key_Up); // the end date has no keys of its own
+        QCOMPARE(foco(), w->edtdtf);
         QTest::keyClick(w->btaplicar, Qt::Key_Space);
         QCOMPARE(linhas(w->dbgrideventos).size(), 3); // event 3 has no attendance
 
@@ -254,7 +269,9 @@ private slots:
         QVERIFY2(listados.first().startsWith(QStringLiteral("2|31/05/2024 10:30:00|2|CLIENTE DOIS|")),
                  qPrintable(listados.first()));
         capture(w.get(), "frmmonitoramento");
-        QVERIFY(alertas.isEmpty());
+        QCOMPARE(alertas.size(), 1);
+        QTest::keyClick(w->edtdti, Qt::Key_Escape);
+        QVERIFY(w.liberada());
     }
 
     // `lote G` with the client and the attendant: the events' file and the listing.
