@@ -4,7 +4,6 @@
 #include "data/saleitem.h"
 #include "data/udm.h"
 #include "engine/sql/connection.h"
-#include "output/controlsoff.h"
 
 #include <algorithm>
 #include <optional>
@@ -213,9 +212,16 @@ Totais ResumoProdVenda::aplica(const Filtro &filtro, Progresso &progresso) {
         }
     }
     if (seguiu) {
-        const ControlsOff quieta(mov); // the grid is told once, when the rows are all there
-        mov.setIndexFieldNames(QString());
-        grava(mov, acumulo->porCodigo());
+        // The grid is told once, when the rows are all there.
+        mov.disableControls();
+        try {
+            mov.setIndexFieldNames(QString());
+            grava(mov, acumulo->porCodigo());
+        } catch (...) {
+            mov.enableControls();
+            throw;
+        }
+        mov.enableControls();
     }
     ordena(filtro.ordem);
     return vendaprod::totais(seguiu ? acumulo->somas() : vendaprod::Somas());
