@@ -31,6 +31,8 @@ const Alheia alheias[] = {
     {"cupom8", "", "TEXT", "", "TEXT"},
     {"pdv1", "INTEGER", "TEXT", "", ""},
     {"cliente", "TEXT", "", "", "TEXT"},
+    {"compra", "INTEGER", "", "", "TEXT"},
+    {"compra1", "", "", "", "INTEGER"},
 };
 
 std::string declaracaoAlheia(const Alheia &a) {
@@ -134,6 +136,22 @@ void preenche(sql::Connection &c) {
                   {numero, m.forma, QDate(2024, m.mes, m.dia), QTime(8 + numero, 15), m.entrada, m.saida,
                    m.status, 100 + numero});
     }
+    // Purchases written out of order: posted and unposted invoices of both kinds (one without a fiscal
+    // flag), two on one date; lines on one date, one of a deleted product, one whose invoice is missing.
+    for (const auto &[numero, dia, status, fiscal, tipo, produtos] :
+         {std::tuple{22, 6, "B", QVariant(true), 0, 80.004}, std::tuple{21, 6, "B", QVariant(), 1, 15.5},
+          std::tuple{23, 3, "A", QVariant(true), 0, 9.0}, std::tuple{20, 12, "B", QVariant(false), 1, 7.25}})
+        c.execute("INSERT INTO compra (numero, emissao, data, documento, status, codigo, lctofiscal, tipo, "
+                  "ICMS_VlProd, ICMS_VlNF) VALUES (?, ?, ?, ?, ?, 2, ?, ?, ?, ?)",
+                  {numero, QDate(2024, 5, dia), QDate(2024, 5, dia), QString::number(numero * 10), status,
+                   fiscal, tipo, produtos, produtos + 1});
+    for (const auto &[numero, item, codigo, dia, qtde, custo, custoreal] :
+         {std::tuple{22, 3, 7, 6, 100.0, 0.5, 0.55}, std::tuple{21, 2, 3, 6, 1.0, 30.0, 31.5},
+          std::tuple{22, 1, 3, 6, 2.0, 30.0, 30.0}, std::tuple{29, 4, 7, 9, 10.0, 0.5, 0.5},
+          std::tuple{20, 5, 7, 12, 3.0, 0.505, 0.6}})
+        c.execute("INSERT INTO compra1 (numero, item, codigo, data_compra, qtde, custo, custoreal, "
+                  "codigo_fornecedor) VALUES (?, ?, ?, ?, ?, ?, ?, 2)",
+                  {numero, item, codigo, QDate(2024, 5, dia), qtde, custo, custoreal});
     // Services written out of order: one of a cancelled receipt, one without a service order, two alike
     // but for their executor. Events: two attendances of one event, an attendance without a description,
     // an event without an attendance.
@@ -222,6 +240,16 @@ private slots:
             QCOMPARE(linhas.size(), 4); // the title and the three movements of the empty form
             QVERIFY2(linhas[1].startsWith(QLatin1String("102;03/05/2024;")), qPrintable(linhas.join(u'|')));
         }
+
+        // Posted purchases only, by emission then invoice; one summary row per product bought.
+        if (referencia.count("D/dbgridcompras.csv")) {
+            const QStringList linhas = QString::fromLatin1(referencia["D/dbgridcompras.csv"])
+                                           .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            QCOMPARE(linhas.size(), 4);
+            QVERIFY2(linhas[1].startsWith(QLatin1String("06/05/2024;210;")), qPrintable(linhas.join(u'|')));
+        }
+        if (referencia.count("E/DBGridrprod.csv"))
+            QCOMPARE(referencia["E/DBGridrprod.csv"].count("\r\n"), 3);
 
         struct Variante {
             const char *nome;
