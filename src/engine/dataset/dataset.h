@@ -244,6 +244,9 @@ private:
                             const QString &key) const {
         return lookupIndex_.find(*this, indexName, keyFields, key);
     }
+    long long findIntegerLookupRow(const QString &keyField, qint64 key) const {
+        return lookupIndex_.findInteger(*this, keyField, key);
+    }
     void masterScrolled();
     // Leaves the master, if any (it no longer tells this set its moves).
     void unlinkMaster();

@@ -76,22 +76,49 @@ long long Field::lookupRow() const {
     DataSet *src = lookup_.source;
     if (!src || !src->isActive() || !ds_.isActive())
         return -1;
+    // An empty key matches nothing, as a join would not.
+    for (const Field *k : keyFields())
+        if (k->isNull())
+            return -1;
+    // (A column of integers meeting a fraction becomes a float column: the kinds are checked every time.)
+    const Field *key = sourceFields().integerKey;
+    if (key && key->type() == sql::ColumnType::Integer &&
+        lookupKeys_.front()->type() == sql::ColumnType::Integer)
+        return src->findIntegerLookupRow(key->name(), lookupKeys_.front()->asInteger());
+    return src->findLookupRow(lookupIndexKey_, lookup_.sourceKeyFields, LookupIndex::keyText(lookupKeys_));
+}
+
+const std::vector<const Field *> &Field::keyFields() const {
     if (lookupKeys_.empty()) {
         std::vector<const Field *> keys;
         for (const QString &k : lookup_.keyFields)
             keys.push_back(&ds_.fieldByName(k));
         lookupKeys_ = std::move(keys);
     }
-    // An empty key matches nothing, as a join would not.
-    for (const Field *k : lookupKeys_)
-        if (k->isNull())
-            return -1;
-    return src->findLookupRow(lookupIndexKey_, lookup_.sourceKeyFields, LookupIndex::keyText(lookupKeys_));
+    return lookupKeys_;
+}
+
+const Field::SourceFields &Field::sourceFields() const {
+    const DataSet &src = *lookup_.source;
+    const Field *first = src.fieldCount() ? &src.field(0) : nullptr;
+    if (source_.generation == src.generation() && source_.fieldCount == src.fieldCount() &&
+        source_.first == first)
+        return source_;
+    source_ = {src.generation(), src.fieldCount(), first, nullptr, src.findField(lookup_.resultField)};
+    const auto integer = [](const Field *f) {
+        return f && f->kind() == FieldKind::Data && f->type() == sql::ColumnType::Integer;
+    };
+    if (keyFields().size() == 1 && lookup_.sourceKeyFields.size() == 1 && integer(lookupKeys_.front())) {
+        const Field *key = src.findField(lookup_.sourceKeyFields.front());
+        if (integer(key))
+            source_.integerKey = key;
+    }
+    return source_;
 }
 
 Field *Field::lookupResult() const {
     DataSet *src = lookup_.source;
-    return src && src->isActive() ? src->findField(lookup_.resultField) : nullptr;
+    return src && src->isActive() ? sourceFields().result : nullptr;
 }
 
 // Lookup fields read the source's field at the matching row; this runs `read` there, or gives `empty`.

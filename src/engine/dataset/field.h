@@ -89,6 +89,18 @@ private:
     // field object of a set is made anew together, so they never outlive each other).
     QString lookupIndexKey_;
     mutable std::vector<const Field *> lookupKeys_;
+    const std::vector<const Field *> &keyFields() const;
+    // The source's key and result fields, found once per opening of the source: the key when it and this
+    // set's one key field both hold integers (the lookup then goes by number), else null.
+    struct SourceFields {
+        quint64 generation = ~quint64(0);
+        int fieldCount = -1;
+        const Field *first = nullptr;
+        const Field *integerKey = nullptr;
+        Field *result = nullptr;
+    };
+    const SourceFields &sourceFields() const;
+    mutable SourceFields source_;
     CalcText calc_;
     DisplayRule rule_;
 };

@@ -2,6 +2,8 @@
 
 #include "dataset.h"
 
+#include <algorithm>
+
 namespace dataset {
 
 namespace {
@@ -86,6 +88,27 @@ long long LookupIndex::find(const DataSet &ds, const QString &name, const QStrin
         it = indexes_.insert(name, std::move(index));
     }
     return it->value(key, -1);
+}
+
+long long LookupIndex::findInteger(const DataSet &ds, const QString &keyField, qint64 key) const {
+    auto it = std::find_if(integerIndexes_.begin(), integerIndexes_.end(),
+                           [&keyField](const auto &index) { return index.first == keyField; });
+    if (it == integerIndexes_.end()) {
+        QHash<qint64, long long> index;
+        const size_t held = ds.isActive() ? ds.heldRows() : 0;
+        index.reserve(qsizetype(held));
+        const Field &k = ds.fieldByName(keyField);
+        for (size_t r = 0; r < held; ++r) {
+            if (!ds.holdsRow(r))
+                continue;
+            DataSet::RowScope scope(ds, r);
+            if (!k.isNull() && !index.contains(k.asInteger()))
+                index.insert(k.asInteger(), (long long)r);
+        }
+        integerIndexes_.emplace_back(keyField, std::move(index));
+        it = integerIndexes_.end() - 1;
+    }
+    return it->second.value(key, -1);
 }
 
 } // namespace dataset

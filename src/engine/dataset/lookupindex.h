@@ -29,10 +29,18 @@ public:
     // The first row `ds` holds whose key fields give `key`, or -1. `name` is nameOf(keyFields).
     long long find(const DataSet &ds, const QString &name, const QStringList &keyFields,
                    const QString &key) const;
-    void clear() { indexes_.clear(); }
+    // The same for one key field that holds integers on both sides (an item or product code): the number
+    // is the key, no key text is built. Lookups read one per row shown, so this is their common path.
+    long long findInteger(const DataSet &ds, const QString &keyField, qint64 key) const;
+    void clear() {
+        indexes_.clear();
+        integerIndexes_.clear();
+    }
 
 private:
     mutable QHash<QString, QHash<QString, long long>> indexes_;
+    // By key field; a set serves one or two such lookups, so the names are compared, not hashed.
+    mutable std::vector<std::pair<QString, QHash<qint64, long long>>> integerIndexes_;
 };
 
 } // namespace dataset

@@ -572,6 +572,30 @@ private slots:
         rows.post();
         QVERIFY(rows.fieldByName(QStringLiteral("v")).isNull());
 
+        // A code finds its row by value whether the source holds it as a number or as a text, and a row
+        // the source gains after a lookup is found at the next one.
+        for (const sql::ColumnType tipo : {sql::ColumnType::Integer, sql::ColumnType::Text}) {
+            MemTable fonte(QStringLiteral("codigos"),
+                           {{QStringLiteral("k"), tipo}, {QStringLiteral("v"), sql::ColumnType::Text}});
+            MemTable itens(QStringLiteral("itens"), {{QStringLiteral("k"), sql::ColumnType::Integer}});
+            itens.addLookupField(QStringLiteral("v"),
+                                 {{QStringLiteral("k")}, &fonte, {QStringLiteral("k")}, QStringLiteral("v")});
+            itens.open();
+            const auto linha = [&](int codigo, const char *nome) {
+                fonte.append();
+                Field &k = fonte.fieldByName(QStringLiteral("k"));
+                tipo == sql::ColumnType::Text ? k.setString(QString::number(codigo)) : k.setInteger(codigo);
+                fonte.fieldByName(QStringLiteral("v")).setString(QString::fromLatin1(nome));
+                fonte.post();
+                itens.append();
+                itens.fieldByName(QStringLiteral("k")).setInteger(codigo);
+                itens.post();
+                return itens.fieldByName(QStringLiteral("v")).asString();
+            };
+            QCOMPARE(linha(7, "sete"), QStringLiteral("sete"));
+            QCOMPARE(linha(8, "oito"), QStringLiteral("oito"));
+        }
+
         // Lookups read every row of a table source, whatever filter, order or record a search left on it
         // (a filter the table would have asked of the database included).
         {
