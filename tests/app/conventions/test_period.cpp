@@ -2,7 +2,13 @@
 #include "base/clock.h"
 #include "base/ufuncoes.h"
 #include "filterwindow.h"
+#include "app/conventions/dateedit.h"
 #include "app/conventions/focuscolours.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QToolButton>
 
 #include <QPointer>
 #include <QTest>
@@ -155,6 +161,40 @@ private slots:
         QCOMPARE(closings, 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(w.isNull());
+    }
+
+    // The calendar button: opened on today's date when the edit holds none, on the edit's date otherwise;
+    // Esc closes it and changes nothing; Enter puts the chosen day into the edit.
+    void calendarButton() {
+        QWidget w;
+        auto *edit = new conventions::DateEdit(&w);
+        QToolButton *button = conventions::calendarButton(edit, "btcalendario", &w);
+        auto *row = new QHBoxLayout(&w);
+        row->addWidget(edit);
+        row->addWidget(button);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto opened = [button] {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return qobject_cast<QCalendarWidget *>(QApplication::activePopupWidget());
+        };
+
+        QCalendarWidget *calendar = opened();
+        QVERIFY(calendar);
+        QCOMPARE(calendar->selectedDate(), QDate(2025, 6, 10));
+        QTest::keyClick(calendar->focusWidget(), Qt::Key_Escape);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(edit->displayText(), QString("  /  /    "));
+
+        edit->setText("15/03/2024");
+        calendar = opened();
+        QVERIFY(calendar);
+        QCOMPARE(calendar->selectedDate(), QDate(2024, 3, 15));
+        QTest::keyClick(calendar->focusWidget(), Qt::Key_Right);
+        QTest::keyClick(calendar->focusWidget(), Qt::Key_Return);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(edit->text(), QString("16/03/2024"));
+        QCOMPARE(QApplication::focusWidget(), edit);
     }
 };
 
