@@ -57,9 +57,13 @@ QString vlDescontoGeral(const Linha &l) {
     return formata2(descontoGeral(l));
 }
 
-QString valorLiquidoTotal(const Linha &l) {
+double liquidoTotal(const Linha &l) {
     const double n = l.valor - descontoUnitario(l);
-    return formata2(n * l.qtde - arredondamentoLinha(l, n));
+    return n * l.qtde - arredondamentoLinha(l, n);
+}
+
+QString valorLiquidoTotal(const Linha &l) {
+    return formata2(liquidoTotal(l));
 }
 
 QString valorLiquidoUnitario(const Linha &l) {

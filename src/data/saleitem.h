@@ -48,6 +48,8 @@ Partes partes(const Linha &l);
 // c × q + H, the number vl_desconto_geral shows.
 double descontoGeral(const Linha &l);
 QString vlDescontoGeral(const Linha &l);
+// N × q − H, the number valor_liquido_total shows.
+double liquidoTotal(const Linha &l);
 QString valorLiquidoTotal(const Linha &l);
 QString valorLiquidoUnitario(const Linha &l);
 QString saldoVenda(const Linha &l);

@@ -105,9 +105,8 @@ public:
         const double saldo = valorexibido2(l.qtde - l.qtdeDevolvida);
         if (!(saldo > 0))
             return;
-        const saleitem::Partes p = saleitem::partes(l);
-        const double descontoGeral = valorexibido2(p.descontoUnitario * l.qtde + p.arredondamentoLinha);
-        const double liquidoTotal = valorexibido2(p.liquidoUnitario * l.qtde - p.arredondamentoLinha);
+        const double descontoGeral = valorexibido2(saleitem::descontoGeral(l));
+        const double liquidoTotal = valorexibido2(saleitem::liquidoTotal(l));
         const double qtde = valorexibido2(l.qtde), valor = valorexibido2(l.valor),
                      devolvida = valorexibido2(l.qtdeDevolvida);
 
