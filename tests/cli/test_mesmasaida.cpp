@@ -116,6 +116,15 @@ void preenche(sql::Connection &c) {
             {numero, item, codigo, qtde, valor, desconto});
     c.executeScript("INSERT INTO cupom14 (numero, item, qtde_devolvida) VALUES (3, 42, 1);"
                     "INSERT INTO cupom14 (numero, item, qtde_devolvida) VALUES (1, 41, 10);");
+    // Stock records written out of key order: a count of three decimals, an attendant the register lacks,
+    // one after the month.
+    for (const auto &[numero, dia, mes, codigo, estoque, contagem, entrada, atendente] :
+         {std::tuple{33, 20, 5, 3, 10.0, 9.005, 0.0, 5}, std::tuple{31, 2, 5, 7, 1000.0, 998.0, 0.0, 6},
+          std::tuple{32, 2, 5, 7, 998.0, 0.0, 100.0, 99}, std::tuple{34, 2, 6, 3, 9.0, 9.0, 0.0, 5}})
+        c.execute(
+            "INSERT INTO estoque (numero, data, hora, codigo, estoque, contagem, entrada, saida, custo, venda, "
+            "atendente) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 1.5, 2.5, ?)",
+            {numero, QDate(2024, mes, dia), QTime(8, numero), codigo, estoque, contagem, entrada, atendente});
     struct Movimento {
         QVariant forma;
         int mes, dia;
@@ -187,18 +196,21 @@ Arquivos executaLotes(LojaDb &l) {
     const QString antes = QDir::currentPath();
     QDir::setCurrent(l.dir.path());
     Arquivos arquivos;
-    for (char c = 'A'; c <= 'Z'; ++c) {
-        if (!hasReport(QChar(c)))
-            continue;
-        const QString saida = l.dir.filePath(QStringLiteral("saida/") + QChar(c));
-        const int status = comandoLote({QString(QChar(c)), QStringLiteral("--saida"), saida});
+    QStringList nomes;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        if (hasReport(QChar(c)))
+            nomes << QString(QChar(c));
+    nomes << QStringLiteral("ABC"); // the curve C's F9 opens
+    for (const QString &nome : nomes) {
+        const QString saida = l.dir.filePath(QStringLiteral("saida/") + nome);
+        const int status = comandoLote({nome, QStringLiteral("--saida"), saida});
         if (status != 0)
-            qWarning("lote %c: status %d", c, status);
-        arquivos[QString(QChar(c)) + QStringLiteral("/status")] = QByteArray::number(status);
+            qWarning("lote %s: status %d", qPrintable(nome), status);
+        arquivos[nome + QStringLiteral("/status")] = QByteArray::number(status);
         for (QDirIterator it(saida, QDir::Files); it.hasNext();) {
             QFile f(it.next());
             if (f.open(QIODevice::ReadOnly))
-                arquivos[QString(QChar(c)) + u'/' + it.fileName()] = f.readAll();
+                arquivos[nome + u'/' + it.fileName()] = f.readAll();
         }
     }
     QDir::setCurrent(antes);
