@@ -82,9 +82,9 @@ report::Layout listagem(Tdm &dm, const Filtro &filtro, const Totais &t) {
         if (c.legenda)
             l.detail.label({c.esquerdaLegenda, topo, c.larguraLegenda, 3.5}, QString::fromUtf8(c.legenda),
                            rotulo8);
-        report::Element &e = l.detail.dataText(QString::fromLatin1(c.campo),
-                                               {c.esquerdaValor, topo, c.larguraValor, 3.5}, valor8,
-                                               c.alinhamento);
+        report::Element &e =
+            l.detail.dataText(QString::fromLatin1(c.campo), {c.esquerdaValor, topo, c.larguraValor, 3.5},
+                              valor8, c.alinhamento);
         e.elide = c.alinhamento == Align::Left; // a long name or key never runs into the next caption
     }
     l.detail.frame({0, l.detail.height - 0.5, largura, 0});
@@ -99,9 +99,8 @@ report::Layout listagem(Tdm &dm, const Filtro &filtro, const Totais &t) {
     }
     l.summary = std::move(resumo);
 
-    l.setCaption(QStringLiteral("data"),
-                 QStringLiteral("De ") + filtro.dti + QStringLiteral(" à ") + filtro.dtf +
-                     QStringLiteral("    Emitido em:"));
+    l.setCaption(QStringLiteral("data"), QStringLiteral("De ") + filtro.dti + QStringLiteral(" à ") +
+                                             filtro.dtf + QStringLiteral("    Emitido em:"));
     const std::pair<const char *, const QString *> legendas[] = {
         {"produtos", &t.produtos}, {"icmsst", &t.icmsst},       {"ipi", &t.ipi},    {"frete", &t.frete},
         {"seguro", &t.seguro},     {"descontos", &t.descontos}, {"total", &t.total}};

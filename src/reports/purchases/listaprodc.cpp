@@ -74,9 +74,9 @@ report::Layout monta(Tdm &dm, const char *nome, const char *titulo, const Coluna
 
     l.detail.height = 4.2;
     for (const Coluna &c : colunas) {
-        report::Element &e = l.detail.dataText(QString::fromLatin1(c.campo),
-                                               {c.esquerda + 0.4, 0.4, c.largura - 0.8, 3.4}, linha7,
-                                               c.alinhamento);
+        report::Element &e =
+            l.detail.dataText(QString::fromLatin1(c.campo), {c.esquerda + 0.4, 0.4, c.largura - 0.8, 3.4},
+                              linha7, c.alinhamento);
         e.elide = c.alinhamento == Align::Left; // a long description never runs into the next column
     }
 

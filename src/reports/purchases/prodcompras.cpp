@@ -39,11 +39,12 @@ Valores valores(const dataset::DataSet &ds) {
 } // namespace
 
 void preparaObjetos(Tdm &dm) {
-    dm.defineCalculo(QStringLiteral("qrprodcompras"), QStringLiteral("adicional"), [](const dataset::DataSet &ds) {
-        const dataset::Field &custo = ds.fieldByName(QStringLiteral("custo"));
-        const dataset::Field &custoreal = ds.fieldByName(QStringLiteral("custoreal"));
-        return formata2(custoreal.asFloat() - custo.asFloat()); // a null reads 0
-    });
+    dm.defineCalculo(QStringLiteral("qrprodcompras"), QStringLiteral("adicional"),
+                     [](const dataset::DataSet &ds) {
+                         const dataset::Field &custo = ds.fieldByName(QStringLiteral("custo"));
+                         const dataset::Field &custoreal = ds.fieldByName(QStringLiteral("custoreal"));
+                         return formata2(custoreal.asFloat() - custo.asFloat()); // a null reads 0
+                     });
 }
 
 Totais ProdCompras::aplica(const Filtro &filtro) {
@@ -104,24 +105,25 @@ void ProdCompras::resumo() {
         q.disableControls();
         for (q.first(); !q.eof(); q.next()) {
             const Valores v = valores(q);
-            fill.grava({q.fieldByName(QStringLiteral("codigo")).asInteger()}, [&](dataset::DataSet &t, bool novo) {
-                auto campo = [&t](const char *nome) -> dataset::Field & {
-                    return t.fieldByName(QString::fromLatin1(nome));
-                };
-                if (novo) {
-                    for (const char *texto : {"ref", "descricao", "un", "barra"})
-                        campo(texto).setString(q.fieldByName(QString::fromLatin1(texto)).displayText());
-                    campo("apagado").setBoolean(q.fieldByName(QStringLiteral("apagado")).asBoolean());
-                    campo("qtde").setFloat(v.q);
-                    campo("valor").setFloat(v.q * v.c);
-                    campo("custoreal").setFloat(v.q * v.r);
-                    return;
-                }
-                // The running sums stay rounded: each stored value is read back as shown.
-                campo("qtde").setFloat(exibido(campo("qtde")) + v.q);
-                campo("valor").setFloat(exibido(campo("valor")) + v.q * v.c);
-                campo("custoreal").setFloat(exibido(campo("custoreal")) + v.q * v.r);
-            });
+            fill.grava(
+                {q.fieldByName(QStringLiteral("codigo")).asInteger()}, [&](dataset::DataSet &t, bool novo) {
+                    auto campo = [&t](const char *nome) -> dataset::Field & {
+                        return t.fieldByName(QString::fromLatin1(nome));
+                    };
+                    if (novo) {
+                        for (const char *texto : {"ref", "descricao", "un", "barra"})
+                            campo(texto).setString(q.fieldByName(QString::fromLatin1(texto)).displayText());
+                        campo("apagado").setBoolean(q.fieldByName(QStringLiteral("apagado")).asBoolean());
+                        campo("qtde").setFloat(v.q);
+                        campo("valor").setFloat(v.q * v.c);
+                        campo("custoreal").setFloat(v.q * v.r);
+                        return;
+                    }
+                    // The running sums stay rounded: each stored value is read back as shown.
+                    campo("qtde").setFloat(exibido(campo("qtde")) + v.q);
+                    campo("valor").setFloat(exibido(campo("valor")) + v.q * v.c);
+                    campo("custoreal").setFloat(exibido(campo("custoreal")) + v.q * v.r);
+                });
         }
         q.first();
         q.enableControls();

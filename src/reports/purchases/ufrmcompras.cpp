@@ -96,8 +96,8 @@ void TFrmcompras::montaFiltros(QVBoxLayout *page) {
     edtnome = conventions::shownEdit("edtnome", this, 300);
     rgtributado = conventions::radioGroup(
         "rgtributado", QStringLiteral("Tipo de compra"),
-        {QStringLiteral("Normal"), QStringLiteral("Expressa"), QStringLiteral("Tudo")}, int(compras::Tipo::Tudo),
-        tipo_, this);
+        {QStringLiteral("Normal"), QStringLiteral("Expressa"), QStringLiteral("Tudo")},
+        int(compras::Tipo::Tudo), tipo_, this);
     btaplicar = applyButton();
     btaplicar->setMinimumWidth(100);
 
@@ -106,8 +106,8 @@ void TFrmcompras::montaFiltros(QVBoxLayout *page) {
     page->addLayout(linha);
     linha->addWidget(conventions::labelled(QStringLiteral("Dt.Inícial"), {edtdti}, this), 0, Qt::AlignBottom);
     linha->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf}, this), 0, Qt::AlignBottom);
-    linha->addWidget(conventions::labelled(QStringLiteral("Fornecedor / Emitente"), {edtcodigo, btbuscacli, edtnome},
-                                           this),
+    linha->addWidget(conventions::labelled(QStringLiteral("Fornecedor / Emitente"),
+                                           {edtcodigo, btbuscacli, edtnome}, this),
                      0, Qt::AlignBottom);
     linha->addWidget(rgtributado);
     linha->addWidget(btaplicar, 0, Qt::AlignBottom);

@@ -57,8 +57,8 @@ void linhaDeTotais(QGridLayout *grade, const std::vector<std::pair<const char *,
 } // namespace
 
 Tfrmprodcompras::Tfrmprodcompras(QWidget *parent) : ReportWindow(parent), prod_(*dm) {
-    conventions::fixedDialog(this, "frmprodcompras", QStringLiteral("Relação de produtos comprados"), {960, 610},
-                             true);
+    conventions::fixedDialog(this, "frmprodcompras", QStringLiteral("Relação de produtos comprados"),
+                             {960, 610}, true);
     prodcompras::preparaObjetos(*dm);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(8, 6, 8, 8);
@@ -82,8 +82,8 @@ Tfrmprodcompras::Tfrmprodcompras(QWidget *parent) : ReportWindow(parent), prod_(
         {conventions::CodeKind::Client, mensagens::cliente, [this] { apply(); }, teclasCodigo, {}});
     connect(btbuscaforn, &QToolButton::clicked, fornecedor, &conventions::CodeField::search);
 
-    declareTotals({edtcompra, edtcustos, edtcustosp, edtcustoreal, edtcomprar, edtcustosr, edtcustospr,
-                   edtcustorealr});
+    declareTotals(
+        {edtcompra, edtcustos, edtcustosp, edtcustoreal, edtcomprar, edtcustosr, edtcustospr, edtcustorealr});
     declareListing(analitica, [this] {
         reabreSistema();
         return prodcompras::listagem(*dm, filtro(), totaisMostrados());

@@ -23,16 +23,17 @@ struct LojaCompras : LojaDb {
     // A purchase invoice; only those of status "B" are posted. `produtos` is ICMS_VlProd, `nf` ICMS_VlNF.
     void compra(int numero, const QDate &emissao, const char *status, int fornecedor, QVariant lctofiscal,
                 double produtos, double nf, int tipo = 0) {
-        shop->execute("INSERT INTO compra (numero, emissao, data, documento, chave, status, codigo, lctofiscal, "
-                      "tipo, ICMS_VlProd, ICMS_VST, ICMS_VlIPI, ICMS_VlFrete, ICMS_VlSeguro, ICMS_VlDesconto, "
-                      "ICMS_VlOutros, ICMS_VlNF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 2, 3, 4, 5, 6, ?)",
-                      {numero, emissao, emissao.addDays(1), QStringLiteral("NF%1").arg(numero),
-                       QStringLiteral("3524%1").arg(numero, 40, 10, QLatin1Char('0')), status, fornecedor,
-                       lctofiscal, tipo, produtos, nf});
+        shop->execute(
+            "INSERT INTO compra (numero, emissao, data, documento, chave, status, codigo, lctofiscal, "
+            "tipo, ICMS_VlProd, ICMS_VST, ICMS_VlIPI, ICMS_VlFrete, ICMS_VlSeguro, ICMS_VlDesconto, "
+            "ICMS_VlOutros, ICMS_VlNF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 2, 3, 4, 5, 6, ?)",
+            {numero, emissao, emissao.addDays(1), QStringLiteral("NF%1").arg(numero),
+             QStringLiteral("3524%1").arg(numero, 40, 10, QLatin1Char('0')), status, fornecedor, lctofiscal,
+             tipo, produtos, nf});
     }
     // A product line of an invoice (the invoice record may be missing).
-    void item(int numero, int item, int produto, const QDate &data, double qtde, double custo, double custoreal,
-              int fornecedor = 7) {
+    void item(int numero, int item, int produto, const QDate &data, double qtde, double custo,
+              double custoreal, int fornecedor = 7) {
         shop->execute("INSERT INTO compra1 (numero, item, codigo, data_compra, qtde, custo, custoreal, "
                       "codigo_fornecedor) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                       {numero, item, produto, data, qtde, custo, custoreal, fornecedor});

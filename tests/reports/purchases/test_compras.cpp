@@ -43,11 +43,11 @@ struct Loja : LojaCompras {
         compra(1, maio.addDays(9), "B", 7, true, 100.0, 110.0);
         compra(2, maio.addDays(2), "B", 8, false, 10.006, 20.0);
         compra(3, maio.addDays(4), "B", 7, QVariant(), 50.0, 60.0); // no fiscal flag: "Expressa"
-        compra(4, maio.addDays(2), "A", 7, true, 999.0, 999.0);      // not posted
-        compra(5, maio.addDays(5), "", 8, false, 999.0, 999.0);      // not posted
-        compra(6, maio.addDays(-1), "B", 7, true, 999.0, 999.0);     // before the period
-        compra(7, maio.addDays(31), "B", 7, true, 999.0, 999.0);     // after it
-        compra(8, maio.addDays(30), "B", 8, true, 1.0, 2.0);         // the last day counts
+        compra(4, maio.addDays(2), "A", 7, true, 999.0, 999.0);     // not posted
+        compra(5, maio.addDays(5), "", 8, false, 999.0, 999.0);     // not posted
+        compra(6, maio.addDays(-1), "B", 7, true, 999.0, 999.0);    // before the period
+        compra(7, maio.addDays(31), "B", 7, true, 999.0, 999.0);    // after it
+        compra(8, maio.addDays(30), "B", 8, true, 1.0, 2.0);        // the last day counts
     }
 };
 
@@ -72,7 +72,8 @@ private slots:
                 return &d;
             };
             *linha("tudo") << "" << int(compras::Tipo::Tudo)
-                           << QStringList{"NF2 TINTAS LTDA", "NF3 CIMENTOS SA", "NF1 CIMENTOS SA", "NF8 TINTAS LTDA"}
+                           << QStringList{"NF2 TINTAS LTDA", "NF3 CIMENTOS SA", "NF1 CIMENTOS SA",
+                                          "NF8 TINTAS LTDA"}
                            << "161,01";
             *linha("normal") << "" << int(compras::Tipo::Normal)
                              << QStringList{"NF1 CIMENTOS SA", "NF8 TINTAS LTDA"} << "101,00";
@@ -80,8 +81,8 @@ private slots:
                                << QStringList{"NF2 TINTAS LTDA", "NF3 CIMENTOS SA"} << "60,01";
             *linha("fornecedor") << " 7 " << int(compras::Tipo::Tudo)
                                  << QStringList{"NF3 CIMENTOS SA", "NF1 CIMENTOS SA"} << "150,00";
-            *linha("fornecedor expressa") << "8" << int(compras::Tipo::Expressa)
-                                          << QStringList{"NF2 TINTAS LTDA"} << "10,01";
+            *linha("fornecedor expressa")
+                << "8" << int(compras::Tipo::Expressa) << QStringList{"NF2 TINTAS LTDA"} << "10,01";
             *linha("sem fornecedor") << "9" << int(compras::Tipo::Tudo) << QStringList{} << "0,00";
         }
     }
@@ -182,8 +183,10 @@ private slots:
             for (const report::Item &item : page.items)
                 QVERIFY(item.rect.bottom() <= 279.4 - 10 + 1e-6);
         // The company's captions keep clear of their values.
-        const std::pair<const char *, const char *> pares[] = {
-            {"Endereço", "Rua A, 10"}, {"Bairro", "Centro"}, {"Cidade", "Campinas"}, {"Fone(s)", "(19) 3232-0000"}};
+        const std::pair<const char *, const char *> pares[] = {{"Endereço", "Rua A, 10"},
+                                                               {"Bairro", "Centro"},
+                                                               {"Cidade", "Campinas"},
+                                                               {"Fone(s)", "(19) 3232-0000"}};
         for (const auto &[legenda, valor] : pares) {
             const report::Item *c = doc.findText(0, legenda), *v = doc.findText(0, valor);
             QVERIFY2(c && v, legenda);

@@ -190,12 +190,15 @@ private slots:
         QCOMPARE(l.lote({"D", "--de", "01/05/2024", "--ate", "31/05/2024", "--rgtributado", "Expressa"}),
                  QByteArray("0"));
         QCOMPARE(l.read("dbgridcompras.csv"),
-                 QByteArray("Dt. Emiss\xe3o;Nf.Nr.;C\xf3" "digo;Fornecedor / Emitente;Produtos R$;Total R$;\r\n"
+                 QByteArray("Dt. Emiss\xe3o;Nf.Nr.;C\xf3"
+                            "digo;Fornecedor / Emitente;Produtos R$;Total R$;\r\n"
                             "03/05/2024;NF2;8;TINTAS LTDA;         10,01;         20,00;\r\n"));
-        QCOMPARE(l.read("totais.csv"),
-                 QByteArray("edtprod;         10,01;\r\nedticmsst;          1,00;\r\nedtipi;          2,00;\r\n"
-                            "edtfrete;          3,00;\r\nedtseguro;          4,00;\r\nedtdesconto;          5,00;\r\n"
-                            "edttotal;         20,00;\r\n"));
+        QCOMPARE(
+            l.read("totais.csv"),
+            QByteArray(
+                "edtprod;         10,01;\r\nedticmsst;          1,00;\r\nedtipi;          2,00;\r\n"
+                "edtfrete;          3,00;\r\nedtseguro;          4,00;\r\nedtdesconto;          5,00;\r\n"
+                "edttotal;         20,00;\r\n"));
         const QString pdf = textoDoPdf(l.dir.filePath("saida/Tqrlistanf.pdf"));
         QVERIFY2(pdf.contains("De 01/05/2024 à 31/05/2024"), qPrintable(pdf.left(400)));
         QVERIFY(pdf.contains("TINTAS LTDA"));
@@ -204,21 +207,27 @@ private slots:
 
     void batchE() {
         Loja l;
-        QCOMPARE(l.lote({"E", "--de", "01/05/2024", "--ate", "31/05/2024", "--edtcodigo", "7"}), QByteArray("0"));
+        QCOMPARE(l.lote({"E", "--de", "01/05/2024", "--ate", "31/05/2024", "--edtcodigo", "7"}),
+                 QByteArray("0"));
         QCOMPARE(l.read("dbgridprod.csv"),
                  QByteArray("Data;Refer\xeancia;Cod.Barras;Descri\xe7\xe3o;UN;Qtde;Custo R$;Estoque;\r\n"
                             "10/05/2024;CIM50;7890000000011;CIMENTO 50KG;SC;          2,00;         12,50;"
                             "         40,00;\r\n"
                             "10/05/2024;ARG20;7890000000035;ARGAMASSA 20KG;SC;          1,00;          6,00;"
                             "          0,00;\r\n"));
-        QCOMPARE(l.read("DBGridrprod.csv"),
-                 QByteArray("Refer\xeancia;C\xf3" "d.Barras;Descri\xe7\xe3o;UN;Qtde;Custo nominal R$;Custo Final R$;\r\n"
-                            "ARG20;7890000000035;ARGAMASSA 20KG;SC;          1,00;          5,00;          6,00;\r\n"
-                            "CIM50;7890000000011;CIMENTO 50KG;SC;          2,00;         20,00;         25,00;\r\n"));
-        QCOMPARE(l.read("totais.csv"),
-                 QByteArray("edtcompra;         25,00;\r\nedtcustos;          6,00;\r\nedtcustosp;         24,00;\r\n"
-                            "edtcustoreal;         31,00;\r\nedtcomprar;         25,00;\r\nedtcustosr;          6,00;\r\n"
-                            "edtcustospr;         24,00;\r\nedtcustorealr;         31,00;\r\n"));
+        QCOMPARE(
+            l.read("DBGridrprod.csv"),
+            QByteArray(
+                "Refer\xeancia;C\xf3"
+                "d.Barras;Descri\xe7\xe3o;UN;Qtde;Custo nominal R$;Custo Final R$;\r\n"
+                "ARG20;7890000000035;ARGAMASSA 20KG;SC;          1,00;          5,00;          6,00;\r\n"
+                "CIM50;7890000000011;CIMENTO 50KG;SC;          2,00;         20,00;         25,00;\r\n"));
+        QCOMPARE(
+            l.read("totais.csv"),
+            QByteArray(
+                "edtcompra;         25,00;\r\nedtcustos;          6,00;\r\nedtcustosp;         24,00;\r\n"
+                "edtcustoreal;         31,00;\r\nedtcomprar;         25,00;\r\nedtcustosr;          6,00;\r\n"
+                "edtcustospr;         24,00;\r\nedtcustorealr;         31,00;\r\n"));
         QVERIFY(textoDoPdf(l.dir.filePath("saida/Tqrprodc.pdf")).contains("Relação de produtos comprados"));
         const QString resumo = textoDoPdf(l.dir.filePath("saida/Tqrprodcr.pdf"));
         QVERIFY2(resumo.contains("Resumo de produtos comprados"), qPrintable(resumo.left(400)));

@@ -88,15 +88,19 @@ private slots:
             };
             // 9 of additional costs over 205,05: 4,39 %.
             *linha("tudo") << int(prodcompras::Tipo::Tudo) << ""
-                           << QStringList{"03/05/2024 CIM50 2,00 12,50 2,50", "04/05/2024 TIN18 1,00 100,00 0,00",
-                                          "06/05/2024 CIM50 3,00 11,00 1,00", "06/05/2024 ARG20 1,00 6,00 1,00",
+                           << QStringList{"03/05/2024 CIM50 2,00 12,50 2,50",
+                                          "04/05/2024 TIN18 1,00 100,00 0,00",
+                                          "06/05/2024 CIM50 3,00 11,00 1,00",
+                                          "06/05/2024 ARG20 1,00 6,00 1,00",
                                           "08/05/2024 CIM50 5,00 10,01 0,00"}
                            << QStringList{"205,05", "9,00", "4,39", "214,05"};
             *linha("normal") << int(prodcompras::Tipo::Normal) << ""
-                             << QStringList{"03/05/2024 CIM50 2,00 12,50 2,50", "04/05/2024 TIN18 1,00 100,00 0,00"}
+                             << QStringList{"03/05/2024 CIM50 2,00 12,50 2,50",
+                                            "04/05/2024 TIN18 1,00 100,00 0,00"}
                              << QStringList{"120,00", "5,00", "4,17", "125,00"};
             *linha("expressa") << int(prodcompras::Tipo::Expressa) << ""
-                               << QStringList{"06/05/2024 CIM50 3,00 11,00 1,00", "06/05/2024 ARG20 1,00 6,00 1,00"}
+                               << QStringList{"06/05/2024 CIM50 3,00 11,00 1,00",
+                                              "06/05/2024 ARG20 1,00 6,00 1,00"}
                                << QStringList{"35,00", "4,00", "11,43", "39,00"};
             *linha("fornecedor") << int(prodcompras::Tipo::Tudo) << "8"
                                  << QStringList{"06/05/2024 ARG20 1,00 6,00 1,00"}
@@ -116,8 +120,7 @@ private slots:
         Loja l(engine);
         prodcompras::preparaObjetos(*l.dm);
         prodcompras::ProdCompras p(*l.dm);
-        const prodcompras::Totais t =
-            p.aplica({"01/05/2024", "31/05/2024", codigo, prodcompras::Tipo(tipo)});
+        const prodcompras::Totais t = p.aplica({"01/05/2024", "31/05/2024", codigo, prodcompras::Tipo(tipo)});
         QCOMPARE(linhas(*l.dm), esperadas);
         QCOMPARE(totais(t), somas);
         QCOMPARE(t.compra.size(), 14);
@@ -162,7 +165,8 @@ private slots:
         p.resumo();
         QVERIFY(l.dm->tblrc().isEmpty());
         p.aplica(doMes);
-        const QStringList esperado{"3 ARG20 1,00 5,00 6,00 1,00 True", "1 CIM50 10,00 100,05 108,05 8,00 False",
+        const QStringList esperado{"3 ARG20 1,00 5,00 6,00 1,00 True",
+                                   "1 CIM50 10,00 100,05 108,05 8,00 False",
                                    "2 TIN18 1,00 100,00 100,00 0,00 False"};
         p.resumo();
         QCOMPARE(resumo(*l.dm), esperado);
