@@ -154,6 +154,23 @@ private slots:
         }
     }
 
+    // No documents: one page with the title band and the zero totals.
+    void emptyListing() {
+        Loja l("sqlite");
+        compras::Compras c(*l.dm);
+        Progresso p;
+        const compras::Filtro vazio{"01/01/2020", "31/01/2020", "", compras::Tipo::Tudo};
+        const compras::Totais t = c.aplica(vazio, p);
+        l.dm->shopTable("tblsistema")->open();
+        const report::Document doc =
+            report::paginate(compras::listagem(*l.dm, vazio, t), QDateTime::currentDateTime());
+        QCOMPARE(doc.pageCount(), 1);
+        QVERIFY(doc.findText(0, "Listagem de compras"));
+        QVERIFY(doc.findText(0, "Total R$"));
+        QVERIFY(!doc.findText(0, "Nro."));
+        QVERIFY(doc.findText(0, blank14("0,00")));
+    }
+
     // Letter paper; the company and title band on the first page only, five lines per document, the
     // totals once at the end; the PDF's text holds them.
     void listing() {
