@@ -7,30 +7,15 @@
 
 namespace inventario {
 
-namespace {
-
 using dataset::Filter;
-
-// A code typed into a filter: a whole number, or refused with the field's message.
-qint64 codigo(const QString &texto, const QString &mensagem, const char *controle) {
-    bool ok = false;
-    const qint64 n = texto.trimmed().toLongLong(&ok);
-    if (!ok)
-        throw FiltroRecusado(mensagem, QString::fromLatin1(controle));
-    return n;
-}
-
-} // namespace
 
 Filter filtroDe(const Filtro &f) {
     // The codes are checked before the dates: a refused code changes nothing at all.
     std::vector<Filter> partes;
-    if (!f.atendente.isEmpty())
-        partes.push_back(Filter::equal(QStringLiteral("atendente"),
-                                       codigo(f.atendente, mensagens::atendente, "edtatendente")));
-    if (!f.produto.isEmpty()) {
-        partes.push_back(
-            Filter::equal(QStringLiteral("codigo"), codigo(f.produto, mensagens::cadastro, "edtref")));
+    if (const auto atendente = codigoFiltro(f.atendente, mensagens::atendente, "edtatendente"))
+        partes.push_back(Filter::equal(QStringLiteral("atendente"), *atendente));
+    if (const auto produto = codigoFiltro(f.produto, mensagens::cadastro, "edtref")) {
+        partes.push_back(Filter::equal(QStringLiteral("codigo"), *produto));
     } else {
         const std::pair<const char *, const QString *> prefixos[] = {
             {"descricao", &f.descricao}, {"marca", &f.classe}, {"linha", &f.linha}};
@@ -45,11 +30,11 @@ Filter filtroDe(const Filtro &f) {
 }
 
 void Inventario::aplica(const Filtro &filtro) {
-    Filter filtro_ = filtroDe(filtro);
+    Filter condicoes = filtroDe(filtro); // refused or thrown before the table changes
     dataset::Table &t = *dm_.shopTable(QStringLiteral("tblinventario"));
     t.close();
     t.setIndexName(QString());
-    t.setFilter(std::move(filtro_));
+    t.setFilter(std::move(condicoes));
     t.setFiltered(true);
     t.open();
 }
