@@ -170,6 +170,15 @@ private slots:
         QCOMPARE(w->edtcustospr->text(), w->edtcustosp->text());
         QCOMPARE(w->DBGridrprod->model()->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(),
                  QColor(Qt::red));
+        // F6 in each grid exports that grid.
+        setSaveAnswer([&](const QString &) { return l.dir.filePath("resumo"); });
+        w->DBGridrprod->setFocus();
+        tecla(Qt::Key_F6);
+        QFile resumo(l.dir.filePath("resumo.csv"));
+        QVERIFY(resumo.open(QIODevice::ReadOnly));
+        QCOMPARE(resumo.readAll().count("\r\n"), 3);
+        QCOMPARE(dialogos.alertas.last(),
+                 "0:Os dados foram exportados para " + l.dir.filePath("resumo") + ".csv");
         w->DBGridrprod->setFocus();
         tecla(Qt::Key_Escape);
         QCOMPARE(w->pgccompra->currentWidget(), w->TabSheet4);
@@ -180,6 +189,12 @@ private slots:
         QCOMPARE(coluna(w->DBGridrprod, 0), QStringList{"CIM50"});
         QCOMPARE(coluna(w->DBGridrprod, 4).first().trimmed(), QStringLiteral("3,00"));
         w->pgccompra->setCurrentWidget(w->TabSheet4);
+        setSaveAnswer([&](const QString &) { return l.dir.filePath("linhas"); });
+        w->dbgridprod->setFocus();
+        tecla(Qt::Key_F6);
+        QFile linhas(l.dir.filePath("linhas.csv"));
+        QVERIFY(linhas.open(QIODevice::ReadOnly));
+        QVERIFY(linhas.readAll().startsWith("Data;Refer\xeancia;"));
         w->dbgridprod->setFocus();
         tecla(Qt::Key_Escape);
         QVERIFY(w.liberada());
