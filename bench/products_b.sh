@@ -26,6 +26,8 @@ for i in 1 2 3; do
   echo "== lote B de 01/01/$ano a 31/12/$ano, carga $(cut -d' ' -f1-3 /proc/loadavg)"
   (cd "$work" && rm -rf loteB && t "$prog" lote B --de "01/01/$ano" --ate "31/12/$ano" --saida loteB \
     && wc -l < loteB/DBGridvendas.csv | sed 's/^/   linhas: /')
+  echo "== lote B --sem-csv (só a leitura, os totais e totais.csv)"
+  (cd "$work" && rm -rf loteB && t "$prog" lote B --de "01/01/$ano" --ate "31/12/$ano" --saida loteB --sem-csv >/dev/null)
   echo "== a consulta de B no programa C puro"
   t "$bare" "$shop" "$ano-01-01" "$ano-12-31" "$b" "$devolucoes"
 done
