@@ -11,25 +11,14 @@ namespace {
 
 using dataset::Filter;
 
-// The supplier code as a number; empty filters nothing; a text that is no code refuses the filter.
-std::optional<qlonglong> fornecedor(const QString &texto) {
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const qlonglong n = t.toLongLong(&ok, 10);
-    if (!ok)
-        throw FiltroRecusado(mensagens::cliente, QStringLiteral("edtcodigo"));
-    return n;
-}
-
+// The supplier code filters only when given; a text that is no code refuses the filter before anything runs.
 Filter filtroDaTabela(const Filtro &f, const QDate &inicio, const QDate &fim) {
     std::vector<Filter> partes{
         Filter::equal(QStringLiteral("status"), QStringLiteral("B")),
         Filter::compare(QStringLiteral("emissao"), Filter::Op::GreaterOrEqual, inicio),
         Filter::compare(QStringLiteral("emissao"), Filter::Op::LessOrEqual, fim),
     };
-    if (const auto codigo = fornecedor(f.codigo))
+    if (const auto codigo = codigoFiltro(f.codigo, mensagens::cliente, "edtcodigo"))
         partes.push_back(Filter::equal(QStringLiteral("codigo"), *codigo));
     if (f.tipo == Tipo::Normal)
         partes.push_back(Filter::isTrue(QStringLiteral("lctofiscal")));

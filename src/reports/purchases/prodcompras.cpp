@@ -11,17 +11,6 @@ namespace prodcompras {
 
 namespace {
 
-std::optional<qlonglong> fornecedor(const QString &texto) {
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const qlonglong n = t.toLongLong(&ok, 10);
-    if (!ok)
-        throw FiltroRecusado(mensagens::cliente, QStringLiteral("edtcodigo"));
-    return n;
-}
-
 // A number as its field shows it (two decimals), read back.
 double exibido(const dataset::Field &f) {
     return valortexto(f.displayText());
@@ -51,7 +40,7 @@ Totais ProdCompras::aplica(const Filtro &filtro) {
     Totais t;
     t.dti = datavalida(filtro.dti) ? filtro.dti : primeirodiames();
     t.dtf = datavalida(filtro.dtf) ? filtro.dtf : ultimodiames();
-    const auto codigo = fornecedor(filtro.codigo);
+    const auto codigo = codigoFiltro(filtro.codigo, mensagens::cliente, "edtcodigo");
 
     QString texto = QStringLiteral(
         "select compra1.codigo,compra1.qtde,compra1.custo,compra1.custoreal,compra1.data_compra,produtos.ref,"
