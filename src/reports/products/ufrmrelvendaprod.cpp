@@ -4,6 +4,7 @@
 
 #include "app/conventions/banner.h"
 #include "app/conventions/controls.h"
+#include "app/conventions/dateedit.h"
 #include "data/udm.h"
 #include "engine/grid/datagrid.h"
 #include "output/exportagrid.h"
@@ -110,6 +111,8 @@ vendaprod::Filtro Tfrmrelvendaprod::filtro() const {
 }
 
 void Tfrmrelvendaprod::aplica() {
+    // As leaving the dates does: untouched edits (the batch mode without a period) cover the current month.
+    conventions::repairPeriod(edtdti, edtdtf);
     dataset::Query &q = dm->qrlistavenda();
     // The grid is told once, when the rows are all there.
     q.disableControls();
