@@ -313,7 +313,7 @@ void DemoShop::sales() {
         const int serviceCount = withServices ? r.range(1, 2) : 0;
         struct ServiceLine {
             const Service *s;
-            double q, v, d, net;
+            double q, v, d, net; // d: the discount percentage, as the service lines store it
             int executor;
         };
         std::vector<ServiceLine> serviceLines;
@@ -321,8 +321,8 @@ void DemoShop::sales() {
             const Service &s = r.pick(services());
             ServiceLine sl{&s, double(r.range(1, 3)), s.price, 0, 0, r.pick(technicians)};
             if (r.chance(0.15))
-                sl.d = cents(sl.q * sl.v * 0.1);
-            sl.net = cents(sl.q * sl.v - sl.d);
+                sl.d = 10;
+            sl.net = cents(sl.q * sl.v * (100 - sl.d) / 100);
             servicos += sl.net;
             serviceLines.push_back(sl);
         }

@@ -414,6 +414,12 @@ private slots:
                        "i.numero = c.numero)) > 0.005 * (SELECT count(*) FROM cupom1 i WHERE i.numero = "
                        "c.numero) + 0.000001"),
                  int64_t(0));
+        // Service lines: the discount is a percentage of the line, as the service list reads it (some
+        // lines keep an empty discount, as real shops have).
+        QCOMPARE(count(db, "SELECT count(*) FROM cupom3 s WHERE s.desconto IS NOT NULL AND abs(s.vlliquido - "
+                           "s.qtde * s.valor * (1 - s.desconto / 100.0)) > 0.005"),
+                 int64_t(0));
+        QVERIFY(count(db, "SELECT count(*) FROM cupom3 s WHERE s.desconto = 10") > 0);
         // Payments add up to the formula.
         QCOMPARE(
             count(db, "SELECT count(*) FROM cupom c WHERE abs(" + formula +
