@@ -49,6 +49,16 @@ public:
     virtual int64_t intValue(int column) const = 0;
     virtual double floatValue(int column) const = 0;
     virtual std::string_view textValue(int column) const = 0;
+
+    // A number as the reports sum it: a null counts 0.
+    double floatOrZero(int column) const { return isNull(column) ? 0.0 : floatValue(column); }
+    // A text as the reports show it: a null is empty.
+    QString text(int column) const {
+        if (isNull(column))
+            return QString();
+        const std::string_view t = textValue(column);
+        return QString::fromUtf8(t.data(), qsizetype(t.size()));
+    }
 };
 
 // A statement prepared once and executed many times (bulk inserts).

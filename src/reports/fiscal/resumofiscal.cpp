@@ -53,13 +53,6 @@ void soma(std::optional<double> &campo, const sql::Cursor &cur, int coluna) {
         campo = exibido(campo) + cur.floatValue(coluna);
 }
 
-// A group's value as text, a null as empty.
-QString texto(const sql::Cursor &cur, int coluna) {
-    if (cur.isNull(coluna))
-        return QString();
-    const std::string_view t = cur.textValue(coluna);
-    return QString::fromUtf8(t.data(), qsizetype(t.size()));
-}
 
 void consumidor(sql::Connection &c, const QDate &i, const QDate &f, Linhas &linhas) {
     auto cur = c.query(
@@ -69,7 +62,7 @@ void consumidor(sql::Connection &c, const QDate &i, const QDate &f, Linhas &linh
         "group by nfce1.cfop, nfce1.cst_csosn order by nfce1.cfop nulls first, nfce1.cst_csosn nulls first",
         {i, f});
     while (cur->next()) {
-        const QString cfop = texto(*cur, 1), cst = texto(*cur, 2);
+        const QString cfop = cur->text(1), cst = cur->text(2);
         if (cfop.isEmpty() || cst.isEmpty())
             continue;
         bool achou = false;
@@ -99,8 +92,8 @@ void notas(sql::Connection &c, const QDate &i, const QDate &f, bool entrada, con
                     "order by anfe1.cfop nulls first, anfe1.st nulls first, cliente.uf nulls first",
                 {i, f});
     while (cur->next()) {
-        const QString uf = texto(*cur, 3), st = texto(*cur, 1);
-        const QString cfop = (uf == ufEmpresa ? QStringLiteral("5") : QStringLiteral("6")) + texto(*cur, 0);
+        const QString uf = cur->text(3), st = cur->text(1);
+        const QString cfop = (uf == ufEmpresa ? QStringLiteral("5") : QStringLiteral("6")) + cur->text(0);
         if (st.isEmpty())
             continue;
         bool achou = false;

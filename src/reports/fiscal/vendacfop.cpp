@@ -27,9 +27,6 @@ std::string_view texto(const sql::Cursor &c, int coluna) {
 QString qtexto(std::string_view t) {
     return QString::fromUtf8(t.data(), qsizetype(t.size()));
 }
-double numero(const sql::Cursor &c, int coluna) {
-    return c.isNull(coluna) ? 0.0 : c.floatValue(coluna);
-}
 
 struct Linha {
     QString ref, barra, descricao, un;
@@ -55,7 +52,7 @@ struct HashChave {
 class Acumulo {
 public:
     void soma(const sql::Cursor &item, char prefixo) {
-        const double qtde = numero(item, Qtde), valor = numero(item, Valor); // a null counts 0
+        const double qtde = item.floatOrZero(Qtde), valor = item.floatOrZero(Valor); // a null counts 0
         chave_.codigo = item.isNull(Codigo) ? 0 : item.intValue(Codigo);
         chave_.prefixo = prefixo;
         chave_.cfop.assign(texto(item, Cfop));

@@ -33,12 +33,6 @@ struct Cadastro {
     std::optional<double> custo, venda;
 };
 
-QString texto(const sql::Cursor &c, int coluna) {
-    if (c.isNull(coluna))
-        return QString();
-    const std::string_view t = c.textValue(coluna);
-    return QString::fromUtf8(t.data(), qsizetype(t.size()));
-}
 std::optional<double> numero(const sql::Cursor &c, int coluna) {
     return c.isNull(coluna) ? std::nullopt : std::optional<double>(c.floatValue(coluna));
 }
@@ -75,7 +69,7 @@ QHash<qint64, Cadastro> cadastros(Tdm &dm) {
     auto p = db.query("select codigo,barra,\"similar\",codigo_grupo,linha,custo,venda from produtos "
                       "where codigo is not null");
     while (p->next())
-        c.insert(p->intValue(0), {texto(*p, 1), texto(*p, 2), texto(*p, 4),
+        c.insert(p->intValue(0), {p->text(1), p->text(2), p->text(4),
                                   p->isNull(3) ? std::nullopt : std::optional<qint64>(p->intValue(3)),
                                   numero(*p, 5), numero(*p, 6)});
     return c;

@@ -1,6 +1,7 @@
 #include "resumoprodvenda.h"
 
 #include "base/ufuncoes.h"
+#include "data/devolucoes.h"
 #include "data/saleitem.h"
 #include "data/udm.h"
 #include "engine/sql/connection.h"
@@ -51,27 +52,7 @@ std::string consulta(std::string_view inicio) {
     return sql;
 }
 
-double numero(const sql::Cursor &c, int coluna) {
-    return c.isNull(coluna) ? 0.0 : c.floatValue(coluna);
-}
-QString texto(const sql::Cursor &c, int coluna) {
-    if (c.isNull(coluna))
-        return QString();
-    const std::string_view t = c.textValue(coluna);
-    return QString::fromUtf8(t.data(), qsizetype(t.size()));
-}
 
-// The quantity returned of each item: the first row of cupom14 that names it, in the order of writing
-// (as a lookup finds it). Returns are few beside the items; they are read once, before the items.
-std::unordered_map<int64_t, double> devolucoes(sql::Connection &c) {
-    std::unordered_map<int64_t, double> qtde;
-    auto cur = c.query(c.dialect() == sql::Dialect::SQLite
-                           ? "select item, qtde_devolvida from cupom14 where item is not null order by rowid"
-                           : "select item, qtde_devolvida from cupom14 where item is not null order by ctid");
-    while (cur->next())
-        qtde.try_emplace(cur->intValue(0), numero(*cur, 1));
-    return qtde;
-}
 
 // A product's row of rmovprod as it is summed.
 struct Produto {
@@ -90,12 +71,12 @@ public:
     // decimals, as the table shows them.
     void soma(const sql::Cursor &item) {
         saleitem::Linha l;
-        l.qtde = numero(item, Qtde);
-        l.valor = numero(item, Valor);
-        l.desconto = numero(item, Desconto);
-        l.produtos = numero(item, Produtos);
-        l.arredondamento = numero(item, Arredondamento);
-        l.custo = numero(item, Custo);
+        l.qtde = item.floatOrZero(Qtde);
+        l.valor = item.floatOrZero(Valor);
+        l.desconto = item.floatOrZero(Desconto);
+        l.produtos = item.floatOrZero(Produtos);
+        l.arredondamento = item.floatOrZero(Arredondamento);
+        l.custo = item.floatOrZero(Custo);
         if (!item.isNull(Item)) {
             const auto d = devolvidas_.find(item.intValue(Item));
             if (d != devolvidas_.end())
@@ -124,12 +105,12 @@ public:
         auto [it, novo] = produtos_.try_emplace(codigo);
         Produto &r = it->second;
         if (novo) {
-            r.ref = texto(item, Ref);
-            r.descricao = texto(item, Descricao);
-            r.un = texto(item, Un);
-            r.classe = texto(item, Marca);
-            r.linha = texto(item, Linha_);
-            r.estoque = valorexibido2(numero(item, Estoque));
+            r.ref = item.text(Ref);
+            r.descricao = item.text(Descricao);
+            r.un = item.text(Un);
+            r.classe = item.text(Marca);
+            r.linha = item.text(Linha_);
+            r.estoque = valorexibido2(item.floatOrZero(Estoque));
             if (!item.isNull(Apagado))
                 r.apagado = item.intValue(Apagado) != 0;
         }
@@ -199,7 +180,7 @@ Totais ResumoProdVenda::aplica(const Filtro &filtro, Progresso &progresso) {
     {
         sql::Connection &c = dm_.dbdados().connection();
         sql::ReadSnapshot snapshot(c);
-        acumulo.emplace(devolucoes(c));
+        acumulo.emplace(qtdeDevolvidaPorItem(c));
         auto conta = c.query(consulta("select count(*)"), datas);
         progresso.inicio(conta->next() ? int(conta->intValue(0)) : 0);
         conta.reset();

@@ -54,15 +54,6 @@ constexpr const char *vendedoresDosItens =
     "select cupom15.item,cupom15.codigo_vendedor from cupom15,cupom1,cupom where cupom1.item=cupom15.item "
     "and cupom.numero=cupom1.numero and cupom.data>=? and cupom.data<=?";
 
-double numero(const sql::Cursor &c, int coluna) {
-    return c.isNull(coluna) ? 0.0 : c.floatValue(coluna);
-}
-QString texto(const sql::Cursor &c, int coluna) {
-    if (c.isNull(coluna))
-        return QString();
-    const std::string_view t = c.textValue(coluna);
-    return QString::fromUtf8(t.data(), qsizetype(t.size()));
-}
 
 // A running total as the scratch tables keep it: what it shows, read back, plus the new term.
 void acumula(double &total, double termo) {
@@ -98,11 +89,11 @@ struct Valores {
 
 Valores valoresDoItem(const sql::Cursor &c, double qtdeDevolvida) {
     saleitem::Linha l;
-    l.qtde = numero(c, Qtde);
-    l.valor = numero(c, Valor);
-    l.desconto = numero(c, Desconto);
-    l.produtos = numero(c, Produtos);
-    l.arredondamento = numero(c, Arredondamento);
+    l.qtde = c.floatOrZero(Qtde);
+    l.valor = c.floatOrZero(Valor);
+    l.desconto = c.floatOrZero(Desconto);
+    l.produtos = c.floatOrZero(Produtos);
+    l.arredondamento = c.floatOrZero(Arredondamento);
     const saleitem::Partes p = saleitem::partes(l);
     return {valorexibido2(l.qtde),
             valorexibido2(qtdeDevolvida),
@@ -139,11 +130,11 @@ public:
         if (novo) {
             p.vendedor = creditado;
             p.produto = produto;
-            p.ref = texto(c, Ref);
-            p.descricao = texto(c, Descricao);
-            p.un = texto(c, Un);
-            p.marca = texto(c, Marca);
-            p.linha = texto(c, Linha);
+            p.ref = c.text(Ref);
+            p.descricao = c.text(Descricao);
+            p.un = c.text(Un);
+            p.marca = c.text(Marca);
+            p.linha = c.text(Linha);
             p.apagado = !c.isNull(Apagado) && c.intValue(Apagado) != 0;
         }
         acumula(p.qtdeVenda, v.qtde - v.devolvida);
@@ -184,14 +175,14 @@ private:
                       Percentuais &percentuais) const {
         switch (regra_) {
         case Regra::Resultado:
-            return percentuais.resultado(vendedor, produto, numero(c, ComissaoProduto));
+            return percentuais.resultado(vendedor, produto, c.floatOrZero(ComissaoProduto));
         case Regra::Vendedor:
             return percentuais.vendedor(vendedor);
         case Regra::Produto:
             break;
         }
         // The product's percentage as the sold-items query shows it: two decimals.
-        return valorexibido2(numero(c, ComissaoProduto));
+        return valorexibido2(c.floatOrZero(ComissaoProduto));
     }
 
     Regra regra_;

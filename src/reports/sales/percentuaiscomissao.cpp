@@ -13,22 +13,19 @@ double percentualResultado(double especifico, double produto, double vendedor) {
 }
 
 namespace {
-double numero(const sql::Cursor &c, int coluna) {
-    return c.isNull(coluna) ? 0.0 : c.floatValue(coluna);
-}
 } // namespace
 
 Percentuais::Percentuais(sql::Connection &c) {
     // The percentages have no display rule: they count with all their digits.
     auto f = c.query("select codigo, comissao from funcion where codigo is not null");
     while (f->next())
-        vendedores_.insert(f->intValue(0), numero(*f, 1));
+        vendedores_.insert(f->intValue(0), f->floatOrZero(1));
     auto e = c.query("select codigo_funcion, codigo_produto, percentual_comissao from funcion1 "
                      "where codigo_funcion is not null and codigo_produto is not null");
     while (e->next()) {
         const Par par{e->intValue(0), e->intValue(1)};
         if (!especificos_.contains(par))
-            especificos_.insert(par, numero(*e, 2));
+            especificos_.insert(par, e->floatOrZero(2));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "previsao.h"
 
 #include "base/ufuncoes.h"
+#include "data/devolucoes.h"
 #include "data/udm.h"
 #include "data/udms.h"
 #include "engine/dataset/filter.h"
@@ -71,15 +72,6 @@ const char *const selecao =
 // Sale order: the first line of a product gives its first sale date, the last one its last.
 const char *const ordem = " order by cupom.data,cupom.hora nulls first,cupom.numero,cupom1.item";
 
-double numero(const sql::Cursor &c, int coluna) {
-    return c.isNull(coluna) ? 0.0 : c.floatValue(coluna);
-}
-QString texto(const sql::Cursor &c, int coluna) {
-    if (c.isNull(coluna))
-        return QString();
-    const std::string_view t = c.textValue(coluna);
-    return QString::fromUtf8(t.data(), qsizetype(t.size()));
-}
 
 // "YYYY-MM-DD" as a day number; 0 for a text that is no real date (another program wrote it).
 qint64 diaDe(std::string_view t) {
@@ -125,16 +117,6 @@ struct Produto {
     }
 };
 
-// The returned quantity of each sold item: the first row of `cupom14` written for it, as its lookup reads.
-std::unordered_map<qint64, double> devolucoes(sql::Connection &c) {
-    std::unordered_map<qint64, double> d;
-    auto cur =
-        c.query(std::string("select item,qtde_devolvida from cupom14 where item is not null order by ") +
-                (c.dialect() == sql::Dialect::SQLite ? "rowid" : "ctid"));
-    while (cur->next())
-        d.try_emplace(cur->intValue(0), numero(*cur, 1));
-    return d;
-}
 
 // The prefix pieces as bound LIKE patterns with their wildcards escaped: what is typed is only data.
 std::string prefixos(const Filtro &f, sql::Params &params) {
@@ -204,7 +186,7 @@ Totais Previsao::aplica(const Filtro &filtro, Progresso &progresso) {
     {
         sql::Connection &c = dm_.dbdados().connection();
         sql::ReadSnapshot snapshot(c);
-        const auto devolvido = devolucoes(c);
+        const auto devolvido = qtdeDevolvidaPorItem(c);
         auto linha = c.query(sqlTexto, params);
         progresso.inicio(int(std::max<qint64>(0, ultimo - primeiro + 1)));
         std::string dataGuardada;
@@ -224,21 +206,21 @@ Totais Previsao::aplica(const Filtro &filtro, Progresso &progresso) {
             auto [it, novo] = indice.try_emplace(codigo, produtos.size());
             if (novo) {
                 Produto p;
-                p.ref = texto(*linha, Ref);
-                p.barra = texto(*linha, Barra);
-                p.descricao = texto(*linha, Descricao);
-                p.un = texto(*linha, Un);
-                p.marca = texto(*linha, Marca);
-                p.grupo = texto(*linha, Linha);
-                p.estoque = valorexibido2(numero(*linha, Estoque));
+                p.ref = linha->text(Ref);
+                p.barra = linha->text(Barra);
+                p.descricao = linha->text(Descricao);
+                p.un = linha->text(Un);
+                p.marca = linha->text(Marca);
+                p.grupo = linha->text(Linha);
+                p.estoque = valorexibido2(linha->floatOrZero(Estoque));
                 p.apagado = !linha->isNull(Apagado) && linha->intValue(Apagado) != 0;
                 p.dti = dia;
                 produtos.emplace_back(codigo, std::move(p));
             }
             const auto dev = devolvido.find(linha->intValue(Item));
-            const double q = numero(*linha, Qtde) - (dev == devolvido.end() ? 0.0 : dev->second);
-            produtos[it->second].second.soma(dia, valorexibido2(q), valorexibido2(q * numero(*linha, Custo)),
-                                             valorexibido2(numero(*linha, Venda)), ultimo, d);
+            const double q = linha->floatOrZero(Qtde) - (dev == devolvido.end() ? 0.0 : dev->second);
+            produtos[it->second].second.soma(dia, valorexibido2(q), valorexibido2(q * linha->floatOrZero(Custo)),
+                                             valorexibido2(linha->floatOrZero(Venda)), ultimo, d);
         }
     }
     tbl.disableControls();

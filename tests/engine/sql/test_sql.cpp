@@ -38,8 +38,12 @@ bool isPostgres(const Connection &c) {
     return c.dialect() == sql::Dialect::PostgreSQL;
 }
 
-constexpr const char *Series =
-    "WITH RECURSIVE s(g) AS (SELECT 1 UNION ALL SELECT g + 1 FROM s WHERE g < 200000) ";
+// A query over the numbers 1 to 200 000.
+std::string overSeries(const char *select) {
+    std::string sql = "WITH RECURSIVE s(g) AS (SELECT 1 UNION ALL SELECT g + 1 FROM s WHERE g < 200000) ";
+    sql.append(select);
+    return sql;
+}
 
 } // namespace
 
@@ -362,7 +366,7 @@ private slots:
     void largeResultStreams() {
         auto db = testdb::fromRow();
         auto c = db->open();
-        auto cur = c->query(std::string(Series) + "SELECT g, g * 0.5 AS metade FROM s");
+        auto cur = c->query(overSeries("SELECT g, g * 0.5 AS metade FROM s"));
         int64_t rows = 0, sum = 0;
         double halves = 0;
         while (cur->next()) {
@@ -385,7 +389,7 @@ private slots:
             std::optional<sql::ReadSnapshot> snapshot;
             if (inSnapshot)
                 snapshot.emplace(*c);
-            auto cur = c->query(std::string(Series) + "SELECT g FROM s");
+            auto cur = c->query(overSeries("SELECT g FROM s"));
             for (int row = 1; row <= 10; ++row) {
                 QVERIFY(cur->next());
                 QCOMPARE(cur->intValue(0), row);
