@@ -18,6 +18,14 @@ FontSpec arial(double points, bool bold) {
     return FontSpec{QStringLiteral("Arial"), points, bold};
 }
 
+report::Element &columnValue(Band &detail, const char *field, double left, double width, const FontSpec &font,
+                             Align align, double inset) {
+    report::Element &e =
+        detail.dataText(QString::fromLatin1(field), {left + inset, 0.4, width - 2 * inset, 3.4}, font, align);
+    e.elide = align == Align::Left;
+    return e;
+}
+
 namespace {
 
 constexpr double mmPerPoint = 25.4 / 72;

@@ -50,6 +50,12 @@ report::FontSpec arial(double points, bool bold = false);
 // and the summary band.
 report::Layout build(const Frame &frame, dataset::DataSet &sistema, dataset::DataSet *rows);
 
+// A row's value under its column in the detail band: 0.4 mm below the line's top, 3.4 mm high, `inset`
+// mm in from each side of the column. A left-aligned text is cut at the column's edge, so a long name
+// never runs into the next column; a number (right-aligned or centred) is never cut.
+report::Element &columnValue(report::Band &detail, const char *field, double left, double width,
+                             const report::FontSpec &font, report::Align align, double inset = 0);
+
 // Loads "logo.bmp" of the directory into the layout's picture `logo` when the file is there and
 // readable; otherwise the logo box prints empty. True when loaded.
 bool loadLogo(report::Layout &layout, const QString &directory);

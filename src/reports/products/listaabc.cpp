@@ -47,13 +47,8 @@ report::Layout listagem(Tdm &dm, const QString &dti, const QString &dtf) {
     report::Layout l = pageframe::build(frame, sistema, &dm.tblmovabc());
 
     l.detail.height = 4.2;
-    for (const Coluna &c : colunas) {
-        report::Element &e =
-            l.detail.dataText(QString::fromLatin1(c.campo), {c.esquerda, 0.4, c.largura, 3.4},
-                              pageframe::arial(7), c.alinhamento);
-        // A long description or brand must not run into the next column; a number is never cut.
-        e.elide = c.alinhamento == Align::Left;
-    }
+    for (const Coluna &c : colunas)
+        pageframe::columnValue(l.detail, c.campo, c.esquerda, c.largura, pageframe::arial(7), c.alinhamento);
     l.setCaption(QStringLiteral("periodo"),
                  QStringLiteral("Do período de ") + dti + QStringLiteral(" a ") + dtf);
     return l;

@@ -63,12 +63,8 @@ report::Layout listagem(Tdm &dm, const Filtro &filtro, const Totais &totais) {
 
     const report::FontSpec linha7 = pageframe::arial(7);
     l.detail.height = 4.2;
-    for (const Coluna &c : colunas) {
-        report::Element &e = l.detail.dataText(QString::fromLatin1(c.campo),
-                                               {c.esquerda, 0.4, c.largura, 3.4}, linha7, c.alinhamento);
-        // A long text must not run into the next column; a number is never cut.
-        e.elide = c.alinhamento == Align::Left;
-    }
+    for (const Coluna &c : colunas)
+        pageframe::columnValue(l.detail, c.campo, c.esquerda, c.largura, linha7, c.alinhamento);
     l.summary = totaisvenda::resumo(l.page.bandWidth());
 
     l.setCaption(QStringLiteral("periodo"),

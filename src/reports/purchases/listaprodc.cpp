@@ -73,12 +73,8 @@ report::Layout monta(Tdm &dm, const char *nome, const char *titulo, const Coluna
     report::Layout l = pageframe::build(frame, *dm.shopTable(QStringLiteral("tblsistema")), &linhas);
 
     l.detail.height = 4.2;
-    for (const Coluna &c : colunas) {
-        report::Element &e =
-            l.detail.dataText(QString::fromLatin1(c.campo), {c.esquerda + 0.4, 0.4, c.largura - 0.8, 3.4},
-                              linha7, c.alinhamento);
-        e.elide = c.alinhamento == Align::Left; // a long description never runs into the next column
-    }
+    for (const Coluna &c : colunas)
+        pageframe::columnValue(l.detail, c.campo, c.esquerda, c.largura, linha7, c.alinhamento, 0.4);
 
     report::Band resumo;
     resumo.height = 12.5;

@@ -57,12 +57,8 @@ report::Layout listagem(Tdm &dm, const Filtro &filtro, const Totais &t) {
 
     const report::FontSpec linha7 = pageframe::arial(7), negrito10 = pageframe::arial(10, true);
     l.detail.height = 4.2;
-    for (const Coluna &c : colunas) {
-        report::Element &e =
-            l.detail.dataText(QString::fromLatin1(c.campo), {c.esquerda + 0.3, 0.4, c.largura - 0.6, 3.4},
-                              linha7, c.alinhamento);
-        e.elide = c.alinhamento == Align::Left; // a long description never runs into the numbers
-    }
+    for (const Coluna &c : colunas)
+        pageframe::columnValue(l.detail, c.campo, c.esquerda, c.largura, linha7, c.alinhamento, 0.3);
 
     report::Band resumo;
     resumo.height = 17.5;

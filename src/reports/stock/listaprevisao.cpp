@@ -64,13 +64,8 @@ report::Layout listagem(Tdm &dm, Tdms &dms, const Filtro &filtro) {
         pageframe::build(frame, *dm.shopTable(QStringLiteral("tblsistema")), &dms.tblprevisao());
 
     l.detail.height = 4.2;
-    for (const Coluna &c : colunas) {
-        report::Element &e =
-            l.detail.dataText(QString::fromLatin1(c.campo), {c.esquerda + 0.4, 0.4, c.largura - 0.8, 3.4},
-                              linha7, c.alinhamento);
-        // A long text must not run over the next column; a number or a date is never cut.
-        e.elide = c.alinhamento == Align::Left;
-    }
+    for (const Coluna &c : colunas)
+        pageframe::columnValue(l.detail, c.campo, c.esquerda, c.largura, linha7, c.alinhamento, 0.4);
 
     l.setCaption(QStringLiteral("periodo"),
                  QStringLiteral("Do período de ") + filtro.dti + QStringLiteral(" a ") + filtro.dtf +
