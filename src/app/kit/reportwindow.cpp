@@ -184,6 +184,21 @@ QHBoxLayout *ReportWindow::periodRow(QPushButton *apply) {
     return row;
 }
 
+QHBoxLayout *ReportWindow::buttonRow(QBoxLayout *page, std::initializer_list<QWidget *> left,
+                                     std::initializer_list<QWidget *> right) {
+    auto *row = new QHBoxLayout;
+    page->addLayout(row);
+    for (QWidget *w : left)
+        row->addWidget(w);
+    row->addStretch(1);
+    for (QWidget *w : right) {
+        if (qobject_cast<QPushButton *>(w))
+            w->setMinimumWidth(120);
+        row->addWidget(w);
+    }
+    return row;
+}
+
 void ReportWindow::setMonth() {
     edtdti->setText(primeirodiames());
     edtdtf->setText(ultimodiames());

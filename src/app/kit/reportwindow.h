@@ -20,6 +20,7 @@
 #include <vector>
 
 class DataGrid;
+class QBoxLayout;
 class QHBoxLayout;
 class FiltroRecusado;
 class QLineEdit;
@@ -107,6 +108,10 @@ protected:
     QPushButton *printButton();
     QPushButton *backButton(const char *name = "btvolta");
     QToolButton *exportButton(const char *name, const QString &caption, DataGrid *grid, bool flat = false);
+    // The row of buttons at the foot of a page, added to `page`: `left` from the left edge, `right` up to
+    // the right edge; the push buttons on the right are at least 120 pixels wide.
+    QHBoxLayout *buttonRow(QBoxLayout *page, std::initializer_list<QWidget *> left,
+                           std::initializer_list<QWidget *> right);
     // The progress bar of a long Apply (named `name`), and the Progresso that moves it: the bar follows
     // the rows, the screen repaints every few tens of milliseconds, and closing the window during the
     // run stops the computation at its next row and then closes.

@@ -139,16 +139,7 @@ void Tfrmabc::montaBotoes(QVBoxLayout *page) {
     btlistar->setText(QStringLiteral("F5 - Imprimir"));
     btvoltar = backButton("btvoltar");
 
-    auto *botoes = new QHBoxLayout;
-    page->addLayout(botoes);
-    botoes->addWidget(btgrafico);
-    botoes->addWidget(btpng);
-    botoes->addStretch(1);
-    botoes->addWidget(btcsv);
-    for (QPushButton *b : {btlistar, btvoltar}) {
-        b->setMinimumWidth(120);
-        botoes->addWidget(b);
-    }
+    buttonRow(page, {btgrafico, btpng}, {btcsv, btlistar, btvoltar});
     connect(btgrafico, &QPushButton::clicked, this, &Tfrmabc::alternaGrafico);
     connect(btpng, &QPushButton::clicked, this, &Tfrmabc::salvaGrafico);
 }

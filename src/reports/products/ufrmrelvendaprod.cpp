@@ -89,13 +89,7 @@ Tfrmrelvendaprod::Tfrmrelvendaprod(QWidget *parent) : ReportWindow(parent), tota
     connect(btlista, &QToolButton::clicked, this, [this] { print(); });
     btcsv = exportButton("btcsv", QStringLiteral("Exportar CSV (Excel)"), DBGridvendas, true);
     btvolta = backButton("btvolta");
-    auto *bottom = new QHBoxLayout;
-    page->addLayout(bottom);
-    bottom->addWidget(btlista);
-    bottom->addWidget(btcsv);
-    bottom->addStretch(1);
-    btvolta->setMinimumWidth(120);
-    bottom->addWidget(btvolta);
+    buttonRow(page, {btlista, btcsv}, {btvolta});
 
     tabOrder({edtdti, edtdtf, DBGridvendas, btaplicar, btvolta});
     installFilters(teclas, {}, {}, DBGridvendas);

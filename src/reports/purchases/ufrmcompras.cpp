@@ -132,14 +132,7 @@ void TFrmcompras::montaTotais(QVBoxLayout *page) {
     SpeedButton1 = exportButton("SpeedButton1", QStringLiteral("Exportar CSV (Excel)"), dbgridcompras, true);
     btimprimir = printButton();
     btfim = backButton("btfim");
-    auto *botoes = new QHBoxLayout;
-    page->addLayout(botoes);
-    botoes->addWidget(SpeedButton1);
-    botoes->addStretch(1);
-    for (QPushButton *b : {btimprimir, btfim}) {
-        b->setMinimumWidth(120);
-        botoes->addWidget(b);
-    }
+    buttonRow(page, {SpeedButton1}, {btimprimir, btfim});
 }
 
 compras::Filtro TFrmcompras::filtro() const {

@@ -158,14 +158,7 @@ QWidget *Tfrmprodcompras::paginaAnalitica() {
     btxmlprod = exportButton("btxmlprod", QStringLiteral("F6 - Exportar CSV (Excel)"), dbgridprod);
     btvoltar = backButton("btvoltar");
     connect(btlistaprod, &QPushButton::clicked, this, [this] { print(analitica); });
-    auto *botoes = new QHBoxLayout;
-    v->addLayout(botoes);
-    botoes->addWidget(btxmlprod);
-    botoes->addStretch(1);
-    for (QPushButton *b : {btlistaprod, btvoltar}) {
-        b->setMinimumWidth(120);
-        botoes->addWidget(b);
-    }
+    buttonRow(v, {btxmlprod}, {btlistaprod, btvoltar});
     dbgridprod->onKey(Qt::Key_Escape, [this] { btvoltar->click(); });
     dbgridprod->onKey(Qt::Key_F5, [this] { btlistaprod->click(); });
     dbgridprod->onKey(Qt::Key_F6, [this] { btxmlprod->click(); });

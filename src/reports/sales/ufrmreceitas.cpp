@@ -251,8 +251,6 @@ void Tfrmreceitas::montaTotais(QVBoxLayout *page) {
     totais->setRowStretch(3, 1);
     baixo->addStretch(1);
 
-    auto *botoes = new QHBoxLayout;
-    page->addLayout(botoes);
     btatualiza = conventions::toolButton("btatualiza", QString(), this);
     btatualiza->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     btatualiza->setToolTip(QStringLiteral("Atualizar totalizadores dod movimentos"));
@@ -261,13 +259,7 @@ void Tfrmreceitas::montaTotais(QVBoxLayout *page) {
     btimprimir = printButton();
     btabrir = conventions::pushButton("btabrir", QStringLiteral("ENTER  - Abrir"), this);
     btvolta = backButton();
-    botoes->addWidget(btatualiza);
-    botoes->addStretch(1);
-    botoes->addWidget(BitBtn1);
-    for (QPushButton *b : {btimprimir, btabrir, btvolta}) {
-        b->setMinimumWidth(120);
-        botoes->addWidget(b);
-    }
+    buttonRow(page, {btatualiza}, {BitBtn1, btimprimir, btabrir, btvolta});
 }
 
 void Tfrmreceitas::ligaTeclas() {

@@ -68,14 +68,7 @@ Tfrminventario::Tfrminventario(QWidget *parent) : ReportWindow(parent), inventar
     btlista = conventions::pushButton("btlista", QStringLiteral("F5 - Imprimir"), this);
     connect(btlista, &QPushButton::clicked, this, [this] { print(); });
     btvolta = backButton();
-    auto *botoes = new QHBoxLayout;
-    page->addLayout(botoes);
-    botoes->addWidget(SpeedButton1);
-    botoes->addStretch(1);
-    for (QPushButton *b : {btlista, btvolta}) {
-        b->setMinimumWidth(120);
-        botoes->addWidget(b);
-    }
+    buttonRow(page, {SpeedButton1}, {btlista, btvolta});
 
     ligaTeclas();
     dbgridinventario->loadLayout(arquivoLayout);

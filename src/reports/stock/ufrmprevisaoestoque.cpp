@@ -105,14 +105,7 @@ Tfrmprevisaoestoque::Tfrmprevisaoestoque(QWidget *parent) : ReportWindow(parent)
     btlista = conventions::pushButton("btlista", QStringLiteral("F5 - Imprimir"), this);
     connect(btlista, &QPushButton::clicked, this, [this] { print(); });
     btvolta = backButton();
-    auto *botoes = new QHBoxLayout;
-    page->addLayout(botoes);
-    botoes->addWidget(SpeedButton1);
-    botoes->addStretch(1);
-    for (QPushButton *b : {btlista, btvolta}) {
-        b->setMinimumWidth(120);
-        botoes->addWidget(b);
-    }
+    buttonRow(page, {SpeedButton1}, {btlista, btvolta});
 
     ligaTeclas();
     dbgridprevisao->loadLayout(arquivoLayout);

@@ -1,9 +1,13 @@
-// A report window is released on every kind of close, and its close steps (saving layouts) run once.
+// A report window is released on every kind of close, and its close steps (saving layouts) run once;
+// its long Apply and its foot row of buttons.
 #include "app/kit/reportwindow.h"
 
 #include <QPointer>
 #include <QProgressBar>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QTest>
 #include <QTimer>
 
@@ -42,6 +46,20 @@ protected:
                 onRow(i);
         }
     }
+};
+// A page with a foot row: a tool button and a push button left, a tool button and two push buttons right.
+class Botoes : public ReportWindow {
+public:
+    Botoes() {
+        auto *page = new QVBoxLayout(this);
+        esquerda = {new QToolButton(this), new QPushButton(QStringLiteral("x"), this)};
+        direita = {new QToolButton(this), new QPushButton(QStringLiteral("F5 - Imprimir"), this),
+                   new QPushButton(QStringLiteral("ESC - Voltar"), this)};
+        row = buttonRow(page, {esquerda[0], esquerda[1]}, {direita[0], direita[1], direita[2]});
+    }
+    void aplica() override {}
+    QHBoxLayout *row;
+    std::vector<QWidget *> esquerda, direita;
 };
 } // namespace
 
@@ -102,6 +120,22 @@ private slots:
         QCOMPARE(w.runs, 1);
         QCOMPARE(w.rowsDone, 2000);
         QCOMPARE(w.barra->value(), 2000);
+    }
+
+    // Left buttons from the edge, a stretch, right buttons to the edge; only the right push buttons widen.
+    void footRowPlacesAndWidens() {
+        Botoes w;
+        QCOMPARE(w.row->count(), 6);
+        QCOMPARE(w.row->itemAt(0)->widget(), w.esquerda[0]);
+        QCOMPARE(w.row->itemAt(1)->widget(), w.esquerda[1]);
+        QVERIFY(w.row->itemAt(2)->spacerItem());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(w.row->itemAt(3 + i)->widget(), w.direita[size_t(i)]);
+        QCOMPARE(w.direita[1]->minimumWidth(), 120);
+        QCOMPARE(w.direita[2]->minimumWidth(), 120);
+        QCOMPARE(w.direita[0]->minimumWidth(), 0);
+        QCOMPARE(w.esquerda[1]->minimumWidth(), 0);
+        QCOMPARE(w.layout()->itemAt(0)->layout(), w.row);
     }
 };
 
