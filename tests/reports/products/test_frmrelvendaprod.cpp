@@ -1,6 +1,7 @@
 // The analytic product sales window (B) offscreen with real keys, and its batch run with the listing.
 #include "reports/products/ufrmrelvendaprod.h"
 
+#include "lotenaloja.h"
 #include "janela.h"
 #include "pdftext.h"
 #include "vendaprodfixture.h"
@@ -30,19 +31,9 @@ struct Loja : LojaVendas {
     }
     QByteArray lote(const QStringList &args) {
         registraRelatorios();
-        const QString saved = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        dm.reset(); // the batch mode opens its own
-        sql::openSqlite(dir.filePath("local.db"))
-            ->execute("INSERT INTO configs (programa, senha) VALUES (?, ?)", {"RELATORIOS", false});
-        const int status = comandoLote(args + QStringList{"--saida", "saida"});
-        QDir::setCurrent(saved);
-        return QByteArray::number(status);
+        return loteNaLoja(*this, args);
     }
-    QByteArray read(const char *name) {
-        QFile f(dir.filePath(QStringLiteral("saida/") + name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
+    QByteArray read(const char *name) { return lidoDaSaida(*this, name); }
 };
 
 QColor corDoTexto(DataGrid *g, int linha) {

@@ -2,6 +2,7 @@
 // the orders by their accelerators, the listing as PDF text, and its batch run.
 #include "reports/products/ufrmresumoprodvenda.h"
 
+#include "lotenaloja.h"
 #include "janela.h"
 #include "pdftext.h"
 #include "vendaprodfixture.h"
@@ -37,19 +38,9 @@ struct Loja : LojaVendas {
     }
     QByteArray lote(const QStringList &args) {
         registraRelatorios();
-        const QString saved = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        dm.reset(); // the batch mode opens its own
-        sql::openSqlite(dir.filePath("local.db"))
-            ->execute("INSERT INTO configs (programa, senha) VALUES (?, ?)", {"RELATORIOS", false});
-        const int status = comandoLote(args + QStringList{"--saida", "saida"});
-        QDir::setCurrent(saved);
-        return QByteArray::number(status);
+        return loteNaLoja(*this, args);
     }
-    QByteArray read(const char *name) {
-        QFile f(dir.filePath(QStringLiteral("saida/") + name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
+    QByteArray read(const char *name) { return lidoDaSaida(*this, name); }
 };
 
 // The descriptions in the grid, top to bottom.

@@ -5,6 +5,7 @@
 #include "reports/purchases/ufrmprodcompras.h"
 
 #include "comprasfixture.h"
+#include "lotenaloja.h"
 #include "dialogos.h"
 #include "janela.h"
 #include "modal.h"
@@ -42,15 +43,9 @@ struct Loja : LojaCompras {
     }
     QByteArray lote(const QStringList &args) {
         registraRelatorios();
-        dm.reset(); // the batch mode opens its own
-        sql::openSqlite(dir.filePath("local.db"))
-            ->execute("INSERT INTO configs (programa, senha) VALUES (?, ?)", {"RELATORIOS", false});
-        return QByteArray::number(comandoLote(args + QStringList{"--saida", "saida", "--pdf"}));
+        return loteNaLoja(*this, args + QStringList{"--pdf"});
     }
-    QByteArray read(const char *name) {
-        QFile f(dir.filePath(QStringLiteral("saida/") + name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
+    QByteArray read(const char *name) { return lidoDaSaida(*this, name); }
 };
 
 QStringList coluna(const DataGrid *g, int c) {

@@ -2,6 +2,7 @@
 #include "reports/sales/ufrmcomissao.h"
 
 #include "comissaofixture.h"
+#include "lotenaloja.h"
 #include "janela.h"
 #include "pdftext.h"
 
@@ -40,20 +41,10 @@ struct Loja : LojaComissao {
     }
     QByteArray lote(const QStringList &args) {
         registerReport(u'F', [](QWidget *parent) { return new Tfrmcomissao(parent); });
-        const QString saved = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        dm.reset(); // the batch mode opens its own
-        sql::openSqlite(dir.filePath("local.db"))
-            ->execute("INSERT INTO configs (programa, senha) VALUES (?, ?)", {"RELATORIOS", false});
-        const int status = comandoLote(args + QStringList{"--saida", "saida"});
-        QDir::setCurrent(saved);
-        return QByteArray::number(status);
+        return loteNaLoja(*this, args);
     }
-    QString saida(const char *name) { return dir.filePath(QStringLiteral("saida/") + name); }
-    QByteArray read(const char *name) {
-        QFile f(saida(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
+    QString saida(const char *name) { return arquivoDaSaida(*this, name); }
+    QByteArray read(const char *name) { return lidoDaSaida(*this, name); }
 };
 
 // The working directory of a window test (the grids' layout files go there), restored at the end.
