@@ -63,13 +63,9 @@ report::Layout lista(Tdm &dm, const QString &layout, const QString &titulo, cons
         frame.columns.push_back({QString::fromUtf8(c.titulo), c.esquerda, c.largura});
     report::Layout l = pageframe::build(frame, *dm.shopTable(QStringLiteral("tblsistema")), &linhas);
     l.detail.height = 4.2;
-    for (const Coluna &c : colunas) {
-        const double margem = c.alinhamento == Align::Center ? 0.0 : 0.8;
-        report::Element &e = l.detail.dataText(QString::fromLatin1(c.campo),
-                                               {c.esquerda + margem, 0.4, c.largura - 2 * margem, 3.4},
-                                               pageframe::arial(c.pontos), c.alinhamento);
-        e.elide = c.alinhamento == Align::Left; // a long name is cut, a number never
-    }
+    for (const Coluna &c : colunas)
+        pageframe::columnValue(l.detail, c.campo, c.esquerda, c.largura, pageframe::arial(c.pontos),
+                               c.alinhamento, c.alinhamento == Align::Center ? 0.0 : 0.8);
 
     report::Band resumo;
     resumo.height = 7.4;

@@ -71,12 +71,8 @@ report::Layout listagem(Tdm &dm, const Filtro &filtro) {
                                         dm.shopTable(QStringLiteral("tblinventario")));
 
     l.detail.height = 4.2;
-    for (const Campo &c : campos) {
-        report::Element &e = l.detail.dataText(QString::fromLatin1(c.campo),
-                                               {c.esquerda, 0.4, c.largura, 3.4}, linha7, c.alinhamento);
-        // A long text must not run over the next column; a number or a date is never cut.
-        e.elide = c.alinhamento == Align::Left;
-    }
+    for (const Campo &c : campos)
+        pageframe::columnValue(l.detail, c.campo, c.esquerda, c.largura, linha7, c.alinhamento);
 
     l.setCaption(QStringLiteral("periodo"),
                  QStringLiteral("Do periodo de ") + filtro.dti + QStringLiteral(" a ") + filtro.dtf);
