@@ -5,20 +5,7 @@
 # a link to its dados/.
 # Usage: bench/comissao.sh [SHOP_DIR]   (SHOP_DIR holds local.db and dados/loja.db; default bench/out)
 #        BUILD=build-x bench/comissao.sh ...   (the build directory, default build)
-set -euo pipefail
-cd "$(dirname "$0")/.."
-dir=$(readlink -f "${1:-bench/out}")
-build=${BUILD:-build}
-shop="$dir/dados/loja.db"
-ano=$(( $(date +%Y) - 1 ))
-t() { /usr/bin/time -f "   %e s (cpu %U+%S s), pico %M KB" "$@"; }
-prog=$(readlink -f "$build/relatorios")
-bare=$(readlink -f "$build/bench/bench_fetch_bare")
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$dir/local.db" "$work/local.db"
-ln -s "$dir/dados" "$work/dados"
+source "$(dirname "$0")/common.sh" "$@"
 
 for i in 1 2 3; do
   echo "== lote F de 01/01/$ano a 31/12/$ano (Resultado)"

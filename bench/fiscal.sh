@@ -2,16 +2,7 @@
 # The fiscal reports over one year, as whole processes: lote S and lote T against the bare C program
 # running the same queries on the SQLite API (bench_fetch_bare with the queries as arguments).
 # Usage: bench/fiscal.sh [SHOP_DIR]   (SHOP_DIR holds local.db and dados/loja.db; default bench/out)
-set -euo pipefail
-cd "$(dirname "$0")/.."
-dir=${1:-bench/out}
-shop="$dir/dados/loja.db"
-ano=$(( $(date +%Y) - 1 ))
-de="$ano-01-01"
-ate="$ano-12-31"
-t() { /usr/bin/time -f "   %e s (cpu %U+%S s), pico %M KB" "$@"; }
-prog=$(readlink -f build/relatorios)
-bare=$(readlink -f build/bench/bench_fetch_bare)
+source "$(dirname "$0")/common.sh" "$@"
 
 s_nfce="select sum(nfce1.valor_liquido_unitario*nfce1.qtde) total, nfce1.cfop, nfce1.cst_csosn from nfce1, nfce where nfce.NFCe_Transmitida is true and nfce.nfce_cancelada is not true and nfce.numero=nfce1.numero and nfce.nfce_data_emissao>=? and nfce.nfce_data_emissao<=? group by nfce1.cfop, nfce1.cst_csosn order by nfce1.cfop nulls first, nfce1.cst_csosn nulls first"
 s_nfe="select anfe1.cfop, anfe1.st, sum(anfe1.valor*anfe1.qtde) total, cliente.uf from anfe1, anfe, cliente where anfe.numero=anfe1.numero and cliente.codigo=anfe.codigo and anfe.enviada is true and anfe.cancelada is not true and anfe.efeitonf=0 and anfe.demi>=? and anfe.demi<=? group by anfe1.cfop, anfe1.st, cliente.uf order by anfe1.cfop nulls first, anfe1.st nulls first, cliente.uf nulls first"
@@ -22,11 +13,11 @@ t_nfe="select anfe1.codigo,anfe1.ref,anfe1.barra,anfe1.descricao,anfe1.un,anfe1.
 
 for i in 1 2 3; do
   echo "== lote S de 01/01/$ano a 31/12/$ano"
-  (cd "$dir" && rm -rf loteS && t "$prog" lote S --de "01/01/$ano" --ate "31/12/$ano" --saida loteS)
+  (cd "$work" && rm -rf loteS && t "$prog" lote S --de "01/01/$ano" --ate "31/12/$ano" --saida loteS)
   echo "== as consultas de S no programa C puro"
   t "$bare" "$shop" "$de" "$ate" "$s_nfce" "$s_nfe" "$s_entrada" "$s_compras"
   echo "== lote T de 01/01/$ano a 31/12/$ano"
-  (cd "$dir" && rm -rf loteT && t "$prog" lote T --de "01/01/$ano" --ate "31/12/$ano" --saida loteT \
+  (cd "$work" && rm -rf loteT && t "$prog" lote T --de "01/01/$ano" --ate "31/12/$ano" --saida loteT \
     && wc -l < loteT/DBGridvendas.csv | sed 's/^/   linhas: /')
   echo "== as consultas de T no programa C puro"
   t "$bare" "$shop" "$de" "$ate" "$t_nfce" "$t_nfe"

@@ -5,19 +5,7 @@
 # Usage: bench/products_b.sh [SHOP_DIR]   (SHOP_DIR holds local.db and dados/loja.db; default bench/out)
 # BUILD names the build directory (default: build). The shop is only read: the batch runs in a scratch
 # directory of its own whose dados points at the shop's.
-set -euo pipefail
-cd "$(dirname "$0")/.."
-dir=$(readlink -f "${1:-bench/out}")
-build=${BUILD:-build}
-shop="$dir/dados/loja.db"
-ano=$(( $(date +%Y) - 1 ))
-t() { /usr/bin/time -f "   %e s (cpu %U+%S s), pico %M KB" "$@"; }
-prog=$(readlink -f "$build/relatorios")
-bare=$(readlink -f "$build/bench/bench_fetch_bare")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$dir/local.db" "$work/"
-ln -s "$dir/dados" "$work/dados"
+source "$(dirname "$0")/common.sh" "$@"
 
 b="select cupom1.numero,cupom1.codigo,cupom1.item,cupom1.qtde,cupom1.valor,cupom1.desconto,cupom.data data_venda,cupom.hora hora_venda,cupom.produtos,cupom.arredondamento,produtos.ref,produtos.descricao,produtos.apagado,produtos.un,produtos.codigo codigo_produto,produtos.custo,produtos.venda venda,cupom.atendente,cupom.vendedor,cupom.codigo codigo_cliente,produtos.marca classe,produtos.codigo_grupo,produtos.linha,produtos.qtde qtde_estoque,funcion.nome nome_vendedor,cliente.nome nome_cliente,produtos.comissao,produtos.barra from cupom1,cupom,produtos,funcion,cliente where cupom.numero=cupom1.numero and produtos.codigo=cupom1.codigo and cupom.estornado is not true and funcion.codigo=cupom.vendedor and cliente.codigo=cupom.codigo and cupom.data>=? and cupom.data<=? order by cupom.data,cupom1.numero,cupom1.item"
 devolucoes="select * from cupom14 where ?<>? or 1=1"

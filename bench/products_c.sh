@@ -5,17 +5,7 @@
 # narrower query C itself reads (the columns its sums need, and the count of the progress bar).
 # Usage: bench/products_c.sh [SHOP_DIR]   (SHOP_DIR holds local.db and dados/loja.db; default bench/out;
 # lote C writes its scratch table into SHOP_DIR/local.db). BUILD names the build directory (default build).
-set -euo pipefail
-cd "$(dirname "$0")/.."
-dir=${1:-bench/out}
-build=${BUILD:-build}
-shop="$dir/dados/loja.db"
-ano=$(( $(date +%Y) - 1 ))
-de="$ano-01-01"
-ate="$ano-12-31"
-t() { /usr/bin/time -f "   %e s (cpu %U+%S s), pico %M KB" "$@"; }
-prog=$(readlink -f "$build/relatorios")
-bare=$(readlink -f "$build/bench/bench_fetch_bare")
+source "$(dirname "$0")/common.sh" "$@"
 
 juncao="from cupom1,cupom,produtos,funcion,cliente where cupom.numero=cupom1.numero and produtos.codigo=cupom1.codigo and cupom.estornado is not true and funcion.codigo=cupom.vendedor and cliente.codigo=cupom.codigo and cupom.data>=? and cupom.data<=?"
 c_conta="select count(*) $juncao"
@@ -24,7 +14,7 @@ c_itens="select cupom1.codigo,cupom1.item,cupom1.qtde,cupom1.valor,cupom1.descon
 for i in 1 2 3; do
   echo "== rodada $i, carga $(cut -d' ' -f1-3 /proc/loadavg)"
   echo " lote C de 01/01/$ano a 31/12/$ano"
-  (cd "$dir" && rm -rf loteC && t "$prog" lote C --de "01/01/$ano" --ate "31/12/$ano" --saida loteC \
+  (cd "$work" && rm -rf loteC && t "$prog" lote C --de "01/01/$ano" --ate "31/12/$ano" --saida loteC \
     && wc -l < loteC/dbgridprodr.csv | sed 's/^/   produtos: /')
   echo " a consulta dos itens vendidos no programa C puro"
   t "$bare" "$shop" "$de" "$ate"

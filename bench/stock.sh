@@ -4,17 +4,7 @@
 # forecast's own query in sale order with the returns it reads), three rounds.
 # Usage: bench/stock.sh [SHOP_DIR]   (SHOP_DIR holds local.db and dados/loja.db; default bench/out; lote P
 # writes its files into SHOP_DIR/loteP). BUILD names the build directory (default: build).
-set -euo pipefail
-cd "$(dirname "$0")/.."
-dir=${1:-bench/out}
-build=${BUILD:-build}
-shop="$dir/dados/loja.db"
-ano=$(( $(date +%Y) - 1 ))
-de="$ano-01-01"
-ate="$ano-12-31"
-t() { /usr/bin/time -f "   %e s (cpu %U+%S s), pico %M KB" "$@"; }
-prog=$(readlink -f "$build/relatorios")
-bare=$(readlink -f "$build/bench/bench_fetch_bare")
+source "$(dirname "$0")/common.sh" "$@"
 
 p_itens="select cupom1.codigo,cupom.data,cupom1.qtde,cupom1.item,produtos.qtde,produtos.venda,produtos.custo,produtos.apagado,produtos.ref,produtos.barra,produtos.descricao,produtos.un,produtos.marca,produtos.linha from cupom1,cupom,produtos,funcion,cliente where cupom.numero=cupom1.numero and produtos.codigo=cupom1.codigo and cupom.estornado is not true and funcion.codigo=cupom.vendedor and cliente.codigo=cupom.codigo and cupom.data>=? and cupom.data<=? order by cupom.data,cupom.hora nulls first,cupom.numero,cupom1.item"
 p_devolucoes="select item,qtde_devolvida from cupom14 where item is not null and ?<=? order by rowid"
@@ -22,7 +12,7 @@ p_devolucoes="select item,qtde_devolvida from cupom14 where item is not null and
 for i in 1 2 3; do
   echo "== rodada $i, carga $(cut -d' ' -f1-3 /proc/loadavg)"
   echo " lote P de 01/01/$ano a 31/12/$ano"
-  (cd "$dir" && rm -rf loteP && t "$prog" lote P --de "01/01/$ano" --ate "31/12/$ano" --edtqtde_dias_comprar 30 \
+  (cd "$work" && rm -rf loteP && t "$prog" lote P --de "01/01/$ano" --ate "31/12/$ano" --edtqtde_dias_comprar 30 \
     --saida loteP && wc -l < loteP/dbgridprevisao.csv | sed 's/^/   linhas: /')
   echo " consulta de itens vendidos (analítico) no programa C puro"
   t "$bare" "$shop" "$de" "$ate"
