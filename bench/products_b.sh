@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The analytic product sales over one year, as whole processes: lote B (the sold items into the grid,
 # the fifteen totals, DBGridvendas.csv and totais.csv) against the bare C program reading the same
-# sold-items query through the SQLite API (bench_fetch_bare with the query as argument).
+# sold-items query through the SQLite API (bench_fetch_bare with the query as argument), and beside the
+# wide read of the sold items with every item column (cupom1.*, bench_fetch_bare's own query).
 # Usage: bench/products_b.sh [SHOP_DIR]   (SHOP_DIR holds local.db and dados/loja.db; default bench/out)
 # BUILD names the build directory (default: build). The shop is only read: the batch runs in a scratch
 # directory of its own whose dados points at the shop's.
@@ -18,4 +19,6 @@ for i in 1 2 3; do
   (cd "$work" && rm -rf loteB && t "$prog" lote B --de "01/01/$ano" --ate "31/12/$ano" --saida loteB --sem-csv >/dev/null)
   echo "== a consulta de B no programa C puro"
   t "$bare" "$shop" "$ano-01-01" "$ano-12-31" "$b" "$devolucoes"
+  echo "== os itens vendidos com cupom1.* no programa C puro"
+  t "$bare" "$shop" "$ano-01-01" "$ano-12-31"
 done

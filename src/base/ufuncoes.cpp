@@ -122,29 +122,42 @@ QString textoGeral(double valor, int brancos) {
 // The masked text of a number given as the digits of |value| × 10^decimais (leading zeros
 // allowed): thousands grouped with ".", `decimais` decimals after ",", minus sign when negative
 // and not zero; then `brancos` blanks in front and the rightmost 14 characters.
+// Written straight into the string, right to left: a text built in a buffer of single characters and
+// then copied in blocks stalls the processor on every copy (the block read waits for the small writes).
 QString textoMascarado(bool negativo, const char *digitos, int n, int decimais, int brancos) {
     while (n > 0 && *digitos == '0') {
         ++digitos;
         --n;
     }
-    char16_t buf[160];
-    char16_t *fim = buf + sizeof buf / sizeof buf[0];
-    char16_t *p = fim;
+    const bool sinal = negativo && n > 0;
+    const int inteiros = std::max(n - decimais, 1); // "0" when there are none
+    const int corpo = int(sinal) + inteiros + (inteiros - 1) / 3 + (decimais > 0 ? decimais + 1 : 0);
+    const int tamanho = std::min(largura, corpo + brancos);
+    QString texto(tamanho, Qt::Uninitialized);
+    char16_t *const inicio = reinterpret_cast<char16_t *>(texto.data());
+    char16_t *p = inicio + tamanho;
+    // What passes the left edge is cut: the rightmost characters stay.
+    const auto poe = [&](char16_t c) {
+        if (p > inicio)
+            *--p = c;
+    };
     int i = n;
     for (int k = 0; k < decimais; ++k)
-        *--p = i > 0 ? char16_t(digitos[--i]) : u'0';
+        poe(i > 0 ? char16_t(digitos[--i]) : u'0');
     if (decimais > 0)
-        *--p = u',';
+        poe(u',');
     if (i == 0)
-        *--p = u'0';
+        poe(u'0');
     for (int grupo = 0; i > 0; ++grupo) {
         if (grupo > 0 && grupo % 3 == 0)
-            *--p = u'.';
-        *--p = char16_t(digitos[--i]);
+            poe(u'.');
+        poe(char16_t(digitos[--i]));
     }
-    if (negativo && n > 0)
-        *--p = u'-';
-    return aDireita(p, fim, brancos);
+    if (sinal)
+        poe(u'-');
+    while (p > inicio)
+        *--p = u' ';
+    return texto;
 }
 
 // formata2 and formata5: the ABNT-rounded value in its mask.

@@ -37,6 +37,20 @@ dataset::DisplayRule regra(Regra r) {
     return padrao;
 }
 
+dataset::NumberText textoDoNumero(Regra r) {
+    switch (r) {
+    case Regra::Dinheiro:
+        return formata2;
+    case Regra::TresDecimais:
+        return formata3;
+    case Regra::CincoDecimais:
+        return formata5;
+    case Regra::Padrao:
+        break;
+    }
+    return nullptr;
+}
+
 namespace {
 
 struct RegrasDoObjeto {
@@ -110,7 +124,7 @@ void aplica(dataset::DataSet &ds) {
     for (const auto &t : tabela)
         if (mesmoNome(ds.name(), t.objeto))
             for (const char *c : t.campos)
-                ds.setDisplayRule(QString::fromLatin1(c), regra(t.regra));
+                ds.setDisplayRule(QString::fromLatin1(c), regra(t.regra), textoDoNumero(t.regra));
 }
 
 } // namespace displayrules

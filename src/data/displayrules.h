@@ -17,6 +17,8 @@ QString padrao(const dataset::Field &f);
 
 enum class Regra { Dinheiro, TresDecimais, CincoDecimais, Padrao };
 dataset::DisplayRule regra(Regra r);
+// What the rule shows for a stored number that is not null (null for Padrao).
+dataset::NumberText textoDoNumero(Regra r);
 
 // The rule a field of an object has by design (Padrao when the object lists none for it).
 Regra regraDoCampo(const QString &objeto, const QString &campo);

@@ -227,7 +227,22 @@ public:
         return code;
     }
     double value(uint32_t code) const { return values_[code]; }
-    size_t memoryBytes() const { return values_.capacity() * 8 + slots_.capacity() * 4; }
+    // Grids and exports show the same few prices and quantities on row after row.
+    const QString &text(uint32_t code, NumberText ofNumber) const {
+        if (ofNumber != textOf_) {
+            texts_.clear();
+            textOf_ = ofNumber;
+        }
+        if (texts_.size() <= code)
+            texts_.resize(values_.size());
+        QString &t = texts_[code];
+        if (t.isNull())
+            t = ofNumber(values_[code]);
+        return t;
+    }
+    size_t memoryBytes() const {
+        return values_.capacity() * 8 + slots_.capacity() * 4 + texts_.capacity() * sizeof(QString);
+    }
 
 private:
     void rehash(size_t n) {
@@ -246,6 +261,9 @@ private:
     std::vector<double> values_; // code 0 is null
     std::vector<uint32_t> slots_;
     uint32_t last_ = 0;
+    // Texts by code, of the one NumberText asked last; copied out, so growing may move them.
+    mutable std::vector<QString> texts_;
+    mutable NumberText textOf_ = nullptr;
 };
 
 // ---- Column -------------------------------------------------------------------------------------
@@ -406,6 +424,12 @@ const QString &Column::textAt(size_t r) const {
     if (!texts_)
         return empty;
     return texts_->text(uint32_t(ints_.get(r)));
+}
+
+QString Column::numberText(size_t r, NumberText ofNumber) const {
+    if (floatDict_)
+        return floatDict_->text(uint32_t(ints_.get(r)), ofNumber);
+    return ofNumber(floatAt(r));
 }
 
 std::string_view Column::utf8At(size_t r) const {

@@ -90,6 +90,9 @@ private:
     int width_ = 1;
 };
 
+// The display text of a stored number, when it depends on the number alone (money, three decimals...).
+using NumberText = QString (*)(double);
+
 // Distinct texts, each stored once (UTF-8 bytes and, when first asked for, its QString).
 class TextDictionary;
 // Distinct float values, each stored once.
@@ -115,6 +118,9 @@ public:
     int64_t intAt(size_t r) const;  // the number of an integer-like column; a float truncated; 0 when null
     double floatAt(size_t r) const; // any numeric column as a double; 0 when null
     const QString &textAt(size_t r) const; // Text columns; empty when null
+    // ofNumber's text of a numeric cell that is not null; a column of few distinct values formats each
+    // of them once.
+    QString numberText(size_t r, NumberText ofNumber) const;
     std::string_view utf8At(size_t r) const;
 
     void setNull(size_t r);

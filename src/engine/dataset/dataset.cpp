@@ -113,7 +113,7 @@ void DataSet::createFields(const std::vector<FieldSpec> &specs) {
     auto add = [this](std::unique_ptr<Field> f) {
         const QString key = lower(f->name());
         if (auto it = rules_.find(key); it != rules_.end())
-            f->setDisplayRule(*it);
+            f->setDisplayRule(it->first, it->second);
         if (!byName_.contains(key))
             byName_.insert(key, f.get());
         fields_.push_back(std::move(f));
@@ -171,10 +171,10 @@ void DataSet::declareFieldType(const QString &name, sql::ColumnType type) {
     declaredTypes_.insert(lower(name), type);
 }
 
-void DataSet::setDisplayRule(const QString &field, DisplayRule rule) {
-    rules_.insert(lower(field), rule);
+void DataSet::setDisplayRule(const QString &field, DisplayRule rule, NumberText ofNumber) {
+    rules_.insert(lower(field), {rule, ofNumber});
     if (Field *f = findField(field))
-        f->setDisplayRule(std::move(rule));
+        f->setDisplayRule(std::move(rule), ofNumber);
 }
 
 // ---- Navigation ---------------------------------------------------------------------------------

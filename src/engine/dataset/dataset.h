@@ -73,7 +73,7 @@ public:
     // Derived fields and display rules, kept across openings (the object's design).
     void addLookupField(const QString &name, LookupDef def);
     void addCalculatedField(const QString &name, CalcText calc);
-    void setDisplayRule(const QString &field, DisplayRule rule);
+    void setDisplayRule(const QString &field, DisplayRule rule, NumberText ofNumber = nullptr);
     // The type the design knows for a stored field (a shop table's schema, a query's declared fields): a
     // result column of that name is read as that type whatever the driver declares (another program may
     // declare a date column TEXT, or give it no type at all).
@@ -264,7 +264,7 @@ private:
     // Derived fields and rules that outlive an opening.
     std::vector<std::pair<QString, LookupDef>> lookupDefs_;
     std::vector<std::pair<QString, CalcText>> calcDefs_;
-    QHash<QString, DisplayRule> rules_;
+    QHash<QString, std::pair<DisplayRule, NumberText>> rules_;
     QHash<QString, sql::ColumnType> declaredTypes_; // lower-case names
     bool servesLookups_ = false;
 

@@ -23,10 +23,15 @@ QString floatText(double v) {
 }
 
 // "dd/MM/yyyy" and "HH:mm:ss" written digit by digit: QDate::toString goes through the calendar and
-// locale machinery, about a microsecond a cell, and exports show hundreds of thousands of dates.
+// locale machinery, about a microsecond a cell, and exports show hundreds of thousands of dates. The
+// digits go straight into the string: copying them from a small buffer stalls on every cell.
 void twoDigits(char16_t *at, int v) {
     at[0] = char16_t(u'0' + v / 10);
     at[1] = char16_t(u'0' + v % 10);
+}
+
+char16_t *charsOf(QString &s) {
+    return reinterpret_cast<char16_t *>(s.data());
 }
 
 QString dateText(qint64 julianDay) {
@@ -35,22 +40,28 @@ QString dateText(qint64 julianDay) {
     d.getDate(&y, &m, &day);
     if (!d.isValid() || y < 1 || y > 9999)
         return d.toString(QStringLiteral("dd/MM/yyyy"));
-    char16_t t[10] = {0, 0, u'/', 0, 0, u'/'};
+    QString s(10, Qt::Uninitialized);
+    char16_t *t = charsOf(s);
     twoDigits(t, day);
+    t[2] = u'/';
     twoDigits(t + 3, m);
+    t[5] = u'/';
     twoDigits(t + 6, y / 100);
     twoDigits(t + 8, y % 100);
-    return QString(reinterpret_cast<const QChar *>(t), 10);
+    return s;
 }
 
 // As QTime(0, 0).addSecs(secs), which wraps around midnight both ways.
 QString timeText(int secs) {
     const int s = (secs % 86400 + 86400) % 86400;
-    char16_t t[8] = {0, 0, u':', 0, 0, u':'};
+    QString text(8, Qt::Uninitialized);
+    char16_t *t = charsOf(text);
     twoDigits(t, s / 3600);
+    t[2] = u':';
     twoDigits(t + 3, s / 60 % 60);
+    t[5] = u':';
     twoDigits(t + 6, s % 60);
-    return QString(reinterpret_cast<const QChar *>(t), 8);
+    return text;
 }
 } // namespace
 
@@ -251,7 +262,29 @@ QVariant Field::value() const {
 }
 
 QString Field::displayText() const {
+    if (ofNumber_)
+        if (auto t = storedNumberText())
+            return *std::move(t);
     return rule_ ? rule_(*this) : defaultText();
+}
+
+std::optional<QString> Field::storedNumberText() const {
+    const Field *stored = this;
+    long long row = -1;
+    if (kind_ == FieldKind::Data) {
+        if (ds_.isActive() && ds_.hasActiveRow())
+            row = (long long)ds_.activeRow();
+    } else if (kind_ == FieldKind::Lookup) {
+        row = lookupRow();
+        stored = row < 0 ? nullptr : lookupResult();
+    }
+    if (row < 0 || !stored || stored->kind_ != FieldKind::Data)
+        return std::nullopt;
+    const Column &c = stored->ds_.column(stored->column_);
+    const bool number = c.type() == sql::ColumnType::Float || c.type() == sql::ColumnType::Integer;
+    if (!number || c.isNull(size_t(row)))
+        return std::nullopt;
+    return c.numberText(size_t(row), ofNumber_);
 }
 
 QString Field::defaultText() const {

@@ -2,6 +2,7 @@
 // A field of a data set: a stored column, a lookup into another data set, or a calculated text.
 // Values are read at the data set's active row (the current record, or a row a grid is drawing).
 
+#include "engine/dataset/column.h"
 #include "engine/sql/connection.h"
 
 #include <QDate>
@@ -12,6 +13,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace dataset {
@@ -68,7 +70,12 @@ public:
     void setBoolean(bool v);
     void setDate(const QDate &v);
 
-    void setDisplayRule(DisplayRule rule) { rule_ = std::move(rule); }
+    // ofNumber, when given, is what the rule shows for any stored number that is not null: a column
+    // then formats each of its distinct values once.
+    void setDisplayRule(DisplayRule rule, NumberText ofNumber = nullptr) {
+        rule_ = std::move(rule);
+        ofNumber_ = ofNumber;
+    }
     bool hasDisplayRule() const { return bool(rule_); }
     const LookupDef &lookup() const { return lookup_; }
 
@@ -101,8 +108,11 @@ private:
     };
     const SourceFields &sourceFields() const;
     mutable SourceFields source_;
+    // The text of the stored number this field shows (its own or its lookup's), when ofNumber_ gives it.
+    std::optional<QString> storedNumberText() const;
     CalcText calc_;
     DisplayRule rule_;
+    NumberText ofNumber_ = nullptr;
 };
 
 } // namespace dataset

@@ -914,6 +914,70 @@ private slots:
         QCOMPARE(m.fieldByName(QStringLiteral("v")).defaultText(), text);
     }
 
+    // A rule that gives the text of any stored number: each distinct value is formatted once per column,
+    // and what shows follows edits, nulls (the rule's own text), lookups and a column of many values.
+    void numberTextsOfARule() {
+        static int formatted = 0;
+        const NumberText ofNumber = [](double v) {
+            ++formatted;
+            return QStringLiteral("R$ ") + QString::number(v, 'f', 2);
+        };
+        const DisplayRule rule = [ofNumber](const Field &f) {
+            return f.isNull() ? QStringLiteral("vazio") : ofNumber(f.asFloat());
+        };
+        MemTable m(QStringLiteral("m"), {{QStringLiteral("id"), ColumnType::Integer, 0},
+                                         {QStringLiteral("valor"), ColumnType::Float, 0}});
+        MemTable itens(QStringLiteral("itens"), {{QStringLiteral("id"), ColumnType::Integer, 0}});
+        m.setDisplayRule(QStringLiteral("valor"), rule, ofNumber);
+        itens.addLookupField(QStringLiteral("valor"),
+                             {{QStringLiteral("id")}, &m, {QStringLiteral("id")}, QStringLiteral("valor")});
+        itens.setDisplayRule(QStringLiteral("valor"), rule, ofNumber);
+        m.open();
+        itens.open();
+        const auto linha = [](MemTable &t, int id, const QVariant &valor) {
+            t.append();
+            t.fieldByName(QStringLiteral("id")).setInteger(id);
+            if (valor.isValid())
+                t.fieldByName(QStringLiteral("valor")).setValue(valor);
+            t.post();
+        };
+        for (int id = 1; id <= 6; ++id)
+            linha(m, id, id == 6 ? QVariant() : QVariant(id % 2 ? 2.5 : 7.0));
+        for (int id : {1, 6, 9})
+            linha(itens, id, {});
+        const auto texto = [&m](int id) {
+            m.locate(QStringLiteral("id"), id);
+            return m.fieldByName(QStringLiteral("valor")).displayText();
+        };
+        formatted = 0;
+        const QStringList esperado = {"R$ 2.50", "R$ 7.00", "R$ 2.50", "R$ 7.00", "R$ 2.50", "vazio"};
+        for (int id = 1; id <= 6; ++id)
+            QCOMPARE(texto(id), esperado[id - 1]);
+        QCOMPARE(formatted, 2); // two distinct values
+        m.locate(QStringLiteral("id"), 3);
+        m.edit();
+        m.fieldByName(QStringLiteral("valor")).setFloat(9.25);
+        m.post();
+        QCOMPARE(texto(3), QStringLiteral("R$ 9.25"));
+        QCOMPARE(texto(1), QStringLiteral("R$ 2.50"));
+        // Through a lookup: the source's number, the rule's text when the source has none or no row.
+        const QStringList pelaBusca = {"R$ 2.50", "vazio", "vazio"};
+        int i = 0;
+        for (itens.first(); !itens.eof(); itens.next())
+            QCOMPARE(itens.fieldByName(QStringLiteral("valor")).displayText(), pelaBusca[i++]);
+        // Past the dictionary's size the column keeps plain numbers; the texts stay right.
+        MemTable muitos(QStringLiteral("muitos"), {{QStringLiteral("v"), ColumnType::Float, 0}});
+        muitos.setDisplayRule(QStringLiteral("v"), rule, ofNumber);
+        muitos.open();
+        for (int k = 0; k < 70000; ++k) {
+            muitos.append();
+            muitos.fieldByName(QStringLiteral("v")).setFloat(k + 0.25);
+            muitos.post();
+        }
+        muitos.last();
+        QCOMPARE(muitos.fieldByName(QStringLiteral("v")).displayText(), QStringLiteral("R$ 69999.25"));
+    }
+
     void editMemTable() {
         MemTable m(QStringLiteral("m"), {{QStringLiteral("id"), ColumnType::Integer, 0},
                                          {QStringLiteral("nome"), ColumnType::Text, 20},
