@@ -1,5 +1,6 @@
 // The SQLite driver, on the C API.
 #include "connection.h"
+#include "vectorstate.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -73,6 +74,7 @@ public:
         // A step after the last row would start the statement over.
         if (done_)
             return false;
+        clearUpperVectorState();
         const int rc = sqlite3_step(st_);
         if (rc == SQLITE_ROW)
             return true;
@@ -114,6 +116,7 @@ public:
         sqlite3_reset(st_);
         sqlite3_clear_bindings(st_);
         bindAll(db_, st_, params);
+        clearUpperVectorState();
         int rc;
         while ((rc = sqlite3_step(st_)) == SQLITE_ROW) {
         }
