@@ -5,8 +5,7 @@
 // rows to read, its connection refuses every other command with a clear error instead of mixing two
 // result streams. Reading a cursor to its end, or destroying it, frees the connection.
 #include "connection.h"
-
-#include <libpq-fe.h>
+#include "libpq.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,6 +17,10 @@
 namespace sql {
 
 namespace {
+
+const libpq::Functions &pq() {
+    return libpq::functions();
+}
 
 // Type OIDs of pg_type; fixed since the first releases of PostgreSQL.
 namespace oid {
@@ -77,7 +80,7 @@ std::string trimmed(const char *message) {
 }
 
 struct ResultDeleter {
-    void operator()(PGresult *r) const { PQclear(r); }
+    void operator()(PGresult *r) const { pq().PQclear(r); }
 };
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
@@ -208,38 +211,38 @@ struct Link {
     void sendCopy(const std::string &command, std::string &rows) {
         const std::string data = std::move(rows);
         rows.clear();
-        Result start(PQexec(conn, command.c_str()));
-        if (!start || PQresultStatus(start.get()) != PGRES_COPY_IN) {
+        Result start(pq().PQexec(conn, command.c_str()));
+        if (!start || pq().PQresultStatus(start.get()) != PGRES_COPY_IN) {
             discardCopies();
             check(start.release());
             throw Error("O servidor não aceitou a carga dos dados");
         }
-        if (PQputCopyData(conn, data.data(), int(data.size())) != 1 || PQputCopyEnd(conn, nullptr) != 1) {
+        if (pq().PQputCopyData(conn, data.data(), int(data.size())) != 1 || pq().PQputCopyEnd(conn, nullptr) != 1) {
             discardCopies();
             drain();
             fail();
         }
-        Result end(PQgetResult(conn));
+        Result end(pq().PQgetResult(conn));
         drain();
-        if (!end || PQresultStatus(end.get()) != PGRES_COMMAND_OK)
+        if (!end || pq().PQresultStatus(end.get()) != PGRES_COMMAND_OK)
             discardCopies();
         check(end.release());
     }
-    [[noreturn]] void fail() const { throw Error(trimmed(PQerrorMessage(conn))); }
+    [[noreturn]] void fail() const { throw Error(trimmed(pq().PQerrorMessage(conn))); }
     // Reads what is left of the current command, so that the connection takes a new one.
     void drain() const {
-        while (PGresult *r = PQgetResult(conn))
-            PQclear(r);
+        while (PGresult *r = pq().PQgetResult(conn))
+            pq().PQclear(r);
     }
     // Takes a finished command's result; a script of comments only is no error, as on SQLite.
     Result check(PGresult *r, bool emptyAllowed = false) const {
         Result res(r);
-        const ExecStatusType st = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
+        const ExecStatusType st = res ? pq().PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
         if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || (st == PGRES_EMPTY_QUERY && emptyAllowed))
             return res;
         if (st == PGRES_EMPTY_QUERY)
             throw Error("Comando SQL vazio");
-        throw Error(trimmed(res ? PQresultErrorMessage(res.get()) : PQerrorMessage(conn)));
+        throw Error(trimmed(res ? pq().PQresultErrorMessage(res.get()) : pq().PQerrorMessage(conn)));
     }
 };
 
@@ -253,15 +256,15 @@ public:
     void start() {
         link_->active = this;
         streaming_ = true;
-        Result first(PQgetResult(link_->conn));
-        const ExecStatusType st = first ? PQresultStatus(first.get()) : PGRES_FATAL_ERROR;
+        Result first(pq().PQgetResult(link_->conn));
+        const ExecStatusType st = first ? pq().PQresultStatus(first.get()) : PGRES_FATAL_ERROR;
         if (st == PGRES_SINGLE_TUPLE || st == PGRES_TUPLES_OK) {
-            const int n = PQnfields(first.get());
+            const int n = pq().PQnfields(first.get());
             columns_.reserve(size_t(n));
             for (int c = 0; c < n; ++c) {
-                const Oid type = PQftype(first.get(), c);
+                const Oid type = pq().PQftype(first.get(), c);
                 columns_.push_back(
-                    {QString::fromUtf8(PQfname(first.get(), c)), typeFromOid(type), valueTypeFromOid(type)});
+                    {QString::fromUtf8(pq().PQfname(first.get(), c)), typeFromOid(type), valueTypeFromOid(type)});
             }
         }
         if (st == PGRES_SINGLE_TUPLE) {
@@ -273,7 +276,7 @@ public:
             return;
         if (st == PGRES_EMPTY_QUERY)
             throw Error("Comando SQL vazio");
-        throw Error(trimmed(first ? PQresultErrorMessage(first.get()) : PQerrorMessage(link_->conn)));
+        throw Error(trimmed(first ? pq().PQresultErrorMessage(first.get()) : pq().PQerrorMessage(link_->conn)));
     }
 
     bool insideTransaction() const { return insideTransaction_; }
@@ -291,8 +294,8 @@ public:
             return false;
         if (!link_->conn)
             throw Error("A conexão com o banco de dados foi fechada durante a leitura");
-        Result r(PQgetResult(link_->conn));
-        const ExecStatusType st = r ? PQresultStatus(r.get()) : PGRES_TUPLES_OK;
+        Result r(pq().PQgetResult(link_->conn));
+        const ExecStatusType st = r ? pq().PQresultStatus(r.get()) : PGRES_TUPLES_OK;
         if (st == PGRES_SINGLE_TUPLE) {
             row_ = std::move(r);
             return true;
@@ -300,10 +303,10 @@ public:
         finish();
         if (st == PGRES_TUPLES_OK)
             return false;
-        throw Error(trimmed(PQresultErrorMessage(r.get())));
+        throw Error(trimmed(pq().PQresultErrorMessage(r.get())));
     }
 
-    bool isNull(int c) const override { return PQgetisnull(row_.get(), 0, c); }
+    bool isNull(int c) const override { return pq().PQgetisnull(row_.get(), 0, c); }
     ColumnType valueType(int c) const override { return columns_[size_t(c)].valueType; }
 
     int64_t intValue(int c) const override {
@@ -353,8 +356,8 @@ private:
     };
 
     std::string_view raw(int c) const {
-        const char *v = PQgetvalue(row_.get(), 0, c);
-        return v ? std::string_view(v, size_t(PQgetlength(row_.get(), 0, c))) : std::string_view();
+        const char *v = pq().PQgetvalue(row_.get(), 0, c);
+        return v ? std::string_view(v, size_t(pq().PQgetlength(row_.get(), 0, c))) : std::string_view();
     }
     // The command's last results have been read: the connection is free.
     void finish() {
@@ -376,20 +379,20 @@ private:
         }
         PGconn *conn = link_->conn;
         for (;;) {
-            if (PQisBusy(conn) && (!PQconsumeInput(conn) || PQisBusy(conn)))
+            if (pq().PQisBusy(conn) && (!pq().PQconsumeInput(conn) || pq().PQisBusy(conn)))
                 break;
-            PGresult *r = PQgetResult(conn);
+            PGresult *r = pq().PQgetResult(conn);
             if (!r) {
                 streaming_ = false;
                 break;
             }
-            PQclear(r);
+            pq().PQclear(r);
         }
         if (streaming_ && !insideTransaction_) {
-            if (PGcancel *cancel = PQgetCancel(conn)) {
+            if (PGcancel *cancel = pq().PQgetCancel(conn)) {
                 char error[256];
-                PQcancel(cancel, error, sizeof error);
-                PQfreeCancel(cancel);
+                pq().PQcancel(cancel, error, sizeof error);
+                pq().PQfreeCancel(cancel);
             }
         }
         finish();
@@ -410,15 +413,15 @@ public:
     ~PgStatement() override {
         // A prepared statement lives as long as the session; free it unless the connection is busy or in a
         // failed transaction, where the server would refuse.
-        if (link_->conn && !link_->active && PQtransactionStatus(link_->conn) != PQTRANS_INERROR)
-            PQclear(PQexec(link_->conn, ("DEALLOCATE " + name_).c_str()));
+        if (link_->conn && !link_->active && pq().PQtransactionStatus(link_->conn) != PQTRANS_INERROR)
+            pq().PQclear(pq().PQexec(link_->conn, ("DEALLOCATE " + name_).c_str()));
     }
     int64_t execute(const Params &params) override {
         PGconn *conn = link_->ready();
         const ParamTexts p(params, paramCount_);
         Result r =
-            link_->check(PQexecPrepared(conn, name_.c_str(), p.count(), p.values(), nullptr, nullptr, 0));
-        return std::atoll(PQcmdTuples(r.get()));
+            link_->check(pq().PQexecPrepared(conn, name_.c_str(), p.count(), p.values(), nullptr, nullptr, 0));
+        return std::atoll(pq().PQcmdTuples(r.get()));
     }
 
 private:
@@ -481,11 +484,11 @@ public:
     explicit PgConnection(PGconn *conn) : link_(std::make_shared<Link>()) {
         link_->conn = conn;
         // Notices ("table does not exist, skipping"...) are not errors and must not reach standard error.
-        PQsetNoticeProcessor(
+        pq().PQsetNoticeProcessor(
             conn, [](void *, const char *) {}, nullptr);
     }
     ~PgConnection() override {
-        PQfinish(link_->conn);
+        pq().PQfinish(link_->conn);
         link_->conn = nullptr;
     }
     Dialect dialect() const override { return Dialect::PostgreSQL; }
@@ -496,9 +499,9 @@ public:
         const std::string text = numberPlaceholders(sql, expected);
         const ParamTexts p(params, expected);
         const bool inside = inTransaction();
-        if (!PQsendQueryParams(conn, text.c_str(), p.count(), nullptr, p.values(), nullptr, nullptr, 0))
+        if (!pq().PQsendQueryParams(conn, text.c_str(), p.count(), nullptr, p.values(), nullptr, nullptr, 0))
             link_->fail();
-        if (!PQsetSingleRowMode(conn)) {
+        if (!pq().PQsetSingleRowMode(conn)) {
             link_->drain();
             throw Error("Não foi possível ler o resultado linha a linha");
         }
@@ -512,12 +515,12 @@ public:
         const std::string text = numberPlaceholders(sql, expected);
         const ParamTexts p(params, expected);
         Result r = link_->check(
-            PQexecParams(conn, text.c_str(), p.count(), nullptr, p.values(), nullptr, nullptr, 0));
-        return std::atoll(PQcmdTuples(r.get()));
+            pq().PQexecParams(conn, text.c_str(), p.count(), nullptr, p.values(), nullptr, nullptr, 0));
+        return std::atoll(pq().PQcmdTuples(r.get()));
     }
     void executeScript(std::string_view sql) override {
         PGconn *conn = link_->ready();
-        link_->check(PQexec(conn, std::string(sql).c_str()), true);
+        link_->check(pq().PQexec(conn, std::string(sql).c_str()), true);
     }
     std::unique_ptr<Statement> prepareBulkInsert(const std::string &table,
                                                  const std::vector<std::string> &columns) override {
@@ -532,7 +535,7 @@ public:
         int expected = 0;
         const std::string text = numberPlaceholders(sql, expected);
         std::string name = "relatorios_" + std::to_string(++link_->statements);
-        link_->check(PQprepare(conn, name.c_str(), text.c_str(), 0, nullptr));
+        link_->check(pq().PQprepare(conn, name.c_str(), text.c_str(), 0, nullptr));
         return std::make_unique<PgStatement>(link_, std::move(name), expected);
     }
 
@@ -543,27 +546,27 @@ public:
     void beginRead() override { start("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"); }
     void commit() override {
         PGconn *conn = link_->ready();
-        switch (PQtransactionStatus(conn)) {
+        switch (pq().PQtransactionStatus(conn)) {
         case PQTRANS_IDLE:
             throw Error("Não há transação em andamento para confirmar");
         case PQTRANS_INERROR:
             // The server would answer COMMIT with a silent rollback; a lost write must not look saved.
-            link_->check(PQexec(conn, "ROLLBACK"));
+            link_->check(pq().PQexec(conn, "ROLLBACK"));
             throw Error("A transação foi desfeita porque um de seus comandos falhou");
         default:
-            link_->check(PQexec(conn, "COMMIT"));
+            link_->check(pq().PQexec(conn, "COMMIT"));
         }
     }
     void rollback() override {
         link_->discardCopies();
         PGconn *conn = link_->ready();
-        if (PQtransactionStatus(conn) != PQTRANS_IDLE)
-            link_->check(PQexec(conn, "ROLLBACK"));
+        if (pq().PQtransactionStatus(conn) != PQTRANS_IDLE)
+            link_->check(pq().PQexec(conn, "ROLLBACK"));
     }
     bool inTransaction() const override {
         if (!link_->conn)
             return false;
-        switch (PQtransactionStatus(link_->conn)) {
+        switch (pq().PQtransactionStatus(link_->conn)) {
         case PQTRANS_INTRANS:
         case PQTRANS_INERROR:
             return true;
@@ -596,9 +599,9 @@ public:
 private:
     void start(const char *command) {
         PGconn *conn = link_->ready();
-        if (PQtransactionStatus(conn) != PQTRANS_IDLE)
+        if (pq().PQtransactionStatus(conn) != PQTRANS_IDLE)
             throw Error("Já existe uma transação em andamento nesta conexão");
-        link_->check(PQexec(conn, command));
+        link_->check(pq().PQexec(conn, command));
     }
 
     std::shared_ptr<Link> link_;
@@ -607,9 +610,9 @@ private:
 std::unique_ptr<Connection> setUp(PGconn *conn) {
     if (!conn)
         throw Error("Não foi possível conectar ao servidor de banco de dados: memória insuficiente");
-    if (PQstatus(conn) != CONNECTION_OK) {
-        const std::string msg = trimmed(PQerrorMessage(conn));
-        PQfinish(conn);
+    if (pq().PQstatus(conn) != CONNECTION_OK) {
+        const std::string msg = trimmed(pq().PQerrorMessage(conn));
+        pq().PQfinish(conn);
         throw Error("Não foi possível conectar ao servidor de banco de dados: " + msg);
     }
     auto c = std::make_unique<PgConnection>(conn);
@@ -646,7 +649,7 @@ std::unique_ptr<Connection> openPostgres(const ServerSettings &s) {
     }
     keywords.push_back(nullptr);
     values.push_back(nullptr);
-    PGconn *conn = PQconnectdbParams(keywords.data(), values.data(), 0);
+    PGconn *conn = pq().PQconnectdbParams(keywords.data(), values.data(), 0);
     for (auto &[k, v] : fields)
         if (std::strcmp(k, "password") == 0)
             v.fill('\0');
@@ -654,7 +657,7 @@ std::unique_ptr<Connection> openPostgres(const ServerSettings &s) {
 }
 
 std::unique_ptr<Connection> openPostgresFromEnvironment() {
-    return setUp(PQconnectdb(""));
+    return setUp(pq().PQconnectdb(""));
 }
 
 } // namespace sql
