@@ -11,6 +11,7 @@
 #include <QDir>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -47,7 +48,11 @@ int main(int argc, char **argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         ensureRuntimeDir();
         QApplication app(argc, argv);
-        return comandoLote(app.arguments().mid(2));
+        const int status = comandoLote(app.arguments().mid(2));
+        // Its windows and databases are closed and every file it wrote is complete: tearing the toolkit
+        // down would only add some 5 ms to a short report's run.
+        std::fflush(nullptr);
+        std::_Exit(status);
     }
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(2);
