@@ -2,6 +2,7 @@
 
 #include "data/udm.h"
 #include "data/udms.h"
+#include "engine/sql/vectorstate.h"
 #include "app/conventions/appearance.h"
 #include "app/dialogs/errorbox.h"
 #include "uprinc.h"
@@ -24,6 +25,7 @@ bool Aplicacao::notify(QObject *receiver, QEvent *event) {
 
 int runWindows(int &argc, char **argv) {
     Aplicacao app(argc, argv);
+    sql::clearUpperVectorState();
     conventions::setUpApplication(app);
 
     // Created first, the menu is the main window.

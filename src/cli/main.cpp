@@ -1,6 +1,7 @@
 // The program's entry: the windows, or a command of the command line.
 #include "app/entry.h"
 #include "commands.h"
+#include "engine/sql/vectorstate.h"
 #include "configuration.h"
 #include "lote.h"
 #include "lookup/outrasbuscas.h"
@@ -48,6 +49,7 @@ int main(int argc, char **argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         ensureRuntimeDir();
         QApplication app(argc, argv);
+        sql::clearUpperVectorState();
         const int status = comandoLote(app.arguments().mid(2));
         // Its windows and databases are closed and every file it wrote is complete: tearing the toolkit
         // down would only add some 5 ms to a short report's run.
