@@ -31,17 +31,44 @@ Cupom cupomDe(FieldCache &cache, const dataset::DataSet &tblcupom) {
     return c;
 }
 
-// The returned quantity is a lookup, the costliest read: only the texts that use it read it.
-Linha linhaDe(FieldCache &cache, const dataset::DataSet &ds, bool devolvida) {
-    const auto &f = cache.of(ds);
-    return {FieldCache::number(f[0]),
-            FieldCache::number(f[1]),
-            FieldCache::number(f[2]),
-            FieldCache::number(f[3]),
-            FieldCache::number(f[4]),
-            FieldCache::number(f[5]),
-            devolvida ? FieldCache::number(f[6]) : 0.0};
-}
+// The six texts of a sold item read the same seven values: each row's are read once, and kept while
+// neither the rows nor the returns change. The returned quantity is a lookup, the costliest read: it
+// is read only when a text asks for it.
+class LinhaLida {
+public:
+    const Linha &de(FieldCache &cache, const dataset::DataSet &ds, bool devolvida) {
+        const auto &f = cache.of(ds);
+        const dataset::DataSet *devolucoes =
+            f[6] && f[6]->kind() == dataset::FieldKind::Lookup ? f[6]->lookup().source : nullptr;
+        const Chave chave{&ds, ds.contentVersion(), ds.activeRow(), devolucoes,
+                          devolucoes ? devolucoes->contentVersion() : 0};
+        // Rows being edited or appended change without a new version: never kept.
+        if (!(chave == chave_) || ds.state() != dataset::DataSet::State::Browse) {
+            chave_ = chave;
+            linha_ = {FieldCache::number(f[0]), FieldCache::number(f[1]), FieldCache::number(f[2]),
+                      FieldCache::number(f[3]), FieldCache::number(f[4]), FieldCache::number(f[5]), 0.0};
+            devolvidaLida_ = false;
+        }
+        if (devolvida && !devolvidaLida_) {
+            linha_.qtdeDevolvida = FieldCache::number(f[6]);
+            devolvidaLida_ = true;
+        }
+        return linha_;
+    }
+
+private:
+    struct Chave {
+        const dataset::DataSet *ds = nullptr;
+        quint64 versao = 0;
+        size_t linha = 0;
+        const dataset::DataSet *devolucoes = nullptr;
+        quint64 versaoDevolucoes = 0;
+        bool operator==(const Chave &) const = default;
+    };
+    Chave chave_;
+    Linha linha_;
+    bool devolvidaLida_ = false;
+};
 
 } // namespace
 
@@ -72,6 +99,7 @@ void adicionaCamposCupom1(dataset::DataSet &tblcupom1, const dataset::DataSet &t
 void adicionaCamposListaVenda(dataset::DataSet &qrlistavenda) {
     auto campos = std::make_shared<FieldCache>(
         FieldCache{"qtde", "valor", "desconto", "produtos", "arredondamento", "custo", "qtde_devolvida"});
+    auto lida = std::make_shared<LinhaLida>();
     using Texto = QString (*)(const Linha &);
     struct Campo {
         const char *nome;
@@ -89,8 +117,8 @@ void adicionaCamposListaVenda(dataset::DataSet &qrlistavenda) {
     for (const Campo &c : textos)
         qrlistavenda.addCalculatedField(
             QString::fromLatin1(c.nome),
-            [campos, texto = c.texto, devolvida = c.devolvida](const dataset::DataSet &ds) {
-                return texto(linhaDe(*campos, ds, devolvida));
+            [campos, lida, texto = c.texto, devolvida = c.devolvida](const dataset::DataSet &ds) {
+                return texto(lida->de(*campos, ds, devolvida));
             });
 }
 

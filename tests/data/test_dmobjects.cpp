@@ -146,11 +146,13 @@ private slots:
             for (const auto &[field, texts] : expected)
                 QCOMPARE(q.fieldByName(field).displayText(), texts[i]);
         }
-        // A source closed since shows nothing.
-        devolucoes.close();
+        // A source closed since shows nothing, and the item values of the row shown follow at once.
         QVERIFY(q.locate("item", 100));
+        QCOMPARE(q.fieldByName("saldo_venda").displayText(), blank14("0,00"));
+        devolucoes.close();
         QCOMPARE(q.fieldByName("qtde_devolvida").displayText(), blank14("0,00"));
         QCOMPARE(q.fieldByName("saldo_venda").displayText(), blank14("2,00"));
+        QCOMPARE(q.fieldByName("lucro").displayText(), blank14("7,80"));
     }
 
     void receiptItems_data() { testdb::addEngineRows(); }

@@ -33,6 +33,7 @@ void DataSet::open() {
     if (fields_.empty())
         createFields({});
     ++generation_;
+    ++contentVersion_;
     rebuildView(false);
 }
 
@@ -67,6 +68,7 @@ void DataSet::refresh() {
 }
 
 void DataSet::resetStore() {
+    ++contentVersion_;
     for (auto &c : columns_)
         c.clear();
     deleted_.clear();

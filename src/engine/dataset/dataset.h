@@ -63,6 +63,9 @@ public:
     virtual void refresh();
     // Counts how often the set was opened or re-read: a lookup reads its source only if it is current.
     quint64 generation() const { return generation_; }
+    // Counts every change of the stored rows' values (each load, re-read, emptying and post): values
+    // computed from a row hold while this and the row's number stay the same, in the Browse state.
+    quint64 contentVersion() const { return contentVersion_; }
 
     // ---- Fields ------------------------------------------------------------------------------
     int fieldCount() const { return int(fields_.size()); }
@@ -258,6 +261,7 @@ private:
     QString name_;
     State state_ = State::Inactive;
     quint64 generation_ = 0;
+    quint64 contentVersion_ = 0;
     std::vector<Column> columns_;
     std::vector<std::unique_ptr<Field>> fields_;
     QHash<QString, Field *> byName_; // lower-case names

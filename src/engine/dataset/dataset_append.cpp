@@ -125,6 +125,7 @@ void DataSet::appendFrom(sql::Cursor &result, Repeated repeated) {
     }
     for (int c = 0; c < n; ++c)
         fields_[size_t(c)]->type_ = columns_[size_t(c)].type();
+    ++contentVersion_;
 }
 
 } // namespace dataset

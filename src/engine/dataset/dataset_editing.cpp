@@ -33,6 +33,7 @@ void DataSet::append() {
 }
 
 void DataSet::post() {
+    ++contentVersion_;
     if (state_ == State::Edit) {
         const size_t scratch = storedRows() - 1;
         for (auto &c : columns_) {
