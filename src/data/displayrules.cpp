@@ -23,32 +23,36 @@ QString padrao(const dataset::Field &f) {
     return f.defaultText();
 }
 
-dataset::DisplayRule regra(Regra r) {
+namespace {
+
+// A rule's text of a field, and of a stored number that is not null.
+struct Formas {
+    dataset::DisplayRule campo;
+    dataset::NumberText numero;
+};
+
+Formas formas(Regra r) {
     switch (r) {
     case Regra::Dinheiro:
-        return dinheiro;
+        return {dinheiro, formata2};
     case Regra::TresDecimais:
-        return tresDecimais;
+        return {tresDecimais, formata3};
     case Regra::CincoDecimais:
-        return cincoDecimais;
+        return {cincoDecimais, formata5};
     case Regra::Padrao:
         break;
     }
-    return padrao;
+    return {padrao, nullptr};
+}
+
+} // namespace
+
+dataset::DisplayRule regra(Regra r) {
+    return formas(r).campo;
 }
 
 dataset::NumberText textoDoNumero(Regra r) {
-    switch (r) {
-    case Regra::Dinheiro:
-        return formata2;
-    case Regra::TresDecimais:
-        return formata3;
-    case Regra::CincoDecimais:
-        return formata5;
-    case Regra::Padrao:
-        break;
-    }
-    return nullptr;
+    return formas(r).numero;
 }
 
 namespace {
