@@ -1,5 +1,7 @@
 #include "prefetch.h"
 
+#include <algorithm>
+
 namespace dataset {
 
 PrefetchCursor::PrefetchCursor(sql::Cursor &source, std::vector<bool> byValue)
@@ -22,11 +24,15 @@ PrefetchCursor::~PrefetchCursor() {
 }
 
 void PrefetchCursor::fill(Batch &b) {
-    b.cells.resize(RowsPerBatch * size_t(columns_));
     b.text.clear();
     b.rows = 0;
-    Cell *out = b.cells.data();
+    const size_t width = size_t(columns_);
     while (b.rows < RowsPerBatch && source_.next()) {
+        // The batch grows with the rows that come: a result of a few rows (a grouping, a small table)
+        // never allocates and clears room for a full batch of a wide table, some megabytes.
+        if (b.cells.size() < (b.rows + 1) * width)
+            b.cells.resize(std::min(std::max(b.rows * 2, size_t(16)), RowsPerBatch) * width);
+        Cell *out = b.cells.data() + b.rows * width;
         for (int c = 0; c < columns_; ++c, ++out) {
             if (source_.isNull(c)) {
                 out->kind = Cell::Null;
