@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -45,8 +47,13 @@ int main(int argc, char **argv) {
         return runWindows(argc, argv);
     }
     if (command == QLatin1String("lote")) {
-        // The batch mode never shows its window: it needs no display.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The batch mode never shows its window: it needs no display. Only a listing in PDF and the column
+        // widths of a spreadsheet depend on fonts; without them, Qt's minimal platform spares setting
+        // fonts up (some 5 ms of a short report).
+        const bool fonts = std::any_of(argv + 2, argv + argc, [](const char *a) {
+            return std::strcmp(a, "--pdf") == 0 || std::strcmp(a, "--xlsx") == 0;
+        });
+        qputenv("QT_QPA_PLATFORM", fonts ? "offscreen" : "minimal");
         ensureRuntimeDir();
         QApplication app(argc, argv);
         sql::clearUpperVectorState();

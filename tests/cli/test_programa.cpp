@@ -1,5 +1,7 @@
 // The program itself, run as a user runs it: the demo, the usage, and a batch run refused and done,
 // with nothing on standard error but the refusal.
+#include "xlsxfile.h"
+
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -84,6 +86,27 @@ private slots:
         files.sort();
         QCOMPARE(written, files);
         QVERIFY(files.contains("totais.csv"));
+    }
+
+    // Without a PDF or a workbook the batch mode sets no fonts up: the files it writes are the same, and
+    // a workbook's column widths (from the fonts) the same with or without a PDF beside it.
+    void batchFilesDoNotDependOnTheFonts() {
+        QCOMPARE(run({"lote", "R", "--saida", "sem-fontes"}).status, 0);
+        QCOMPARE(run({"lote", "R", "--saida", "planilha", "--xlsx"}).status, 0);
+        QCOMPARE(run({"lote", "R", "--saida", "com-pdf", "--xlsx", "--pdf"}).status, 0);
+        const QDir work(work_.path());
+        for (const char *csv : {"dbgridprod.csv", "DBGriddetalhes.csv", "totais.csv"}) {
+            QFile a(work.filePath(QStringLiteral("sem-fontes/") + csv)),
+                b(work.filePath(QStringLiteral("com-pdf/") + csv));
+            QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+            QCOMPARE(a.readAll(), b.readAll());
+        }
+        const xlsxfile::Book planilha = xlsxfile::read(work.filePath("planilha/dbgridprod.xlsx"));
+        const xlsxfile::Book comPdf = xlsxfile::read(work.filePath("com-pdf/dbgridprod.xlsx"));
+        QVERIFY2(planilha.error.isEmpty() && comPdf.error.isEmpty(),
+                 qPrintable(planilha.error + comPdf.error));
+        QVERIFY(!planilha.sheets.at(0).widths.empty());
+        QCOMPARE(planilha.sheets.at(0).widths, comPdf.sheets.at(0).widths);
     }
 };
 
