@@ -45,8 +45,13 @@ public:
         // Rows being edited or appended change without a new version: never kept.
         if (!(chave == chave_) || ds.state() != dataset::DataSet::State::Browse) {
             chave_ = chave;
-            linha_ = {FieldCache::number(f[0]), FieldCache::number(f[1]), FieldCache::number(f[2]),
-                      FieldCache::number(f[3]), FieldCache::number(f[4]), FieldCache::number(f[5]), 0.0};
+            linha_ = {FieldCache::number(f[0]),
+                      FieldCache::number(f[1]),
+                      FieldCache::number(f[2]),
+                      FieldCache::number(f[3]),
+                      FieldCache::number(f[4]),
+                      FieldCache::number(f[5]),
+                      0.0};
             devolvidaLida_ = false;
         }
         if (devolvida && !devolvidaLida_) {

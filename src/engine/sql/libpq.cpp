@@ -13,8 +13,8 @@ constexpr const char *Library = "libpq.so.5";
 
 [[noreturn]] void unavailable(const char *what) {
     const char *detail = dlerror();
-    throw Error(std::string("Biblioteca do PostgreSQL indisponível (") + what + "): " +
-                (detail ? detail : "erro desconhecido"));
+    throw Error(std::string("Biblioteca do PostgreSQL indisponível (") + what +
+                "): " + (detail ? detail : "erro desconhecido"));
 }
 
 Functions load() {
@@ -23,7 +23,7 @@ Functions load() {
         unavailable(Library);
     Functions f;
 #define SQL_LIBPQ_LOAD(name)                                                                                 \
-    f.name = reinterpret_cast<decltype(f.name)>(dlsym(handle, #name));                                      \
+    f.name = reinterpret_cast<decltype(f.name)>(dlsym(handle, #name));                                       \
     if (!f.name)                                                                                             \
         unavailable(#name);
     SQL_LIBPQ_FUNCTIONS(SQL_LIBPQ_LOAD)

@@ -217,7 +217,8 @@ struct Link {
             check(start.release());
             throw Error("O servidor não aceitou a carga dos dados");
         }
-        if (pq().PQputCopyData(conn, data.data(), int(data.size())) != 1 || pq().PQputCopyEnd(conn, nullptr) != 1) {
+        if (pq().PQputCopyData(conn, data.data(), int(data.size())) != 1 ||
+            pq().PQputCopyEnd(conn, nullptr) != 1) {
             discardCopies();
             drain();
             fail();
@@ -263,8 +264,8 @@ public:
             columns_.reserve(size_t(n));
             for (int c = 0; c < n; ++c) {
                 const Oid type = pq().PQftype(first.get(), c);
-                columns_.push_back(
-                    {QString::fromUtf8(pq().PQfname(first.get(), c)), typeFromOid(type), valueTypeFromOid(type)});
+                columns_.push_back({QString::fromUtf8(pq().PQfname(first.get(), c)), typeFromOid(type),
+                                    valueTypeFromOid(type)});
             }
         }
         if (st == PGRES_SINGLE_TUPLE) {
@@ -276,7 +277,8 @@ public:
             return;
         if (st == PGRES_EMPTY_QUERY)
             throw Error("Comando SQL vazio");
-        throw Error(trimmed(first ? pq().PQresultErrorMessage(first.get()) : pq().PQerrorMessage(link_->conn)));
+        throw Error(
+            trimmed(first ? pq().PQresultErrorMessage(first.get()) : pq().PQerrorMessage(link_->conn)));
     }
 
     bool insideTransaction() const { return insideTransaction_; }
@@ -419,8 +421,8 @@ public:
     int64_t execute(const Params &params) override {
         PGconn *conn = link_->ready();
         const ParamTexts p(params, paramCount_);
-        Result r =
-            link_->check(pq().PQexecPrepared(conn, name_.c_str(), p.count(), p.values(), nullptr, nullptr, 0));
+        Result r = link_->check(
+            pq().PQexecPrepared(conn, name_.c_str(), p.count(), p.values(), nullptr, nullptr, 0));
         return std::atoll(pq().PQcmdTuples(r.get()));
     }
 
