@@ -13,11 +13,15 @@ namespace {
 [[gnu::target("avx"), gnu::noinline]] void zeroUpper() {
     _mm256_zeroupper();
 }
-const bool hasAvx = __builtin_cpu_supports("avx");
+bool hasAvx() {
+    // Asked on first use, after the processor's features are known whatever the order of start-up.
+    static const bool avx = (__builtin_cpu_init(), __builtin_cpu_supports("avx"));
+    return avx;
+}
 } // namespace
 
 void clearUpperVectorState() {
-    if (hasAvx)
+    if (hasAvx())
         zeroUpper();
 }
 #else
