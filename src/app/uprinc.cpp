@@ -8,6 +8,7 @@
 #include "app/kit/registry.h"
 #include "app/kit/reportwindow.h"
 #include "app/dialogs/ualerta.h"
+#include "base/platform.h"
 #include "base/ufuncoes.h"
 #include "usenha.h"
 
@@ -21,10 +22,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 Tfrmprinc *frmprinc = nullptr;
 
@@ -309,8 +306,6 @@ QString versaoarquivo() {
 }
 
 void liberamemoria() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
+    platform::trimMemory();
     QCoreApplication::processEvents();
 }

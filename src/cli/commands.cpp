@@ -50,7 +50,7 @@ std::optional<bool> booleanOption(const Arguments &a, const QString &name) {
 void writeLogo(const QDir &work) {
     const QString file = work.filePath(QStringLiteral("logo.bmp"));
     if (!writeDemoLogo(file))
-        complain("Não foi possível gravar " + file.toStdString());
+        complain("Não foi possível gravar " + QDir::toNativeSeparators(file).toStdString());
 }
 
 } // namespace
@@ -124,13 +124,15 @@ int comandoDemo(const QStringList &args) {
         const QString file = QDir(dir).filePath(QStringLiteral("loja.db"));
         if (QFile::exists(file)) {
             if (!a.has(QStringLiteral("substituir")))
-                throw ArgumentError("Já existe um banco de dados da loja em " + file.toStdString() +
+                throw ArgumentError("Já existe um banco de dados da loja em " +
+                                    QDir::toNativeSeparators(file).toStdString() +
                                     ": use --substituir para criá-lo de novo.");
             for (const char *suffix : {"", "-wal", "-shm", "-journal"})
                 QFile::remove(file + QLatin1String(suffix));
         }
         if (!QDir().mkpath(dir))
-            throw std::runtime_error("Não foi possível criar o diretório " + dir.toStdString());
+            throw std::runtime_error("Não foi possível criar o diretório " +
+                                     QDir::toNativeSeparators(dir).toStdString());
         QElapsedTimer timer;
         timer.start();
         {
@@ -148,10 +150,10 @@ int comandoDemo(const QStringList &args) {
         writeLogo(work);
         say(QStringLiteral(
                 "Loja de demonstração criada em %1 (%2 receitas, %3 s); configuração gravada em %4.")
-                .arg(file)
+                .arg(QDir::toNativeSeparators(file))
                 .arg(o.receipts)
                 .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1)
-                .arg(work.filePath(QStringLiteral("local.db"))));
+                .arg(QDir::toNativeSeparators(work.filePath(QStringLiteral("local.db")))));
         return 0;
     });
 }
@@ -188,7 +190,7 @@ int comandoConfigurar(const QStringList &args) {
         if (!s.local && !password.isEmpty())
             writePasswordFile(work, s, password);
         say(QStringLiteral("Configuração gravada em %1.")
-                .arg(QDir(work).filePath(QStringLiteral("local.db"))));
+                .arg(QDir::toNativeSeparators(QDir(work).filePath(QStringLiteral("local.db")))));
         return 0;
     });
 }

@@ -51,12 +51,14 @@ QString escaped(QString v) {
 void writePasswordFile(const QString &workDir, const PathSettings &s, const QString &password) {
     QSaveFile f(passwordFilePath(workDir));
     if (!f.open(QIODevice::WriteOnly))
-        throw std::runtime_error("Não foi possível gravar " + f.fileName().toStdString());
+        throw std::runtime_error("Não foi possível gravar " +
+                                 QDir::toNativeSeparators(f.fileName()).toStdString());
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QString line = QStringLiteral("*:") + escaped(s.portabanco) + QLatin1Char(':') + escaped(s.banco) +
                          QLatin1Char(':') + escaped(s.user) + QLatin1Char(':') + escaped(password) +
                          QLatin1Char('\n');
     f.write(line.toUtf8());
     if (!f.commit())
-        throw std::runtime_error("Não foi possível gravar " + f.fileName().toStdString());
+        throw std::runtime_error("Não foi possível gravar " +
+                                 QDir::toNativeSeparators(f.fileName()).toStdString());
 }

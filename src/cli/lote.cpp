@@ -43,7 +43,8 @@ struct Stop {
 void writeTotals(ReportWindow &w, const QDir &out) {
     QSaveFile f(out.filePath(QStringLiteral("totais.csv")));
     if (!f.open(QIODevice::WriteOnly))
-        throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2").arg(f.fileName(), f.errorString())};
+        throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2")
+                          .arg(QDir::toNativeSeparators(f.fileName()), f.errorString())};
     QString text;
     for (QLineEdit *e : w.totalEdits())
         text += e->objectName() + QLatin1Char(';') + e->text() + QStringLiteral(";\r\n");
@@ -51,7 +52,8 @@ void writeTotals(ReportWindow &w, const QDir &out) {
     Windows1252().append(text, bytes);
     f.write(bytes);
     if (!f.commit())
-        throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2").arg(f.fileName(), f.errorString())};
+        throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2")
+                          .arg(QDir::toNativeSeparators(f.fileName()), f.errorString())};
     written(f.fileName());
 }
 
@@ -64,10 +66,12 @@ struct GridFiles {
 void saveGridCsv(const DataGrid &g, const QString &fileName) {
     QSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly))
-        throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2").arg(f.fileName(), f.errorString())};
+        throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2")
+                          .arg(QDir::toNativeSeparators(f.fileName()), f.errorString())};
     writeGridCsv(g, f);
     if (!f.commit())
-        throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2").arg(f.fileName(), f.errorString())};
+        throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2")
+                          .arg(QDir::toNativeSeparators(f.fileName()), f.errorString())};
     written(f.fileName());
 }
 
@@ -111,7 +115,7 @@ void login(Tdm &data) {
 int run(const QStringList &args) {
     const Arguments a(args, {QStringLiteral("pdf"), QStringLiteral("xlsx"), QStringLiteral("sem-csv"),
                              QStringLiteral("help")});
-    if (a.has(QStringLiteral("help")))
+    if (a.has(QStringLiteral("help")) || a.positional() == QStringList{QStringLiteral("-h")})
         return comandoAjuda();
     if (a.positional().size() != 1)
         throw Stop{2, QStringLiteral("Use: relatorios lote LETRA [--de DD/MM/AAAA] [--ate DD/MM/AAAA] "
@@ -195,7 +199,8 @@ int run(const QStringList &args) {
         if (!refused.isEmpty())
             throw Stop{2, QStringLiteral("Filtro recusado pela janela; nada foi gravado.")};
         if (!QDir().mkpath(out.path()))
-            throw Stop{3, QStringLiteral("Não foi possível criar a pasta %1.").arg(out.path())};
+            throw Stop{3, QStringLiteral("Não foi possível criar a pasta %1.")
+                              .arg(QDir::toNativeSeparators(out.path()))};
         writeGrids(*w, out, {!a.has(QStringLiteral("sem-csv")), a.has(QStringLiteral("xlsx"))});
         writeTotals(*w, out);
         if (a.has(QStringLiteral("pdf")))

@@ -1,5 +1,6 @@
 // The program's entry: the windows, or a command of the command line.
 #include "app/entry.h"
+#include "base/platform.h"
 #include "commands.h"
 #include "engine/sql/vectorstate.h"
 #include "configuration.h"
@@ -16,21 +17,6 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
-// Qt wants a private runtime folder for its windowing and warns on every run without one (a session
-// with no login manager, the batch mode in a container): the working directory's temp/ gives one.
-void ensureRuntimeDir() {
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        return;
-    const QString runtime = QDir::current().filePath(QStringLiteral("temp/runtime"));
-    if (QDir().mkpath(runtime) &&
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-}
-
-} // namespace
-
 int main(int argc, char **argv) {
     // libpq reads a server password from the working directory's password file, never from local.db.
     const QString passfile = passwordFilePath(QDir::currentPath());
@@ -40,12 +26,21 @@ int main(int argc, char **argv) {
     registraRelatorios();
     const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (command.isEmpty()) {
+        // Without a display the toolkit would abort with its own English message.
+        if (platform::noDisplay()) {
+            std::fputs(
+                "Não há tela para mostrar as janelas (a variável DISPLAY ou WAYLAND_DISPLAY não está "
+                "definida). Abra o programa numa sessão gráfica, ou use o modo lote: relatorios --help\n",
+                stderr);
+            return 3;
+        }
         // "0" in a code field opens these; the batch mode registers none, so it never waits on a dialog.
         registerClientSearch();
         registerOtherSearches();
-        ensureRuntimeDir();
+        platform::prepareRuntimeFolder(QDir::currentPath());
         return runWindows(argc, argv);
     }
+    platform::useUtf8Console();
     if (command == QLatin1String("lote")) {
         // The batch mode never shows its window: it needs no display. Only a listing in PDF and the column
         // widths of a spreadsheet depend on fonts; without them, Qt's minimal platform spares setting
@@ -54,7 +49,7 @@ int main(int argc, char **argv) {
             return std::strcmp(a, "--pdf") == 0 || std::strcmp(a, "--xlsx") == 0;
         });
         qputenv("QT_QPA_PLATFORM", fonts ? "offscreen" : "minimal");
-        ensureRuntimeDir();
+        platform::prepareRuntimeFolder(QDir::currentPath());
         QApplication app(argc, argv);
         sql::clearUpperVectorState();
         const int status = comandoLote(app.arguments().mid(2));
@@ -65,9 +60,9 @@ int main(int argc, char **argv) {
     }
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(2);
-    if (command == QLatin1String("--help"))
+    if (command == QLatin1String("--help") || command == QLatin1String("-h"))
         return comandoAjuda();
-    if (command == QLatin1String("--versao"))
+    if (command == QLatin1String("--versao") || command == QLatin1String("--version"))
         return comandoVersao();
     if (command == QLatin1String("demo"))
         return comandoDemo(args);

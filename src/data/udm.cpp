@@ -5,6 +5,7 @@
 #include "indexorders.h"
 #include "schema.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 Tdm *dm = nullptr;
@@ -62,7 +63,7 @@ void Tdm::openLocal() {
     } catch (const sql::Error &e) {
         local_.reset();
         throw ConfigError(
-            "O banco de dados local " + file.toStdString() +
+            "O banco de dados local " + QDir::toNativeSeparators(file).toStdString() +
             " não pôde ser aberto (arquivo danificado ou que não é um banco de dados): " + e.what());
     }
     tblpath_ = std::make_unique<dataset::Table>(QStringLiteral("tblpath"), *local_, QStringLiteral("path"));
@@ -87,7 +88,8 @@ void Tdm::openShop() {
             const QString file =
                 QDir(QDir(workDir_).absoluteFilePath(dir)).filePath(QStringLiteral("loja.db"));
             if (!QFileInfo::exists(file))
-                throw ConfigError("O banco de dados da loja não foi encontrado: " + file.toStdString() +
+                throw ConfigError("O banco de dados da loja não foi encontrado: " +
+                                  QDir::toNativeSeparators(file).toStdString() +
                                   " (configuração path.dados = \"" + dir.toStdString() + "\").");
             shop_ = std::make_unique<dataset::Database>(sql::openSqlite(file, true));
         } else {

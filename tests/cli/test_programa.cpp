@@ -1,5 +1,6 @@
 // The program itself, run as a user runs it: the demo, the usage, and a batch run refused and done,
 // with nothing on standard error but the refusal.
+#include "base/version.h"
 #include "xlsxfile.h"
 
 #include <QDir>
@@ -30,6 +31,7 @@ class TestPrograma : public QObject {
         env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(RELATORIOS_PROGRAMA), args);
         if (!p.waitForFinished(120000))
@@ -57,7 +59,9 @@ private slots:
     void usage_data() {
         QTest::addColumn<QStringList>("args");
         QTest::newRow("program") << QStringList{"--help"};
+        QTest::newRow("program, short") << QStringList{"-h"};
         QTest::newRow("batch") << QStringList{"lote", "--help"};
+        QTest::newRow("batch, short") << QStringList{"lote", "-h"};
     }
     void usage() {
         QFETCH(QStringList, args);
@@ -65,6 +69,32 @@ private slots:
         QCOMPARE(r.status, 0);
         QVERIFY2(r.out.contains("relatorios lote LETRA [--de DD/MM/AAAA]"), qPrintable(r.out));
         QCOMPARE(r.err, QString());
+    }
+
+    void version_data() {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("Portuguese") << "--versao";
+        QTest::newRow("common") << "--version";
+    }
+    void version() {
+        QFETCH(QString, option);
+        const Run r = run({option});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QString::fromLatin1(versaoPrograma) + QLatin1Char('\n'));
+        QCOMPARE(r.err, QString());
+    }
+
+    // The windows without a display (and no platform chosen): a Portuguese message and status 3, not
+    // the toolkit's English abort.
+    void windowsWithoutADisplay() {
+#if !defined(Q_OS_UNIX) || defined(Q_OS_DARWIN)
+        QSKIP("Only X11 and Wayland name their display in the environment.");
+#endif
+        const Run r = run({});
+        QCOMPARE(r.status, 3);
+        QVERIFY2(r.err.startsWith(QStringLiteral("Não há tela para mostrar as janelas")), qPrintable(r.err));
+        QVERIFY2(!r.err.contains(QStringLiteral("qt.qpa")), qPrintable(r.err));
+        QCOMPARE(r.out, QString());
     }
 
     void batchRefusesAnImpossibleDate() {

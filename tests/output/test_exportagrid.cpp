@@ -104,6 +104,15 @@ private slots:
                                << QByteArray("\xe7 \xe3 \xe9 \xc7 \xc3 \xc9 \xba \xaa");
         QTest::newRow("cp1252 extras")
             << QStringLiteral("€ “x” – …") << QByteArray("\x80 \x93x\x94 \x96 \x85");
+        // Every character the code page puts between 0x80 and 0x9F, in byte order.
+        QTest::newRow("cp1252 upper block")
+            << QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ")
+            << QByteArray("\x80\x82\x83\x84\x85\x86\x87\x88\x89\x8a\x8b\x8c\x8e\x91\x92\x93\x94\x95\x96"
+                          "\x97\x98\x99\x9a\x9b\x9c\x9e\x9f");
+        QTest::newRow("Latin-1 edges") << QStringLiteral("\u00a0 \u00ff") << QByteArray("\xa0 \xff");
+        // The C1 controls are not in it, not even where the code page has a hole (0x81, 0x8D, 0x9D).
+        QTest::newRow("C1 controls") << QStringLiteral("\u0080\u0081\u008d\u009d\u009f")
+                                     << QByteArray("?????");
         QTest::newRow("outside the code page") << QStringLiteral("ő Ж") << QByteArray("? ?");
         QTest::newRow("outside the basic plane") << QStringLiteral("a😀b") << QByteArray("a?b");
         QTest::newRow("lone surrogate") << QString(QChar(0xd800)) + QLatin1Char('z') << QByteArray("?z");

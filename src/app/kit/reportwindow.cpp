@@ -15,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -147,8 +148,9 @@ void ReportWindow::printToPdf(const QString &layout, const QString &pdfFile) {
             continue;
         report::Layout pages = l.build();
         if (!imprimePdf(pages, pdfFile))
-            throw std::runtime_error(
-                QStringLiteral("Não foi possível gravar o arquivo %1").arg(pdfFile).toStdString());
+            throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1")
+                                         .arg(QDir::toNativeSeparators(pdfFile))
+                                         .toStdString());
         return;
     }
     throw std::invalid_argument(QStringLiteral("A janela não imprime %1.").arg(layout).toStdString());

@@ -6,6 +6,7 @@
 #include "paint.h"
 #include "printing.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -159,7 +160,8 @@ bool PreviewWindow::save() {
     if (path.isEmpty())
         return false;
     if (!writePdf(*pages_, path)) {
-        message(QStringLiteral("Não foi possível gravar o arquivo \"%1\" !").arg(path));
+        message(
+            QStringLiteral("Não foi possível gravar o arquivo \"%1\" !").arg(QDir::toNativeSeparators(path)));
         return false;
     }
     return true;

@@ -1,34 +1,36 @@
 #include "libpq.h"
 
+#include "base/platform.h"
 #include "connection.h"
 
-#include <dlfcn.h>
+#include <QLibrary>
 
 namespace sql::libpq {
 
 namespace {
 
-// The major version is the library's interface: every libpq 5 has these functions.
-constexpr const char *Library = "libpq.so.5";
-
-[[noreturn]] void unavailable(const char *what) {
-    const char *detail = dlerror();
+[[noreturn]] void unavailable(const QLibrary &library, const char *what) {
     throw Error(std::string("Biblioteca do PostgreSQL indisponível (") + what +
-                "): " + (detail ? detail : "erro desconhecido"));
+                "): " + library.errorString().toStdString());
 }
 
 Functions load() {
-    void *handle = dlopen(Library, RTLD_NOW | RTLD_LOCAL);
-    if (!handle)
-        unavailable(Library);
+    const platform::Library name = platform::postgresClient();
+    // Never unloaded: connections may outlive any caller, and QLibrary keeps it to the end of the program.
+    static QLibrary library;
+    if (name.version >= 0)
+        library.setFileNameAndVersion(QString::fromLatin1(name.name), name.version);
+    else
+        library.setFileName(QString::fromLatin1(name.name));
+    if (!library.load())
+        unavailable(library, name.name);
     Functions f;
 #define SQL_LIBPQ_LOAD(name)                                                                                 \
-    f.name = reinterpret_cast<decltype(f.name)>(dlsym(handle, #name));                                       \
+    f.name = reinterpret_cast<decltype(f.name)>(library.resolve(#name));                                     \
     if (!f.name)                                                                                             \
-        unavailable(#name);
+        unavailable(library, #name);
     SQL_LIBPQ_FUNCTIONS(SQL_LIBPQ_LOAD)
 #undef SQL_LIBPQ_LOAD
-    // The library stays loaded to the end of the program: connections may outlive any caller.
     return f;
 }
 

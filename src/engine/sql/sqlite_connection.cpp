@@ -2,6 +2,7 @@
 #include "connection.h"
 #include "vectorstate.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <sqlite3.h>
 
@@ -205,7 +206,8 @@ private:
 
 std::unique_ptr<Connection> openSqlite(const QString &file, bool mustExist) {
     if (mustExist && !QFileInfo::exists(file))
-        throw Error("Arquivo de banco de dados não encontrado: " + file.toStdString());
+        throw Error("Arquivo de banco de dados não encontrado: " +
+                    QDir::toNativeSeparators(file).toStdString());
     sqlite3 *db = nullptr;
     const QByteArray name = file.toUtf8();
     const int flags = SQLITE_OPEN_READWRITE | (mustExist ? 0 : SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
