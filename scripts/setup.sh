@@ -18,10 +18,13 @@ PACOTES_EXECUCAO=(
   fonts-liberation fonts-dejavu-core qt6-translations-l10n
 )
 # Pacotes a mais para os testes: servidor PostgreSQL de teste (pg_virtualenv), leitura de PDF,
-# tela virtual (e o título das janelas lido nela, libxcb1-dev), leitura das planilhas exportadas (unzip).
+# tela virtual (e o título das janelas lido nela, libxcb1-dev), leitura das planilhas exportadas (unzip),
+# o compilador para Windows da verificação de portabilidade (MinGW-w64, com o windres), e o pacote
+# Debian feito pelo cpack (dpkg-dev: dependências das bibliotecas; a entrada .desktop validada).
 PACOTES_TESTES=(
   postgresql postgresql-common poppler-utils xvfb xauth unzip libxcb1-dev
   clang-format
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev desktop-file-utils
 )
 
 # Raiz do projeto: a pasta acima de scripts/.

@@ -19,6 +19,8 @@ struct Inicio {
     int status = -1;
     QStringList mensagens;
     QString nomeAplicacao;
+    QList<QSize> tamanhosIcone; // the menu's window icon
+    QString entradaDesktop;
     QString titulo;
     bool menuVisivel = false;
     bool sistemaAberto = false;
@@ -40,6 +42,8 @@ void observaInicio() {
             return;
         espera->stop();
         observado->nomeAplicacao = QApplication::applicationName();
+        observado->tamanhosIcone = frmprinc->windowIcon().availableSizes();
+        observado->entradaDesktop = QGuiApplication::desktopFileName();
         observado->titulo = frmprinc->windowTitle();
         observado->menuVisivel = frmprinc->isVisible();
         observado->sistemaAberto = true;
@@ -97,6 +101,9 @@ private slots:
         QCOMPARE(normal_.mensagens, QStringList());
         QVERIFY(normal_.sistemaAberto);
         QCOMPARE(normal_.nomeAplicacao, QStringLiteral("Módulo de Relatórios"));
+        // The program's icon (the one its desktop entry names) on the windows.
+        QVERIFY(normal_.tamanhosIcone.contains(QSize(256, 256)));
+        QCOMPARE(normal_.entradaDesktop, QStringLiteral("relatorios"));
         QVERIFY(normal_.titulo.startsWith(QStringLiteral("Relatórios v. ")));
         QVERIFY(normal_.menuVisivel);
         QCOMPARE(normal_.quem, 1); // no login asked: the automatic user

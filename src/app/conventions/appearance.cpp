@@ -1,6 +1,7 @@
 #include "appearance.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -17,6 +18,9 @@ void setUpApplication(QApplication &app) {
     // The task bar's title. Not the display name: the window system would append that to every title.
     QApplication::setApplicationName(QStringLiteral("Módulo de Relatórios"));
     QApplication::setFont(applicationFont());
+    // The icon every window shows; on Linux the desktop entry's name ties the windows to its icon too.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/relatorios/relatorios.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("relatorios"));
     if (app.findChild<QTranslator *>(QStringLiteral("qtbase_pt_BR")))
         return;
     auto *qt = new QTranslator(&app);

@@ -1,7 +1,8 @@
 #pragma once
-// What every window of the program shares and the application sets once: its title, the font the windows'
-// declared widths were measured in, and Qt's own Brazilian Portuguese texts for its standard dialogs, buttons
-// and edit menus. The entry calls it, and so do the window tests, so they see what the user sees.
+// What every window of the program shares and the application sets once: its title and icon, the font the
+// windows' declared widths were measured in, and Qt's own Brazilian Portuguese texts for its standard
+// dialogs, buttons and edit menus. The entry calls it, and so do the window tests, so they see what the user
+// sees.
 
 #include <QFont>
 
@@ -13,8 +14,8 @@ namespace conventions {
 // windows declare.
 QFont applicationFont();
 
-// Sets the application's title ("Módulo de Relatórios") and font and loads Qt's pt_BR translations (once
-// per application). The display name is left unset: the window system would append it to every title.
+// Sets the application's title ("Módulo de Relatórios"), icon and font and loads Qt's pt_BR translations
+// (once per application). The display name is left unset: the window system would append it to every title.
 void setUpApplication(QApplication &app);
 
 } // namespace conventions
