@@ -59,8 +59,8 @@ int comandoAjuda() {
     std::fputs(
         "Uso:\n"
         "relatorios                abre as janelas (menu principal)\n"
-        "relatorios --versao       mostra a versão\n"
-        "relatorios --help         mostra este uso (também: relatorios lote --help)\n"
+        "relatorios --versao       mostra a versão (também: --version)\n"
+        "relatorios --help         mostra este uso (também: -h, relatorios lote --help)\n"
         "relatorios demo [--receitas N] [--semente S] [--dados PASTA | --servidor] [--substituir]\n"
         "relatorios configurar (--local PASTA | --servidor IP --host NOME --porta N --banco B --usuario U)\n"
         "                      [--preview TRUE|FALSE] [--login TRUE|FALSE]\n"
