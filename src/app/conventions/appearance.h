@@ -14,8 +14,9 @@ namespace conventions {
 // windows declare.
 QFont applicationFont();
 
-// Sets the application's title ("Módulo de Relatórios"), icon and font and loads Qt's pt_BR translations
-// (once per application). The display name is left unset: the window system would append it to every title.
+// Sets the application's title ("Módulo de Relatórios"), icon and font, makes Portuguese (Brazil) the
+// toolkit's default locale whatever the system's, and loads Qt's pt_BR translations (once per application).
+// The display name is left unset: the window system would append it to every title.
 void setUpApplication(QApplication &app);
 
 } // namespace conventions

@@ -68,6 +68,14 @@ CodeField::CodeField(QLineEdit *code, QLineEdit *name, CodeFieldSpec spec)
         spec_.back = closeWindowOf(code);
     KeyChain::of(code).addAction(
         [self = QPointer<CodeField>(this)](QKeyEvent &e) { return self && self->key(e); });
+    // A name belongs to the code it was found for: a code erased or changed leaves no stale name that
+    // says the report covers one client while it covers everyone. A product's "name" is the description
+    // filter, which the manager types too: it stays.
+    if (spec_.kind != CodeKind::Product)
+        connect(code, &QLineEdit::textChanged, this, [this](const QString &text) {
+            if (name_ && text != found_)
+                name_->clear();
+        });
 }
 
 // Enter on key-press, Esc and the arrows on key-down: in Qt one event.
@@ -159,7 +167,8 @@ bool CodeField::chosen() const {
 
 void CodeField::fill() {
     dataset::Table &t = tableOf(spec_.kind);
-    code_->setText(t.fieldByName(QStringLiteral("codigo")).asString());
+    found_ = t.fieldByName(QStringLiteral("codigo")).asString();
+    code_->setText(found_);
     if (name_)
         name_->setText(t.fieldByName(QString::fromLatin1(kindOf(spec_.kind).name)).asString());
     for (const auto &[field, edit] : more_)

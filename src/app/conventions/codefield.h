@@ -27,6 +27,8 @@ namespace conventions {
 // "*" even where it is digit-only); not found changes nothing, no alert; a found group does not go on.
 // Product: tblprod, buscaprodutoref, no search text; not found beeps, alerts, empties the code only;
 // an empty field does nothing.
+// Except for a product, the name edit shows a name only while the code field holds the code it was found
+// for: erasing or changing the code clears it.
 enum class CodeKind { Client, Employee, Group, Product };
 
 // The search dialog of a kind, shown modally; true when the user chose a record (the dialog leaves the
@@ -75,6 +77,7 @@ private:
     QPointer<QLineEdit> code_, name_;
     std::vector<std::pair<QString, QPointer<QLineEdit>>> more_;
     CodeFieldSpec spec_;
+    QString found_; // the code whose name the name edit shows
 };
 
 } // namespace conventions

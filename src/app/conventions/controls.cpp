@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
@@ -15,6 +17,48 @@
 #include <algorithm>
 
 namespace conventions {
+
+namespace {
+
+// While an item of a radio group has the focus, Alt and an item's letter choose that item, before any
+// button of the window with the same letter ("&A - Mais vendidos" beside "&Aplicar").
+class GroupAccelerators : public QObject {
+public:
+    explicit GroupAccelerators(QButtonGroup *group) : QObject(group), group_(group) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        QAbstractButton *item = itemOf(*key);
+        if (!item)
+            return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept(); // the key comes to the item as a key press, not to the window's shortcut
+            return true;
+        }
+        item->setFocus(Qt::ShortcutFocusReason);
+        item->click();
+        return true;
+    }
+
+private:
+    QAbstractButton *itemOf(const QKeyEvent &e) const {
+        if (e.modifiers() != Qt::AltModifier)
+            return nullptr;
+        const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(e.key())));
+        for (QAbstractButton *b : group_->buttons())
+            if (b->isEnabled() && !QKeySequence::mnemonic(b->text()).isEmpty() &&
+                QKeySequence::mnemonic(b->text()) == pressed)
+                return b;
+        return nullptr;
+    }
+
+    QButtonGroup *group_;
+};
+
+} // namespace
 
 void fixedDialog(QDialog *dialog, const char *name, const QString &caption, QSize clientSize,
                  bool centreOnScreen) {
@@ -75,10 +119,12 @@ QGroupBox *radioGroup(const char *name, const QString &title, const QStringList 
     grid->setContentsMargins(8, 2, 8, 2);
     const int rows = columns > 0 ? int((items.size() + columns - 1) / columns) : 1;
     group = new QButtonGroup(box);
+    auto *accelerators = new GroupAccelerators(group);
     for (int i = 0; i < items.size(); ++i) {
         auto *r = new QRadioButton(items[i], box);
         r->setChecked(i == checked);
         group->addButton(r, i);
+        r->installEventFilter(accelerators);
         grid->addWidget(r, columns > 0 ? i % rows : 0, columns > 0 ? i / rows : i);
     }
     return box;

@@ -30,7 +30,8 @@ QLineEdit *lineEdit(const char *name, QWidget *parent, int width);
 // A caption over its controls (a code edit and its "..." button, say), as one widget.
 QWidget *labelled(const QString &caption, const QList<QWidget *> &controls, QWidget *parent);
 // A radio group with its items side by side, or in `columns` columns filled top to bottom; the items'
-// ids in `group` follow their order.
+// ids in `group` follow their order. While one of its items has the focus, Alt and an item's accelerator
+// letter choose that item, even where a button of the window has the same letter.
 QGroupBox *radioGroup(const char *name, const QString &title, const QStringList &items, int checked,
                       QButtonGroup *&group, QWidget *parent, int columns = 0);
 

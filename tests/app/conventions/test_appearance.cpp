@@ -9,6 +9,10 @@
 #include <QAction>
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QToolButton>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -41,6 +45,21 @@ private slots:
         QMessageBox box(QMessageBox::Question, "t", "m", QMessageBox::Save | QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(u'&'), QStringLiteral("Cancelar"));
         QCOMPARE(box.button(QMessageBox::Save)->text().remove(u'&'), QStringLiteral("Salvar"));
+    }
+
+    // Portuguese (Brazil) whatever the system's locale (the tests run in the caller's): the calendar's
+    // month and days, dates, and the file dialog's type of a folder.
+    void portugueseWhateverTheSystemLocale() {
+        QCOMPARE(QLocale().name(), QStringLiteral("pt_BR"));
+        QCalendarWidget calendario;
+        calendario.setCurrentPage(2024, 1);
+        auto *mes = calendario.findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+        QVERIFY(mes);
+        QCOMPARE(mes->text().toLower(), QStringLiteral("janeiro"));
+        QCOMPARE(calendario.locale().dayName(1, QLocale::ShortFormat).toLower(), QStringLiteral("seg."));
+        QCOMPARE(QLocale().toString(QDate(2024, 5, 3), QLocale::LongFormat),
+                 QStringLiteral("sexta-feira, 3 de maio de 2024"));
+        QCOMPARE(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("Pasta"));
     }
 
     // A total declared narrower than the rules' widest text is widened to show it whole, in this font

@@ -323,17 +323,18 @@ private slots:
         QTest::newRow("0 in front") << "005" << -1 << "5"
                                     << "PNEUS"
                                     << "edtcodigo";
+        // A code typed is no longer the one the name was found for: the name goes.
         QTest::newRow("0 is a code, not a search") << "0" << -1 << "0"
-                                                   << "before"
+                                                   << ""
                                                    << "edtcodigo";
         QTest::newRow("not found: left as typed") << "57" << -1 << "57"
-                                                  << "before"
+                                                  << ""
                                                   << "edtcodigo";
         QTest::newRow("letters dropped, backspace kept") << "x56<" << -1 << "5"
                                                          << "PNEUS"
                                                          << "edtcodigo";
         QTest::newRow("star after digits is no search") << "5*" << -1 << "5*"
-                                                        << "before"
+                                                        << ""
                                                         << "edtcodigo";
         QTest::newRow("empty goes on") << "" << -1 << ""
                                        << "before"
@@ -376,6 +377,51 @@ private slots:
         QCOMPARE(alerts, QStringList());
         QCOMPARE(beeps, 0);
         setSearchDialog(CodeKind::Group, {});
+    }
+
+    // A name shows only while its field holds the code it was found for: erasing the code, or typing
+    // another, clears it (a product's description, a filter of its own, stays).
+    void nameFollowsTheCode_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("client") << "client"
+                                << "1"
+                                << "Ana";
+        QTest::newRow("employee") << "employee"
+                                  << "7"
+                                  << "Maria";
+        QTest::newRow("group") << "group"
+                               << "5"
+                               << "PNEUS";
+    }
+    void nameFollowsTheCode() {
+        QFETCH(QString, kind);
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        open("Tfrmreceitas", true);
+        const CodeKind k = kind == "client"     ? CodeKind::Client
+                           : kind == "employee" ? CodeKind::Employee
+                                                : CodeKind::Group;
+        new CodeField(w->edtcodigo, w->edtnome,
+                      {k, QStringLiteral("x !"), focusOn(w->btaplicar), CodeKeys{}, {}});
+        enter(w->edtcodigo, code);
+        QCOMPARE(w->edtnome->text(), name);
+        // Erased with the keys a manager uses.
+        w->edtcodigo->setFocus();
+        w->edtcodigo->selectAll();
+        QTest::keyClick(w->edtcodigo, Qt::Key_Delete);
+        QCOMPARE(w->edtcodigo->text(), QString());
+        QCOMPARE(w->edtnome->text(), QString());
+        // Found again, then another code typed over it without Enter.
+        enter(w->edtcodigo, code);
+        QCOMPARE(w->edtnome->text(), name);
+        w->edtcodigo->setFocus();
+        QTest::keyClicks(w->edtcodigo, "9");
+        QCOMPARE(w->edtnome->text(), QString());
+        // Typed back to the code found: still no name until Enter looks it up.
+        QTest::keyClick(w->edtcodigo, Qt::Key_Backspace);
+        QCOMPARE(w->edtnome->text(), QString());
     }
 
     // The product field of the inventories window: a reference or a bar code, "0" no search.
