@@ -1,5 +1,6 @@
 #include "resumoformas.h"
 
+#include "base/dinheiro.h"
 #include "base/ufuncoes.h"
 #include "data/udm.h"
 
@@ -73,7 +74,7 @@ Totais ResumoFormas::aplica(const Filtro &filtro) {
     resumo.open();
     resumo.first();
     // The total adds the balances as shown (rounded), so the figure agrees with the column above it.
-    double total = 0;
+    SomaDinheiro total;
     const dataset::Field &saldo = resumo.fieldByName(QStringLiteral("saldo"));
     resumo.disableControls();
     for (resumo.first(); !resumo.eof(); resumo.next())
@@ -86,7 +87,7 @@ Totais ResumoFormas::aplica(const Filtro &filtro) {
     pdv1.setFilter(dataset::Filter::compare(QStringLiteral("data"), dataset::Filter::Op::LessOrEqual, fim));
     pdv1.setFiltered(true);
     pdv1.open();
-    return {formata2(total)};
+    return {formata2(total.valor())};
 }
 
 } // namespace formas

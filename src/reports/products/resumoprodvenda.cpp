@@ -52,8 +52,6 @@ std::string consulta(std::string_view inicio) {
     return sql;
 }
 
-
-
 // A product's row of rmovprod as it is summed.
 struct Produto {
     QString ref, descricao, un, classe, linha;
@@ -139,7 +137,8 @@ private:
     vendaprod::Somas somas_;
 };
 
-// Profit is the net value less the cost, as shown; the margin is the profit over a positive net value.
+// Profit is the net value less the cost, as shown; the margin is the profit over a positive net value
+// (0 otherwise).
 void grava(dataset::Table &t, const std::vector<std::pair<int64_t, const Produto *>> &produtos) {
     auto campo = [&t](const char *nome) -> dataset::Field & {
         return t.fieldByName(QString::fromLatin1(nome));
@@ -162,8 +161,9 @@ void grava(dataset::Table &t, const std::vector<std::pair<int64_t, const Produto
         campo("liquido").setFloat(p->liquido);
         const double liquido = valorexibido2(p->liquido), lucro = liquido - valorexibido2(p->custo);
         campo("lucro").setFloat(lucro);
-        if (liquido > 0)
-            campo("margeml").setFloat(valorexibido2(lucro) / liquido * 100);
+        // No margin without a positive net value: 0, as it is shown, so that the lucratividade orders put
+        // it among the zeros and not before the losses.
+        campo("margeml").setFloat(liquido > 0 ? valorexibido2(lucro) / liquido * 100 : 0.0);
         t.post();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "base/filtrorecusado.h"
 #include "base/mensagens.h"
+#include "base/dinheiro.h"
 #include "base/ufuncoes.h"
 #include "data/udm.h"
 
@@ -47,7 +48,7 @@ Totais Compras::aplica(const Filtro &filtro, Progresso &progresso) {
     compra.open();
 
     // Each total adds the values as the grid and the listing show them (rounded to two decimals).
-    double soma[std::size(somados)] = {};
+    SomaDinheiro soma[std::size(somados)];
     std::vector<const dataset::Field *> campos;
     for (const char *nome : somados)
         campos.push_back(&compra.fieldByName(QString::fromLatin1(nome)));
@@ -65,7 +66,7 @@ Totais Compras::aplica(const Filtro &filtro, Progresso &progresso) {
 
     QString *const textos[] = {&r.produtos, &r.icmsst, &r.ipi, &r.frete, &r.seguro, &r.descontos, &r.total};
     for (size_t i = 0; i < std::size(textos); ++i)
-        *textos[i] = formata2(soma[i]);
+        *textos[i] = formata2(soma[i].valor());
     return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include "percentuaiscomissao.h"
 
+#include "base/dinheiro.h"
 #include "base/ufuncoes.h"
 #include "data/buscas.h"
 #include "data/saleitem.h"
@@ -53,7 +54,6 @@ constexpr const char *devolvidas =
 constexpr const char *vendedoresDosItens =
     "select cupom15.item,cupom15.codigo_vendedor from cupom15,cupom1,cupom where cupom1.item=cupom15.item "
     "and cupom.numero=cupom1.numero and cupom.data>=? and cupom.data<=?";
-
 
 // A running total as the scratch tables keep it: what it shows, read back, plus the new term.
 void acumula(double &total, double termo) {
@@ -248,10 +248,10 @@ void gravaProdutos(dataset::Table &t, const std::vector<const LinhaProduto *> &l
 void preparaObjetos(Tdm &dm) {
     dm.defineCalculo(QStringLiteral("tblcomissao"), QStringLiteral("percentual_devolucao"),
                      [](const dataset::DataSet &ds) {
-                         const double vendas =
-                             valorexibido2(ds.fieldByName(QStringLiteral("vendas")).asFloat());
-                         const double devolucoes =
-                             valorexibido2(ds.fieldByName(QStringLiteral("devolucoes")).asFloat());
+                         // The stored values, as every calculated field reads them: their two-decimal
+                         // texts would turn 1,665 of 3,33 into 49,85 %.
+                         const double vendas = ds.fieldByName(QStringLiteral("vendas")).asFloat();
+                         const double devolucoes = ds.fieldByName(QStringLiteral("devolucoes")).asFloat();
                          return formata2(vendas == 0 ? 0.0 : devolucoes / vendas * 100);
                      });
 }
@@ -302,15 +302,15 @@ Totais Comissao::aplica(const Filtro &filtro, Progresso &progresso) {
     mov.enableControls();
 
     // The window's totals add the sellers' figures as shown.
-    double venda = 0, devolucao = 0, comissao = 0;
+    SomaDinheiro venda, devolucao, comissao;
     for (const LinhaVendedor &s : vendedores) {
         venda += valorexibido2(s.vendas);
         devolucao += valorexibido2(s.devolucoes);
         comissao += valorexibido2(s.comissao);
     }
-    t.venda = formata2(venda);
-    t.devolucao = formata2(devolucao);
-    t.comissao = formata2(comissao);
+    t.venda = formata2(venda.valor());
+    t.devolucao = formata2(devolucao.valor());
+    t.comissao = formata2(comissao.valor());
     return t;
 }
 

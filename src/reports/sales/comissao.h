@@ -28,8 +28,8 @@ struct Totais {
     QString venda, devolucao, comissao; // edtvenda, edtdevolucao, edtcomissao
 };
 
-// Gives tblcomissao.percentual_devolucao its text: returns over sales, in percent; 0,00 for a seller
-// whose sales show 0,00.
+// Gives tblcomissao.percentual_devolucao its text: the stored returns over the stored sales, in percent;
+// 0,00 for a seller without sales.
 void preparaObjetos(Tdm &dm);
 
 class Comissao {

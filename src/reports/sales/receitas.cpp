@@ -1,5 +1,6 @@
 #include "receitas.h"
 
+#include "base/dinheiro.h"
 #include "base/filtrorecusado.h"
 #include "base/mensagens.h"
 #include "base/ufuncoes.h"
@@ -92,18 +93,20 @@ std::pair<double, double> resumoConferentes(Tdm &dm, dataset::MemTable &resumo, 
                 .setString(nomefuncionario(dm.qrubusca(), fConferente.asString()));
             resumo.fieldByName(QStringLiteral("qtde")).setFloat(double(fQtde.asInteger()));
         }
+        // The column shows its number as it is: the engine's sum to the cents the receipts carry.
         if (!fTotal.isNull())
-            resumo.fieldByName(QStringLiteral("total")).setFloat(fTotal.asFloat());
+            resumo.fieldByName(QStringLiteral("total")).setFloat(somaEmCentavos(fTotal.asFloat()));
         resumo.post();
     }
     // The stored numbers, not their plain texts: a sum such as 5.55e-17 has a text that does not read back.
-    double c = 0, v = 0;
+    double c = 0;
+    SomaDinheiro v;
     for (resumo.first(); !resumo.eof(); resumo.next()) {
         c += resumo.fieldByName(QStringLiteral("qtde")).asFloat();
         v += resumo.fieldByName(QStringLiteral("total")).asFloat();
     }
     resumo.first();
-    return {c, v};
+    return {c, v.valor()};
 }
 
 } // namespace

@@ -158,6 +158,27 @@ private slots:
         QCOMPARE(linhas(*l.dm, {}).join(u' '), codigos);
     }
 
+    // A product without a positive net value shows "Lucro %" 0,00 and sorts as 0,00 in the lucratividade
+    // orders: after the losses in "Menor", before them in "Maior".
+    void emptyMarginSortsAsZero_data() { testdb::addEngineRows(); }
+    void emptyMarginSortsAsZero() {
+        QFETCH(QString, engine);
+        LojaVendas l(engine);
+        l.produto(1, "PERDA", 10);
+        l.produto(2, "BRINDE", 1);
+        l.produto(3, "LUCRO", 5);
+        l.cupom({1, maio, 0, 0});
+        l.item(1, 10, 1, 1, 5);  // a loss: -100 %
+        l.item(1, 11, 2, 1, 0);  // net 0: no margin, shown 0,00
+        l.item(1, 12, 3, 1, 10); // 50 %
+        resumoprodvenda::ResumoProdVenda r(*l.dm);
+        Progresso nada;
+        r.aplica(deMaio("margem"), nada);
+        QCOMPARE(linhas(*l.dm, {"margeml"}).join(u' '), QStringLiteral("3|50,00 2|0,00 1|-100,00"));
+        r.ordena(QStringLiteral("menosmargem"));
+        QCOMPARE(linhas(*l.dm, {"margeml"}).join(u' '), QStringLiteral("1|-100,00 2|0,00 3|50,00"));
+    }
+
     // A progress that asks to stop ends the walk and leaves rmovprod empty; an empty period reads nothing.
     void progress() {
         LojaVendas l("sqlite");

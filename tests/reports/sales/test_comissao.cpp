@@ -139,6 +139,24 @@ private slots:
                  QStringList({"1 1,00 100,00 1,00 50,00 10,00", "2 0,00 0,00 1,00 0,00 0,00"}));
     }
 
+    // The returned percentage reads the stored values, not their two-decimal texts: 1,665 of 3,33 is
+    // 50,00 %, where 1,66 of 3,33 would be 49,85 %.
+    void devolucaoPercentualDosValoresGuardados_data() { testdb::addEngineRows(); }
+    void devolucaoPercentualDosValoresGuardados() {
+        QFETCH(QString, engine);
+        LojaComissao l(engine);
+        l.vendedor(1, "ANA", 10.0);
+        l.produto(10, "CIMENTO", 0.0);
+        l.venda(1, 1, QDate(2024, 5, 10), 3.33);
+        l.item(1, 1, 10, 1, 3.33);
+        l.devolucao(1, 1, 0.5);
+
+        comissao::preparaObjetos(*l.dm);
+        comissao::Comissao(*l.dm).aplica(sob(Regra::Vendedor));
+        QCOMPARE(linhas(l.dm->tblcomissao(), {"vendas", "devolucoes", "percentual_devolucao"}),
+                 QStringList({"3,33 1,66 50,00"}));
+    }
+
     // An item credited through cupom15 counts under that seller, at the percentage of the sale's seller.
     void creditadoPeloCupom15_data() { testdb::addEngineRows(); }
     void creditadoPeloCupom15() {

@@ -261,6 +261,24 @@ private slots:
         QCOMPARE(q.fieldByName("nome_conferente").displayText(), "Ana");
     }
 
+    // A checker's total is money summed exactly: twenty receipts of 4,02 add up, in binary, to
+    // 80,3999999999999; the column shows 80,4, the sum of their cents.
+    void resumoConferentesSomaExata_data() { testdb::addEngineRows(); }
+    void resumoConferentesSomaExata() {
+        QFETCH(QString, engine);
+        Loja l(engine);
+        for (int n = 1; n <= 20; ++n)
+            l.insere({n, "2024-05-02", 1, 7, "CAIXA 01", 1, 4.02, 0, 0, 0, 0, 0, 4.02, 0, 1, 5});
+        Filtro f = maio();
+        f.conferencia = Conferencia::Conferido;
+        const Totais t = Receitas(*l.dm, *l.dms).aplica(f);
+        dataset::MemTable &resumo = l.dms->tblresumoconferente();
+        QCOMPARE(resumo.recordCount(), 1);
+        resumo.first();
+        QCOMPARE(resumo.fieldByName("total").displayText(), QStringLiteral("80,4"));
+        QCOMPARE(t.vlconferido, formata2(80.4));
+    }
+
     // "Descontos R$" is the sum of the discounts plus the sum of the roundings; each row's general
     // discount the same for the receipt. Two half cents round to nothing apart and to a cent together.
     void descontos_data() { testdb::addEngineRows(); }
