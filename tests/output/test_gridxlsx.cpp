@@ -305,7 +305,8 @@ private slots:
         QCOMPARE(book.sheets.at(0).rows, 4);
         QVERIFY(QFileInfo(chosen + ".xlsx").permissions() & QFile::ReadOther);
 
-        // Again, fewer rows: the file is replaced without a question, and the last choice was offered.
+        // Again, fewer rows: the file is replaced without a question; the last name was offered, with CSV,
+        // the type the export buttons are named after.
         ds->first();
         ds->deleteRecord();
         exportagrid(grid);
@@ -313,7 +314,7 @@ private slots:
         QCOMPARE(offered[0].name, QString());
         QCOMPARE(offered[0].type, FileType::Csv);
         QCOMPARE(offered[1].name, chosen);
-        QCOMPARE(offered[1].type, FileType::Xlsx);
+        QCOMPARE(offered[1].type, FileType::Csv);
         QCOMPARE(xlsxfile::read(chosen + ".xlsx").sheets.at(0).rows, 3);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList(QStringLiteral("planilha.xlsx")));
@@ -327,13 +328,36 @@ private slots:
         QTest::newRow("xlsx added") << "vendas" << FileType::Xlsx << "vendas.xlsx";
         QTest::newRow("csv already there") << "vendas.CSV" << FileType::Csv << "vendas.CSV";
         QTest::newRow("xlsx already there") << "vendas.xlsx" << FileType::Xlsx << "vendas.xlsx";
-        QTest::newRow("the other type's extension") << "vendas.csv" << FileType::Xlsx << "vendas.csv.xlsx";
+        // The name's extension decides over the type the dialog had.
+        QTest::newRow("csv typed, xlsx chosen") << "vendas.csv" << FileType::Xlsx << "vendas.csv";
+        QTest::newRow("xlsx typed, csv chosen") << "vendas.XLSX" << FileType::Csv << "vendas.XLSX";
+        QTest::newRow("another extension") << "vendas.txt" << FileType::Xlsx << "vendas.txt.xlsx";
     }
     void extensionOfTheTypeChosen() {
         QFETCH(QString, typed);
         QFETCH(FileType, type);
         QFETCH(QString, file);
         QCOMPARE(exportFileName(typed, type), file);
+        QCOMPARE(exportFileType(typed, type),
+                 file.endsWith(".csv", Qt::CaseInsensitive) ? FileType::Csv : FileType::Xlsx);
+    }
+
+    // The dialog still on XLSX from another window, a name ending in ".csv": a CSV file by that name.
+    void nameEndingInCsvWritesCsv() {
+        auto ds = sales();
+        DataGrid grid;
+        grid.setDataSet(ds.get());
+        grid.setColumns(design());
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath(QStringLiteral("vendas.csv"));
+        setSaveAnswer([&](const SaveChoice &) { return SaveChoice{chosen, FileType::Xlsx}; });
+        exportagrid(grid);
+        QCOMPARE(dialogos_.alertas,
+                 QStringList(QStringLiteral("0:Os dados foram exportados para ") + chosen));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList(QStringLiteral("vendas.csv")));
+        QFile f(chosen);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(!f.read(2).startsWith("PK")); // not a workbook
     }
 
     void unwritableFileGivesAnErrorAndLeavesNothing_data() {

@@ -66,8 +66,13 @@ void setSaveAnswer(SaveAnswer answer) {
 }
 
 SaveChoice selecionarArquivoSalvar() {
+    return selecionarArquivoSalvar(dialog().last.type);
+}
+
+SaveChoice selecionarArquivoSalvar(FileType proposed) {
     SaveDialog &d = dialog();
-    const SaveChoice chosen = d.answer ? d.answer(d.last) : showDialog(d.last);
+    const SaveChoice offered{d.last.name, proposed};
+    const SaveChoice chosen = d.answer ? d.answer(offered) : showDialog(offered);
     // A cancelled dialog keeps the choice it had.
     if (!chosen.name.isEmpty())
         d.last = chosen;
@@ -76,7 +81,8 @@ SaveChoice selecionarArquivoSalvar() {
 
 QString selecionarImagemSalvar() {
     SaveDialog &d = dialog();
-    const QString chosen = d.answer ? d.answer({d.lastImage, d.last.type}).name : showImageDialog(d.lastImage);
+    const QString chosen =
+        d.answer ? d.answer({d.lastImage, d.last.type}).name : showImageDialog(d.lastImage);
     if (!chosen.isEmpty())
         d.lastImage = chosen;
     return chosen;

@@ -23,6 +23,8 @@ struct SaveChoice {
 // "Arquivos CSV (*.CSV)" and "Planilha do Excel (*.xlsx)"; no overwrite question, no extension added.
 // The first time it offers CSV and no name.
 SaveChoice selecionarArquivoSalvar();
+// The same, offering the type `proposed` (a button named CSV proposes CSV) with the name chosen last.
+SaveChoice selecionarArquivoSalvar(FileType proposed);
 
 // The same dialog for an image (a chart): the one type "Imagem PNG (*.png)", the name chosen last offered
 // again. Tests answer it through setSaveAnswer too (the answer's type is ignored). Empty when cancelled.

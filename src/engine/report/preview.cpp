@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -26,6 +27,12 @@ namespace {
 PreviewWindow::SaveAsk &saveAsk() {
     static PreviewWindow::SaveAsk ask;
     return ask;
+}
+
+// The folder the last listing was saved in: the next save starts there (the working folder at first).
+QString &lastFolder() {
+    static QString folder;
+    return folder;
 }
 
 QPushButton *button(QWidget *parent, QHBoxLayout *bar, const QString &text, const QString &tip) {
@@ -77,6 +84,9 @@ void PreviewWindow::build() {
                 this, b.action);
     status_ = new QLabel(this);
     bar->addWidget(status_);
+    saved_ = new QLabel(this);
+    saved_->setObjectName(QStringLiteral("salvo"));
+    bar->addWidget(saved_);
     bar->addStretch();
 
     sheet_ = new QLabel;
@@ -152,7 +162,8 @@ QPixmap PreviewWindow::sheet() {
 }
 
 bool PreviewWindow::save() {
-    const QString proposed = pages_->name() + QStringLiteral(".pdf");
+    const QString name = pages_->name() + QStringLiteral(".pdf");
+    const QString proposed = lastFolder().isEmpty() ? name : QDir(lastFolder()).filePath(name);
     const QString filter = QStringLiteral("Arquivo PDF (*.pdf)");
     const QString path =
         saveAsk() ? saveAsk()(proposed, filter)
@@ -164,6 +175,9 @@ bool PreviewWindow::save() {
             QStringLiteral("Não foi possível gravar o arquivo \"%1\" !").arg(QDir::toNativeSeparators(path)));
         return false;
     }
+    lastFolder() = QFileInfo(path).absolutePath();
+    saved_->setText(
+        QStringLiteral("   Salvo em %1").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
     return true;
 }
 

@@ -28,7 +28,8 @@ public:
     int zoom() const { return zoom_; }        // per cent
     void showPage(int page);
     void setZoom(int percent);
-    // Asks for a file name (PDF proposed) and writes the document there; false when not written.
+    // Asks for a file name (PDF proposed, in the folder of the last save) and writes the document there,
+    // saying where in the status line; false when not written.
     bool save();
     void print();
 
@@ -57,6 +58,7 @@ private:
     QScrollArea *scroll_;
     QLabel *sheet_;
     QLabel *status_;
+    QLabel *saved_; // where the last save wrote the listing
 };
 
 // Opens the preview maximised and returns when the user closes it.

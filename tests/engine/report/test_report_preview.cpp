@@ -5,7 +5,9 @@
 #include "engine/report/preview.h"
 #include "engine/report/printing.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +70,20 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(4) == "%PDF");
+        // The status line says where it went.
+        auto *salvo = window.findChild<QLabel *>(QStringLiteral("salvo"));
+        QVERIFY(salvo);
+        QVERIFY2(salvo->text().contains(QDir::toNativeSeparators(path)), qPrintable(salvo->text()));
+
+        // The next save, of another listing, starts in that folder.
+        PreviewWindow::setSaveAsk([&](const QString &name, const QString &) {
+            proposed = name;
+            return QString();
+        });
+        PreviewWindow again(paginate(listing::layout(data.get()), QDateTime::currentDateTime()));
+        QVERIFY(!again.save());
+        PreviewWindow::setSaveAsk({});
+        QCOMPARE(proposed, dir.filePath(QStringLiteral("Tqrlistagem.pdf")));
     }
 
     void noPrinterIsAMessage() {
