@@ -62,7 +62,7 @@ TFrmcompras::TFrmcompras(QWidget *parent) : ReportWindow(parent), compras_(*dm) 
                                {{QStringLiteral("emissao"), QStringLiteral("Dt. Emissão"), 82},
                                 {QStringLiteral("documento"), QStringLiteral("Nf.Nr."), 80},
                                 {QStringLiteral("codigo"), QStringLiteral("Código"), 60},
-                                {QStringLiteral("nome"), QStringLiteral("Fornecedor / Emitente"), 470},
+                                {QStringLiteral("nome"), QStringLiteral("Fornecedor / Emitente"), 450},
                                 {QStringLiteral("ICMS_VlProd"), QStringLiteral("Produtos R$"), 110},
                                 {QStringLiteral("ICMS_VlNF"), QStringLiteral("Total R$"), 110}},
                                dm->shopTable(QStringLiteral("tblcompra")), GridKeys::None);

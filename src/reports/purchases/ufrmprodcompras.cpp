@@ -130,9 +130,9 @@ QWidget *Tfrmprodcompras::paginaAnalitica() {
 
     dbgridprod = resultGrid("dbgridprod",
                             {{QStringLiteral("data_compra"), QStringLiteral("Data"), 80},
-                             {QStringLiteral("ref"), QStringLiteral("Referência"), 100},
-                             {QStringLiteral("barra"), QStringLiteral("Cod.Barras"), 110},
-                             {QStringLiteral("descricao"), QStringLiteral("Descrição"), 320},
+                             {QStringLiteral("ref"), QStringLiteral("Referência"), 95},
+                             {QStringLiteral("barra"), QStringLiteral("Cod.Barras"), 100},
+                             {QStringLiteral("descricao"), QStringLiteral("Descrição"), 325},
                              {QStringLiteral("un"), QStringLiteral("UN"), 35},
                              {QStringLiteral("qtde"), QStringLiteral("Qtde"), 90},
                              {QStringLiteral("custoreal"), QStringLiteral("Custo R$"), 90},
@@ -170,9 +170,9 @@ QWidget *Tfrmprodcompras::paginaSintetica() {
     TabSheet6->setObjectName(QStringLiteral("TabSheet6"));
     auto *v = new QVBoxLayout(TabSheet6);
     DBGridrprod = resultGrid("DBGridrprod",
-                             {{QStringLiteral("ref"), QStringLiteral("Referência"), 100},
-                              {QStringLiteral("barra"), QStringLiteral("Cód.Barras"), 110},
-                              {QStringLiteral("descricao"), QStringLiteral("Descrição"), 360},
+                             {{QStringLiteral("ref"), QStringLiteral("Referência"), 95},
+                              {QStringLiteral("barra"), QStringLiteral("Cód.Barras"), 100},
+                              {QStringLiteral("descricao"), QStringLiteral("Descrição"), 365},
                               {QStringLiteral("un"), QStringLiteral("UN"), 35},
                               {QStringLiteral("qtde"), QStringLiteral("Qtde"), 90},
                               {QStringLiteral("valor"), QStringLiteral("Custo nominal R$"), 110},

@@ -113,11 +113,11 @@ QWidget *Tfrmcomissao::montaProdutos() {
     auto *v = new QVBoxLayout(tab);
     dbgridsintetico = resultGrid(
         "dbgridsintetico",
-        {coluna("ref", "Referência", 90), coluna("descricao", "Descrição", 230), coluna("un", "UN", 35),
+        {coluna("ref", "Referência", 90), coluna("descricao", "Descrição", 325), coluna("un", "UN", 35),
          coluna("qtde_venda", "Qtd.Venda", 90), coluna("valor_venda", "Valor R$", 100),
          coluna("qtde_devolucao", "Qt.Devolução", 90), coluna("valor_devolucao", "Devoluções R$", 100),
-         coluna("valor_comissao_venda", "Comissão R$", 100), coluna("marca", "Marca / Fábrica", 120),
-         coluna("linha", "Linha / Grupo", 120), coluna("codigo_produto", "Cod Prod.", 70)},
+         coluna("valor_comissao_venda", "Comissão R$", 100), coluna("marca", "Marca / Fábrica", 135),
+         coluna("linha", "Linha / Grupo", 155), coluna("codigo_produto", "Cod Prod.", 70)},
         &dm->tblmovcomiss(), GridKeys::None);
     dbgridsintetico->setParent(tab);
     // A deleted product in red.

@@ -158,7 +158,7 @@ void Tfrmreceitas::montaGrades(QVBoxLayout *page) {
                     {QStringLiteral("data"), QStringLiteral("Data"), 82},
                     {QStringLiteral("hora"), QStringLiteral("Hora"), 66},
                     {QStringLiteral("codigo"), QStringLiteral("Código"), 55},
-                    {QStringLiteral("nome"), QStringLiteral("Nome do Cliente"), 200},
+                    {QStringLiteral("nome"), QStringLiteral("Nome do Cliente"), 240},
                     {QStringLiteral("produtos"), QStringLiteral("Produtos R$"), 90},
                     {QStringLiteral("servicos"), QStringLiteral("Serviços R$"), 90},
                     {QStringLiteral("encargos"), QStringLiteral("Encargos R$"), 90},
@@ -188,11 +188,12 @@ void Tfrmreceitas::montaGrades(QVBoxLayout *page) {
 
     DBGridconferencia = resultGrid("DBGridconferencia",
                                    {{QStringLiteral("codigo"), QStringLiteral("Código"), 46},
-                                    {QStringLiteral("nome"), QStringLiteral("Nome do Conferente"), 128},
+                                    {QStringLiteral("nome"), QStringLiteral("Nome do Conferente"), 148},
                                     {QStringLiteral("total"), QStringLiteral("Total R$"), 86},
                                     {QStringLiteral("qtde"), QStringLiteral("Quantidade"), 70}},
                                    &dms->tblresumoconferente());
-    DBGridconferencia->setFixedWidth(340);
+    // The columns and, when the checkers outnumber its rows, the vertical scrollbar beside them.
+    DBGridconferencia->setFixedWidth(367);
 }
 
 void Tfrmreceitas::montaTotais(QVBoxLayout *page) {

@@ -44,7 +44,7 @@ Tfrmlistaserv::Tfrmlistaserv(QWidget *parent) : ReportWindow(parent), servicos_(
     dbgriodserv = resultGrid("dbgriodserv",
                              {{QStringLiteral("os"), QStringLiteral("OS. Nro."), 60},
                               {QStringLiteral("codigo"), QStringLiteral("Código"), 55},
-                              {QStringLiteral("descricao"), QStringLiteral("Descrição"), 220},
+                              {QStringLiteral("descricao"), QStringLiteral("Descrição"), 255},
                               {QStringLiteral("valor"), QStringLiteral("Valor"), 90},
                               {QStringLiteral("desconto"), QStringLiteral("Desconto %"), 80},
                               {QStringLiteral("vlliquido"), QStringLiteral("Vl.Líquido"), 90},
@@ -56,7 +56,7 @@ Tfrmlistaserv::Tfrmlistaserv(QWidget *parent) : ReportWindow(parent), servicos_(
                               {QStringLiteral("data"), QStringLiteral("Data"), 80},
                               {QStringLiteral("hora"), QStringLiteral("Hora"), 65},
                               {QStringLiteral("codigo_cli"), QStringLiteral("Cliente"), 60},
-                              {QStringLiteral("nome_cli"), QStringLiteral("Nome do Cliente"), 220}},
+                              {QStringLiteral("nome_cli"), QStringLiteral("Nome do Cliente"), 240}},
                              &dm->qrlistaserv(), GridKeys::None);
     dbgridresumomo = resultGrid("dbgridresumomo",
                                 {{QStringLiteral("codigo"), QStringLiteral("Código"), 60},
