@@ -75,7 +75,9 @@ protected:
 
     // ---- what a window declares ----
     enum class Activation { EveryTime, Once };
-    // Steps run on activation: every time, or only the first (the `entrou` rule).
+    // Steps run on activation: every time, or only the first (the `entrou` rule). Closing one of the
+    // window's own dialogs, previews or alerts activates it again: a reset of the period, days or filters
+    // is declared Once, so what the manager typed survives them.
     void onActivation(Activation when, std::function<void()> steps);
     // A listing by its layout class and how to build it from the window's state (captions set).
     void declareListing(const QString &layout, std::function<report::Layout()> build);

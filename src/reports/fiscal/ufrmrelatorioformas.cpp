@@ -83,8 +83,8 @@ Tfrmrelatorioformas::Tfrmrelatorioformas(QWidget *parent) : ReportWindow(parent)
     declareTotals({edttotal});
     declareListing(QStringLiteral("Tqrresumoformas"),
                    [this] { return formas::listagem(*dm, filtro(), {edttotal->text()}); });
-    // Every activation, after a preview or a dialog too: the shown result stays that of the last Apply.
-    onActivation(Activation::EveryTime, [this] { setMonth(); });
+    // The first activation only: the return from a preview or a dialog keeps what the manager typed.
+    onActivation(Activation::Once, [this] { setMonth(); });
 }
 
 formas::Filtro Tfrmrelatorioformas::filtro() const {

@@ -75,8 +75,8 @@ Tfrmresumomovprod::Tfrmresumomovprod(QWidget *parent) : ReportWindow(parent), re
     tabOrder({btvolta, edtdti, edtdtf, btaplicar, DBGridrfiscal});
     installFilters(teclas);
     declareTotals({edtcompras, edtvendas, edtdierenca, edtvendas_nfe, edtvendas_nfce});
-    // A fixed range, on every activation: the grid and the totals keep the last result.
-    onActivation(Activation::EveryTime, [this] {
+    // A fixed range, on the first activation: the return from a dialog keeps what the manager typed.
+    onActivation(Activation::Once, [this] {
         edtdti->setText(QStringLiteral("01/01/2000"));
         edtdtf->setText(QStringLiteral("31/12/2019"));
     });

@@ -39,9 +39,9 @@ Tfrmvendacfop::Tfrmvendacfop(QWidget *parent) : ReportWindow(parent), vendas_(*d
                                {QStringLiteral("qtde"), QStringLiteral("Qtde."), 100},
                                {QStringLiteral("valor"), QStringLiteral("Valor R$"), 100},
                                {QStringLiteral("codigo"), QStringLiteral("Código"), 60},
-                               {QStringLiteral("ref"), QStringLiteral("Referência"), 90},
-                               {QStringLiteral("barra"), QStringLiteral("Cod.Barras"), 100},
-                               {QStringLiteral("descricao"), QStringLiteral("Descrição do Produto"), 250},
+                               {QStringLiteral("ref"), QStringLiteral("Referência"), 80},
+                               {QStringLiteral("barra"), QStringLiteral("Cod.Barras"), 95},
+                               {QStringLiteral("descricao"), QStringLiteral("Descrição do Produto"), 325},
                                {QStringLiteral("un"), QStringLiteral("UN"), 35}},
                               &dm->tblmovfiscalnf(), GridKeys::None);
     page->addWidget(DBGridvendas, 1);
@@ -63,4 +63,7 @@ void Tfrmvendacfop::aplica() {
     const vendacfop::Totais periodo = vendas_.aplica({edtdti->text(), edtdtf->text()}, progresso());
     edtdti->setText(periodo.dti);
     edtdtf->setText(periodo.dtf);
+    // After a list, the keyboard is in it, as in the other windows.
+    if (!dm->tblmovfiscalnf().isEmpty())
+        DBGridvendas->setFocus(Qt::OtherFocusReason);
 }

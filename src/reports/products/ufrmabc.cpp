@@ -190,9 +190,9 @@ void Tfrmabc::ligaTeclas() {
     conventions::KeyChain::of(graficoabc).addAction(teclas);
 
     declareListing(QStringLiteral("Tqrabcestoque"), [this] { return abc::listagem(*dm, dti_, dtf_); });
-    // Every activation (after the group search or the preview too) shows every product again; the filter
-    // fields keep what they show.
-    onActivation(Activation::EveryTime, [this] {
+    // The first activation shows every product; the return from the group search, an alert or the preview
+    // keeps the curve as the manager filtered it.
+    onActivation(Activation::Once, [this] {
         abc::mostraTudo(*dm);
         linhasMudaram();
         focaPagina();
@@ -246,6 +246,8 @@ void Tfrmabc::salvaGrafico() {
     }
     if (!graficoabc->salvaPng(arquivo))
         alerta(QStringLiteral("Não foi possível gravar o arquivo %1 !").arg(arquivo), 0);
+    else
+        alerta(QStringLiteral("O gráfico foi salvo em %1 !").arg(arquivo), 0);
 }
 
 void Tfrmabc::closing() {

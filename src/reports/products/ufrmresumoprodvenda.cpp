@@ -50,7 +50,7 @@ Tfrmresumoprodvenda::Tfrmresumoprodvenda(QWidget *parent) : ReportWindow(parent)
 
     dbgridprodr = resultGrid("dbgridprodr",
                              {{QStringLiteral("ref"), QStringLiteral("Referência"), 80},
-                              {QStringLiteral("descricao"), QStringLiteral("Descrição"), 230},
+                              {QStringLiteral("descricao"), QStringLiteral("Descrição"), 325},
                               {QStringLiteral("un"), QStringLiteral("UN"), 30},
                               {QStringLiteral("estoque"), QStringLiteral("Estoque"), 80},
                               {QStringLiteral("qtde"), QStringLiteral("Qtde"), 80},
@@ -58,8 +58,8 @@ Tfrmresumoprodvenda::Tfrmresumoprodvenda(QWidget *parent) : ReportWindow(parent)
                               {QStringLiteral("venda"), QStringLiteral("Venda R$"), 90},
                               {QStringLiteral("lucro"), QStringLiteral("Lucro R$"), 90},
                               {QStringLiteral("margeml"), QStringLiteral("Lucro %"), 70},
-                              {QStringLiteral("classe"), QStringLiteral("Marca / Fábrica"), 120},
-                              {QStringLiteral("linha"), QStringLiteral("Linha / Grupo"), 120},
+                              {QStringLiteral("classe"), QStringLiteral("Marca / Fábrica"), 135},
+                              {QStringLiteral("linha"), QStringLiteral("Linha / Grupo"), 155},
                               {QStringLiteral("comissao"), QStringLiteral("Comissão %"), 70},
                               {QStringLiteral("vl_comissao"), QStringLiteral("Comissao R$"), 80},
                               {QStringLiteral("margem"), QStringLiteral("Margem %"), 70}},
@@ -137,6 +137,8 @@ void Tfrmresumoprodvenda::rgordemClick() {
 void Tfrmresumoprodvenda::aplica() {
     // As leaving the dates does: untouched edits (the batch mode without a period) cover the current month.
     conventions::repairPeriod(edtdti, edtdtf);
+    // While it recomputes, no figure of the previous run stands beside the new rows.
+    totais.mostra({});
     const QString pedida = ordem();
     totais.mostra(resumo_.aplica({edtdti->text(), edtdtf->text(), pedida}, progresso()));
     if (ordem() != pedida) // another order was chosen while Apply ran

@@ -64,7 +64,7 @@ Tfrmmonitoramento::Tfrmmonitoramento(QWidget *parent) : ReportWindow(parent), ev
                                {{QStringLiteral("numero"), QStringLiteral("Seq."), 55},
                                 {QStringLiteral("data"), QStringLiteral("Data Evento"), 130},
                                 {QStringLiteral("codigo"), QStringLiteral("Cód.Cliente"), 70},
-                                {QStringLiteral("nome"), QStringLiteral("Nome do Cliente"), 220},
+                                {QStringLiteral("nome"), QStringLiteral("Nome do Cliente"), 240},
                                 {QStringLiteral("evento"), QStringLiteral("Evento"), 45},
                                 {QStringLiteral("codigo_evento"), QStringLiteral("Cod.Evento"), 70},
                                 {QStringLiteral("descevento"), QStringLiteral("Descrição do Evento"), 200},
@@ -124,4 +124,7 @@ monitoramento::Filtro Tfrmmonitoramento::filtro() const {
 
 void Tfrmmonitoramento::aplica() {
     eventos_.aplica(filtro());
+    // F5 and F2 are the grid's keys: after a list, the keyboard is there.
+    if (!dm->qrmonitoramento().isEmpty())
+        dbgrideventos->setFocus(Qt::OtherFocusReason);
 }

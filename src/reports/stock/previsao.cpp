@@ -72,7 +72,6 @@ const char *const selecao =
 // Sale order: the first line of a product gives its first sale date, the last one its last.
 const char *const ordem = " order by cupom.data,cupom.hora nulls first,cupom.numero,cupom1.item";
 
-
 // "YYYY-MM-DD" as a day number; 0 for a text that is no real date (another program wrote it).
 qint64 diaDe(std::string_view t) {
     if (t.size() < 10 || t[4] != '-' || t[7] != '-')
@@ -116,7 +115,6 @@ struct Produto {
         comprar = (d - valorexibido2(previsao)) * r;
     }
 };
-
 
 // The prefix pieces as bound LIKE patterns with their wildcards escaped: what is typed is only data.
 std::string prefixos(const Filtro &f, sql::Params &params) {
@@ -188,7 +186,8 @@ Totais Previsao::aplica(const Filtro &filtro, Progresso &progresso) {
         sql::ReadSnapshot snapshot(c);
         const auto devolvido = qtdeDevolvidaPorItem(c);
         auto linha = c.query(sqlTexto, params);
-        progresso.inicio(int(std::max<qint64>(0, ultimo - primeiro + 1)));
+        const int passos = int(std::max<qint64>(0, ultimo - primeiro + 1));
+        progresso.inicio(passos);
         std::string dataGuardada;
         qint64 dia = 0;
         while (linha->next()) {
@@ -219,9 +218,13 @@ Totais Previsao::aplica(const Filtro &filtro, Progresso &progresso) {
             }
             const auto dev = devolvido.find(linha->intValue(Item));
             const double q = linha->floatOrZero(Qtde) - (dev == devolvido.end() ? 0.0 : dev->second);
-            produtos[it->second].second.soma(dia, valorexibido2(q), valorexibido2(q * linha->floatOrZero(Custo)),
+            produtos[it->second].second.soma(dia, valorexibido2(q),
+                                             valorexibido2(q * linha->floatOrZero(Custo)),
                                              valorexibido2(linha->floatOrZero(Venda)), ultimo, d);
         }
+        // The days after the last sale were walked too: the pass ends at its last day.
+        if (!progresso.passo(passos))
+            return {dias};
     }
     tbl.disableControls();
     grava(tbl, produtos);

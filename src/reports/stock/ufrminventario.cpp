@@ -48,10 +48,10 @@ Tfrminventario::Tfrminventario(QWidget *parent) : ReportWindow(parent), inventar
                     {QStringLiteral("hora"), QStringLiteral("Hora"), 64},
                     {QStringLiteral("codigo"), QStringLiteral("Código"), 55},
                     {QStringLiteral("ref"), QStringLiteral("Referência"), 90},
-                    {QStringLiteral("descricao"), QStringLiteral("Descrição"), 240},
+                    {QStringLiteral("descricao"), QStringLiteral("Descrição"), 320},
                     {QStringLiteral("un"), QStringLiteral("UN"), 30},
-                    {QStringLiteral("marca"), QStringLiteral("Marca / Fábrica"), 110},
-                    {QStringLiteral("linha"), QStringLiteral("Linha / Grupo"), 110},
+                    {QStringLiteral("marca"), QStringLiteral("Marca / Fábrica"), 135},
+                    {QStringLiteral("linha"), QStringLiteral("Linha / Grupo"), 155},
                     {QStringLiteral("estoque"), QStringLiteral("Qtde. Ant."), 80},
                     {QStringLiteral("contagem"), QStringLiteral("Qtd. contagem"), 85},
                     {QStringLiteral("entrada"), QStringLiteral("Entrada"), 85},
@@ -125,14 +125,14 @@ void Tfrminventario::ligaTeclas() {
     connect(btbuscaatendente, &QToolButton::clicked, this, [this] { atendente_->search(); });
     connect(btbuscaprod, &QToolButton::clicked, this, [this] { produto_->search(); });
 
-    declareListing(QStringLiteral("Tqrinventario"), [this] { return inventario::listagem(*dm, filtro()); });
-    // Every time: the return from a search, an alert or the preview lists the current month again.
-    onActivation(Activation::EveryTime, [this] {
+    // The period the rows on screen were listed for, not what the date edits hold now.
+    declareListing(QStringLiteral("Tqrinventario"),
+                   [this] { return inventario::listagem(*dm, listado_.value_or(filtro())); });
+    // The first activation only: the return from a search, an alert or the preview keeps what the manager
+    // typed and the list as it was.
+    onActivation(Activation::Once, [this] {
         setMonth();
-        if (reaplica_) {
-            reaplica_ = false;
-            apply();
-        }
+        apply();
     });
 }
 
@@ -142,9 +142,9 @@ inventario::Filtro Tfrminventario::filtro() const {
 }
 
 void Tfrminventario::aplica() {
-    reaplica_ = false;
-    inventario_.aplica(filtro());
-    reaplica_ = true;
+    const inventario::Filtro f = filtro();
+    inventario_.aplica(f);
+    listado_ = f;
     dbgridinventario->setFocus(Qt::OtherFocusReason);
 }
 

@@ -7,6 +7,8 @@
 
 #include "app/kit/reportwindow.h"
 
+#include <optional>
+
 class DataGrid;
 class QLineEdit;
 class QPushButton;
@@ -39,7 +41,6 @@ private:
 
     inventario::Inventario inventario_;
     conventions::CodeField *atendente_ = nullptr, *produto_ = nullptr;
-    // The activation applies again only after an Apply that ended well: a refused filter or an engine
-    // error shows its box, and the return from it must not run into the same box again.
-    bool reaplica_ = true;
+    // The filter of the last Apply: what the listing states.
+    std::optional<inventario::Filtro> listado_;
 };

@@ -79,10 +79,10 @@ Tfrmprevisaoestoque::Tfrmprevisaoestoque(QWidget *parent) : ReportWindow(parent)
                    {{QStringLiteral("codigo"), QStringLiteral("Código"), 55},
                     {QStringLiteral("ref"), QStringLiteral("Referência"), 90},
                     {QStringLiteral("barra"), QStringLiteral("Cód.Barras"), 100},
-                    {QStringLiteral("descricao"), QStringLiteral("Descrição"), 240},
+                    {QStringLiteral("descricao"), QStringLiteral("Descrição"), 325},
                     {QStringLiteral("un"), QStringLiteral("UN"), 30},
-                    {QStringLiteral("marca"), QStringLiteral("Marca / Fábrica"), 110},
-                    {QStringLiteral("grupo"), QStringLiteral("Grupo / Linha"), 110},
+                    {QStringLiteral("marca"), QStringLiteral("Marca / Fábrica"), 135},
+                    {QStringLiteral("grupo"), QStringLiteral("Grupo / Linha"), 155},
                     {QStringLiteral("estoque"), QStringLiteral("Estoque"), 85},
                     {QStringLiteral("qtde_vendida"), QStringLiteral("Qtd. Vendas"), 85},
                     {QStringLiteral("qtde_venda_diaria"), QStringLiteral("Média Diária"), 85},
@@ -140,10 +140,12 @@ void Tfrmprevisaoestoque::ligaTeclas() {
 
     declareListing(QStringLiteral("Tqrprevisao"), [this] {
         reabreSistema();
-        return previsao::listagem(*dm, *dms, filtro());
+        // The period and days the rows on screen were computed for, not what the fields hold now.
+        return previsao::listagem(*dm, *dms, calculado_.value_or(filtro()));
     });
-    // Every time (the return from the preview too); the forecast shown stays as it was.
-    onActivation(Activation::EveryTime, [this] { padroes(); });
+    // The first activation only: the return from a preview, an alert or the save dialog keeps what the
+    // manager typed.
+    onActivation(Activation::Once, [this] { padroes(); });
 }
 
 void Tfrmprevisaoestoque::padroes() {
@@ -159,8 +161,11 @@ previsao::Filtro Tfrmprevisaoestoque::filtro() const {
 }
 
 void Tfrmprevisaoestoque::aplica() {
-    const previsao::Totais t = previsao_.aplica(filtro(), progresso());
+    previsao::Filtro f = filtro();
+    const previsao::Totais t = previsao_.aplica(f, progresso());
     edtqtde_dias_comprar->setText(t.dias);
+    f.dias = t.dias;
+    calculado_ = f;
     dbgridprevisao->setFocus(Qt::OtherFocusReason);
 }
 

@@ -7,6 +7,8 @@
 
 #include "app/kit/reportwindow.h"
 
+#include <optional>
+
 class DataGrid;
 class QLineEdit;
 class QProgressBar;
@@ -38,4 +40,6 @@ private:
     void padroes();
 
     previsao::Previsao previsao_;
+    // The filter of the last Processar, days as it read them: what the listing states.
+    std::optional<previsao::Filtro> calculado_;
 };

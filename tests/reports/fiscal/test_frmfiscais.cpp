@@ -44,7 +44,7 @@ private slots:
     void init() { appclock::setToday(QDate(2024, 5, 15)); }
     void cleanup() { appclock::resetToday(); }
 
-    // S: the fixed range on every activation, Esc does nothing in the dates, Apply fills grid and totals.
+    // S: the fixed range on the first activation, Esc does nothing in the dates, Apply fills grid and totals.
     void resumoFiscal() {
         Loja l;
         Janela<Tfrmresumomovprod> w;
@@ -63,13 +63,13 @@ private slots:
         QTRY_COMPARE(w->DBGridrfiscal->model()->rowCount(), 3); // the grid follows at the end of the turn
         QCOMPARE(w->edtvendas->text().trimmed(), QStringLiteral("32,00"));
         QCOMPARE(w->edtdierenca->text().trimmed(), QStringLiteral("-17,00"));
-        // Back from another window: the fixed range again, the result kept.
+        // Back from another window (a dialog of its own): the period typed and the result kept.
         {
             QWidget outra;
             QVERIFY(mostraAtiva(&outra));
         }
         QVERIFY(volta(w.get()));
-        QCOMPARE(w->edtdti->text(), QStringLiteral("01/01/2000"));
+        QCOMPARE(w->edtdti->text(), QStringLiteral("01/05/2024"));
         QTRY_COMPARE(w->DBGridrfiscal->model()->rowCount(), 3); // the grid follows at the end of the turn
     }
 
@@ -84,6 +84,7 @@ private slots:
         QCOMPARE(w->edtdtf->text(), QStringLiteral("31/05/2024"));
         QTRY_COMPARE(w->DBGridvendas->model()->rowCount(), 2);
         QCOMPARE(w->barra->value(), w->barra->maximum());
+        QCOMPARE(foco(), w->DBGridvendas); // a list: the keyboard is in it
         w->edtdti->setFocus();
         tecla(Qt::Key_Escape);
         QVERIFY(w.liberada());

@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(erro, report::noPrinterMessage());
     }
 
-    // With preview: maximised at 100 %; when it closes, the window shows the current month again.
+    // With preview: maximised at 100 %; when it closes, the window keeps the period the manager typed.
     void f5WithPreview() {
         Loja l(true);
         Janela<Tfrmrelatorioformas> w;
@@ -151,8 +151,8 @@ private slots:
         QVERIFY(maximizada);
         QCOMPARE(zoom, 100);
         QVERIFY(paginas > 0);
-        w->activateWindow(); // what the window manager does when the preview closes
-        QTRY_COMPARE(w->edtdti->text(), QStringLiteral("01/05/2024"));
+        QVERIFY(volta(w.get())); // what the window manager does when the preview closes
+        QCOMPARE(w->edtdti->text(), QStringLiteral("01/01/2024"));
         QCOMPARE(w->edttotal->text(), blank14("200,00")); // the result stays that of the last Apply
     }
 

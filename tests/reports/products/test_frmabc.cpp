@@ -146,6 +146,14 @@ private slots:
         escolheClasse(w.get(), "T - Tudo");
         QCOMPARE(codigos(), QStringLiteral("1 5"));
 
+        // Back from another window (the group search, a preview): the curve stays as filtered.
+        {
+            QWidget outra;
+            QVERIFY(mostraAtiva(&outra));
+        }
+        QVERIFY(volta(w.get()));
+        QCOMPARE(codigos(), QStringLiteral("1 5"));
+
         // Back to the grid; F6 there exports, Esc closes.
         w->graficoabc->setFocus();
         tecla(Qt::Key_F11);
@@ -162,12 +170,17 @@ private slots:
         QTemporaryDir pasta;
         const QString nome = pasta.filePath(QStringLiteral("curva"));
         setSaveAnswer([nome](const QString &) { return nome; });
+        DialogosGravados dialogos;
+        dialogos.instala();
         tecla(Qt::Key_F11);
         QVERIFY(w->btpng->isEnabled());
         w->btpng->click();
         const QImage imagem(nome + QStringLiteral(".png"));
         QVERIFY(!imagem.isNull());
         QCOMPARE(imagem.size(), w->graficoabc->size() * w->graficoabc->devicePixelRatio());
+        // The manager is told where it went.
+        QCOMPARE(dialogos.alertas,
+                 QStringList(QStringLiteral("0:O gráfico foi salvo em %1.png !").arg(nome)));
     }
 
     // `lote ABC`: C's Apply over the period, the curve, then the class filter on the curve's window; its

@@ -90,10 +90,19 @@ private slots:
             QTRY_COMPARE(descricoes(w->dbgridprodr), QString::fromLatin1(esperado));
         }
         QVERIFY(w->rgordem->findChildren<QRadioButton *>().at(1)->isChecked());
-        // Alt+A runs Apply again, in the order shown.
+        // From the grid, Alt+A runs Apply again, in the order shown.
+        w->dbgridprodr->setFocus();
         tecla(Qt::Key_A, Qt::AltModifier);
         QTRY_COMPARE(descricoes(w->dbgridprodr), QStringLiteral("CIMENTO BRITA AREIA"));
         QVERIFY(w->rgordem->findChildren<QRadioButton *>().at(1)->isChecked());
+        // In the order group, Alt+A is "&A - Mais vendidos", not "&Aplicar".
+        w->rgordem->findChildren<QRadioButton *>().at(1)->setFocus();
+        tecla(Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(descricoes(w->dbgridprodr), QStringLiteral("AREIA BRITA CIMENTO"));
+        QVERIFY(w->rgordem->findChildren<QRadioButton *>().at(0)->isChecked());
+        QCOMPARE(foco(), w->rgordem->findChildren<QRadioButton *>().at(0));
+        tecla(Qt::Key_B, Qt::AltModifier);
+        QTRY_COMPARE(descricoes(w->dbgridprodr), QStringLiteral("CIMENTO BRITA AREIA"));
 
         // The listing, in the order shown, with the panel's totals.
         const QString pdf = l.dir.filePath("c.pdf");
@@ -105,6 +114,18 @@ private slots:
         QVERIFY2(texto.indexOf(QStringLiteral("CIMENTO")) < texto.indexOf(QStringLiteral("AREIA")),
                  qPrintable(texto));
         QVERIFY2(texto.contains(QStringLiteral("VENDA NOMINAL Bruto R$ 55,00")), qPrintable(texto));
+
+        // While Apply recomputes, the previous run's totals are gone: a run that fails leaves none standing.
+        l.shop->execute("DROP TABLE cupom14");
+        bool falhou = false;
+        try {
+            w->apply();
+        } catch (const std::exception &) {
+            falhou = true;
+        }
+        QVERIFY(falhou);
+        for (QLineEdit *e : w->totais.edits())
+            QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName() + ": " + e->text()));
 
         // Esc in the grid closes.
         w->dbgridprodr->setFocus();

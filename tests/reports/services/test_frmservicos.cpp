@@ -229,6 +229,7 @@ private slots:
         QCOMPARE(foco(), w->edtdtf);
         QTest::keyClick(w->btaplicar, Qt::Key_Space);
         QCOMPARE(linhas(w->dbgrideventos).size(), 3); // event 3 has no attendance
+        QCOMPARE(foco(), w->dbgrideventos);           // F5 and F2 are its keys
 
         {
             RespondeModal escolhe("Tfrmbuscacli", [](QWidget *d) {
@@ -268,6 +269,7 @@ private slots:
         QCOMPARE(listados.size(), 1);
         QVERIFY2(listados.first().startsWith(QStringLiteral("2|31/05/2024 10:30:00|2|CLIENTE DOIS|")),
                  qPrintable(listados.first()));
+        QCOMPARE(w->focusWidget(), w->dbgrideventos);
         capture(w.get(), "frmmonitoramento");
         QCOMPARE(alertas.size(), 1);
         QTest::keyClick(w->edtdti, Qt::Key_Escape);

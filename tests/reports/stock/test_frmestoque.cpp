@@ -8,6 +8,7 @@
 #include "estoquefixture.h"
 #include "janela.h"
 #include "modal.h"
+#include "pdftext.h"
 
 #include "app/conventions/beep.h"
 #include "app/dialogs/ualerta.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -98,7 +100,7 @@ private slots:
     void forecastWindow() {
         Loja l;
         Janela<Tfrmprevisaoestoque> w;
-        // Every activation: the 180 days before today through today, no days to cover.
+        // The first activation: the 180 days before today through today, no days to cover.
         QCOMPARE(w->edtdti->text(), QStringLiteral("17/11/2023"));
         QCOMPARE(w->edtdtf->text(), QStringLiteral("15/05/2024"));
         QCOMPARE(w->edtqtde_dias_comprar->text(), formata2(0));
@@ -128,17 +130,38 @@ private slots:
         QCOMPARE(m->data(m->index(1, 3), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
         QVERIFY(m->data(m->index(0, 3), Qt::ForegroundRole).value<QColor>() != QColor(Qt::red));
 
+        // The bar ends full, though the last sale is days before the end of the period.
+        QCOMPARE(w->barra->value(), w->barra->maximum());
+
         // Esc in the grid goes to the start date.
         w->dbgridprevisao->setFocus();
         tecla(Qt::Key_Escape);
         QCOMPARE(foco(), w->edtdti);
 
-        // Back from another window: the defaults again, the forecast as it was.
+        // Back from another window (a preview, an alert): what the manager typed stays, the forecast too.
         w->edtdti->setText("01/05/2024");
         outraJanela(w.get());
-        QCOMPARE(w->edtdti->text(), QStringLiteral("17/11/2023"));
-        QCOMPARE(w->edtqtde_dias_comprar->text(), formata2(0));
+        QCOMPARE(w->edtdti->text(), QStringLiteral("01/05/2024"));
+        QCOMPARE(w->edtqtde_dias_comprar->text(), formata2(30));
         QCOMPARE(m->rowCount(), 2);
+
+        // The listing states the period and days the rows were computed for, not the fields' new texts.
+        w->edtqtde_dias_comprar->setText(formata2(0));
+        const QString pdf = l.dir.filePath("previsao.pdf");
+        w->printToPdf("Tqrprevisao", pdf);
+        const QString texto = textoDoPdf(pdf).simplified();
+        QVERIFY2(texto.contains("Do período de 17/11/2023 a 15/05/2024") &&
+                     texto.contains("Compras para 30,00 dias"),
+                 qPrintable(texto));
+
+        // A click into the days (the cursor where the mouse left it) selects them whole: typing replaces.
+        QTest::mouseClick(w->edtqtde_dias_comprar, Qt::LeftButton, {}, QPoint(4, 4));
+        QCOMPARE(foco(), w->edtqtde_dias_comprar);
+        digita("45");
+        QCOMPARE(w->edtqtde_dias_comprar->text(), QStringLiteral("45"));
+        tecla(Qt::Key_Return);
+        QTRY_COMPARE(m->rowCount(), 2);
+        QCOMPARE(w->edtqtde_dias_comprar->text(), formata2(45));
 
         // Esc in the days field closes; the layout file is written.
         w->edtqtde_dias_comprar->setFocus();
@@ -179,7 +202,8 @@ private slots:
         w->edtclasse->clear();
         w->edtlinha->clear();
 
-        // "0" opens the employee search; back from it, the current month again, applied with the choice.
+        // "0" opens the employee search; back from it, the period typed and the list shown stay as they
+        // were, and Apply lists the choice over that period.
         w->edtdti->setText("01/04/2024");
         w->edtatendente->setFocus();
         digita("0");
@@ -193,8 +217,20 @@ private slots:
         QCOMPARE(w->edtatendente->text(), QStringLiteral("2")); // JOSE, first by name
         QCOMPARE(w->edtnomeatendente->text(), QStringLiteral("JOSE"));
         QVERIFY(volta(w.get()));
-        QTRY_COMPARE(w->edtdti->text(), QStringLiteral("01/05/2024"));
-        QCOMPARE(numeros(*l.dm), QStringLiteral("2"));
+        QCOMPARE(w->edtdti->text(), QStringLiteral("01/04/2024"));
+        QCOMPARE(numeros(*l.dm), QStringLiteral("1"));
+        w->btaplicar->click();
+        QCOMPARE(numeros(*l.dm), QStringLiteral("2 4"));
+
+        // Erasing the code erases the name: the list then covers every attendant.
+        w->edtatendente->setFocus();
+        w->edtatendente->selectAll();
+        tecla(Qt::Key_Delete);
+        QVERIFY(w->edtnomeatendente->text().isEmpty());
+        w->edtatendente->setText("2");
+        w->btaplicar->click();
+        QCOMPARE(numeros(*l.dm), QStringLiteral("2 4"));
+        QVERIFY(w->edtnomeatendente->text().isEmpty()); // a code typed, not looked up: no name
 
         // An attendant code that is no number: one alert, the list as it was, and coming back does not
         // run into the same alert again.
@@ -202,12 +238,12 @@ private slots:
         w->btaplicar->click();
         QCOMPARE(alertas, QStringList{"0:O atendente solicitado não foi encontrado !"});
         QCOMPARE(foco(), w->edtatendente);
-        QCOMPARE(numeros(*l.dm), QStringLiteral("2"));
+        QCOMPARE(numeros(*l.dm), QStringLiteral("2 4"));
         outraJanela(w.get());
         QCOMPARE(alertas.size(), 1);
         w->edtatendente->clear();
         w->btaplicar->click();
-        QCOMPARE(numeros(*l.dm), QStringLiteral("1 2 3"));
+        QCOMPARE(numeros(*l.dm), QStringLiteral("1 2 3 4"));
 
         w->close();
         QVERIFY(w.liberada());
