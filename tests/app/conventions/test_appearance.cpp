@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileIconProvider>
 #include <QToolButton>
 #include <QFontInfo>
@@ -60,6 +61,19 @@ private slots:
         QCOMPARE(QLocale().toString(QDate(2024, 5, 3), QLocale::LongFormat),
                  QStringLiteral("sexta-feira, 3 de maio de 2024"));
         QCOMPARE(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("Pasta"));
+        // Saved for a look by hand when CAPTURAS names a directory (not compared).
+        if (const QString dir = qEnvironmentVariable("CAPTURAS"); !dir.isEmpty()) {
+            calendario.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&calendario));
+            calendario.grab().save(dir + "/calendario.png");
+            QFileDialog arquivo(nullptr, QString(), QDir::tempPath());
+            arquivo.setOption(QFileDialog::DontUseNativeDialog);
+            arquivo.setViewMode(QFileDialog::Detail);
+            arquivo.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&arquivo));
+            QTest::qWait(300); // the folder is read in the background
+            arquivo.grab().save(dir + "/dialogo_arquivo.png");
+        }
     }
 
     // A total declared narrower than the rules' widest text is widened to show it whole, in this font
