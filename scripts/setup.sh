@@ -19,13 +19,17 @@ PACOTES_EXECUCAO=(
 )
 # Pacotes a mais para os testes: servidor PostgreSQL de teste (pg_virtualenv), leitura de PDF,
 # tela virtual (e o título das janelas lido nela, libxcb1-dev), leitura das planilhas exportadas (unzip),
-# o compilador para Windows da verificação de portabilidade (MinGW-w64, com o windres), e o pacote
-# Debian feito pelo cpack (dpkg-dev: dependências das bibliotecas; a entrada .desktop validada).
+# o compilador para Windows da verificação de portabilidade (MinGW-w64, com o windres), o pacote
+# Debian feito pelo cpack (dpkg-dev: dependências das bibliotecas; a entrada .desktop validada) e o
+# locale brasileiro em que os arquivos gravados também são testados (locales, ver preparar_locale).
 PACOTES_TESTES=(
   postgresql postgresql-common poppler-utils xvfb xauth unzip libxcb1-dev
-  clang-format
+  clang-format locales
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev desktop-file-utils
 )
+
+# Locale em que os testes também gravam CSV, XLSX e PDF: o das lojas (vírgula decimal).
+LOCALE_TESTES=pt_BR.UTF-8
 
 # Raiz do projeto: a pasta acima de scripts/.
 RAIZ_PROJETO="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
@@ -86,6 +90,24 @@ instalar_pacotes() {
     pacote_instalado "$p" || falha "o pacote $p continua não instalado depois do apt-get."
   done
   aviso "pacotes instalados."
+}
+
+# preparar_locale: gera o locale dos testes quando falta (localedef, do pacote locales). Gerado
+# uma vez, a máquina o mantém: as próximas chamadas só o procuram em "locale -a".
+preparar_locale() {
+  local nome=${LOCALE_TESTES%%.*}
+  locale -a 2>/dev/null | grep -qixF "$nome.utf8" && return 0
+  command -v localedef >/dev/null 2>&1 || falha "localedef não encontrado (pacote locales)."
+  local sudo=()
+  if [[ "$(id -u)" != 0 ]]; then
+    command -v sudo >/dev/null 2>&1 || falha "falta o locale $LOCALE_TESTES e é preciso ser root para gerá-lo."
+    sudo=(sudo -n)
+    [[ -t 0 ]] && sudo=(sudo)
+  fi
+  aviso "gerando o locale $LOCALE_TESTES ..."
+  "${sudo[@]}" localedef -i "$nome" -c -f UTF-8 -A /usr/share/locale/locale.alias "$LOCALE_TESTES" ||
+    falha "não foi possível gerar o locale $LOCALE_TESTES."
+  locale -a 2>/dev/null | grep -qixF "$nome.utf8" || falha "o locale $LOCALE_TESTES continua ausente depois do localedef."
 }
 
 # lancador_ccache: o lançador do compilador para o CMake (lista com ";"), vazio sem ccache.
@@ -153,6 +175,7 @@ preparar() {
       # "all": o programa (os testes do modo lote rodam build/relatorios) e os testes; os
       # benchmarks ficam fora dele.
       instalar_pacotes "${PACOTES_EXECUCAO[@]}" "${PACOTES_TESTES[@]}"
+      preparar_locale
       compilar all
       ;;
     *) falha "uso: scripts/setup.sh [execucao|testes]" ;;
