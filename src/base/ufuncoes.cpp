@@ -3,12 +3,13 @@
 #include "base/clock.h"
 
 #include <algorithm>
+#include <bit>
 #include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
+#include <iterator>
 #include <string>
 
 ConversionError::ConversionError(const QString &texto)
@@ -38,37 +39,184 @@ private:
     int anterior_;
 };
 
-// 10^n by repeated multiplication: exact in long double up to 10^27, where powl need not be.
-long double potencia10(int n) {
-    long double p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 10;
-    return p;
+// Powers of ten: exact as doubles up to 10^22, as 64-bit whole numbers up to 10^19.
+constexpr double potencia10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t potencia10Inteira[] = {1ULL,
+                                               10ULL,
+                                               100ULL,
+                                               1000ULL,
+                                               10000ULL,
+                                               100000ULL,
+                                               1000000ULL,
+                                               10000000ULL,
+                                               100000000ULL,
+                                               1000000000ULL,
+                                               10000000000ULL,
+                                               100000000000ULL,
+                                               1000000000000ULL,
+                                               10000000000000ULL,
+                                               100000000000000ULL,
+                                               1000000000000000ULL,
+                                               10000000000000000ULL,
+                                               100000000000000000ULL,
+                                               1000000000000000000ULL,
+                                               10000000000000000000ULL};
+
+// A positive value as the 15 significant digits of its decimal text, the digits printf's "%.14e"
+// writes: valor ≈ digitos × 10^-decimais, with 10^14 <= digitos < 10^15. The decimal rounding works on
+// these digits, not on the binary value: what lies past the fifteenth digit is the noise of binary
+// arithmetic (10.004 + 1234567.891 is stored a little above 1234577.895, 92793.435 a little below).
+struct Decimal15 {
+    std::uint64_t digitos;
+    int decimais;
+};
+
+// x × y as the rounded product plus what rounding left out, both exact (Dekker's product: halves of
+// 26 bits multiply without rounding). Needs rounding to nearest and no fused multiply-add: this file is
+// compiled without contraction.
+struct ProdutoExato {
+    double produto, resto;
+};
+void metades(double x, double &alta, double &baixa) {
+    const double c = 134217729.0 * x; // 2^27 + 1
+    alta = c - (c - x);
+    baixa = x - alta;
+}
+ProdutoExato multiplica(double x, double y) {
+    const double p = x * y;
+    double xa, xb, ya, yb;
+    metades(x, xa, xb);
+    metades(y, ya, yb);
+    return {p, ((xa * ya - p) + xa * yb + xb * ya) + xb * yb};
 }
 
-// std::trunc of a long double reloads the x87 control word twice per call, which costs more than
-// all the rest of arredondaabnt. Under round-to-nearest, which arredondaabnt guarantees, adding
-// and taking away 2^(mantissa bits - 1) rounds a non-negative value to a whole number with plain
-// arithmetic; from that size up every long double is already whole.
-constexpr long double potencia2(int n) {
-    long double p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 2;
-    return p;
+// The digits by arithmetic, for values from 10^-8 to 10^15: the value times a power of ten that is
+// exact in a double, the product rounded to a whole number from its exact parts (an exact tie goes to
+// the even number, as in the text). False outside that range.
+bool decimal15Rapido(double a, Decimal15 &d) {
+    // The binary exponent times log10(2), rounded down, is the decimal exponent or one less.
+    const int expoente2 = int((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7ff) - 1023;
+    int k = 14 - ((expoente2 * 78913) >> 18);
+    if (k < 1 || k > 22)
+        return false;
+    ProdutoExato p = multiplica(a, potencia10[k]);
+    if (p.produto >= 1e15) {
+        --k;
+        p = multiplica(a, potencia10[k]);
+    } else if (p.produto < 1e14) {
+        if (++k > 22)
+            return false;
+        p = multiplica(a, potencia10[k]);
+    }
+    // The product is below 2^50, so its fraction is a whole number of units of at least 2^-6, and the
+    // exact remainder (under half a unit) only decides an exact half.
+    auto m = static_cast<std::uint64_t>(p.produto);
+    const double fracao = p.produto - static_cast<double>(m);
+    if (fracao > 0.5 || (fracao == 0.5 && (p.resto > 0 || (p.resto == 0 && m % 2 != 0))))
+        ++m;
+    if (m == potencia10Inteira[15]) {
+        m = potencia10Inteira[14];
+        --k;
+    }
+    if (m < potencia10Inteira[14] || m >= potencia10Inteira[15])
+        return false;
+    d = {m, k};
+    return true;
 }
-constexpr long double inteiroGrande = potencia2(std::numeric_limits<long double>::digits - 1);
 
-long double inteiroMaisProximo(long double x) {
-    return x >= inteiroGrande ? x : (x + inteiroGrande) - inteiroGrande;
+// The digits from the text itself, for any finite positive value.
+Decimal15 decimal15Texto(double a) {
+    char sci[40];
+    const auto r = std::to_chars(sci, sci + sizeof sci, a, std::chars_format::scientific, 14);
+    const char *e = std::find(sci, r.ptr, 'e');
+    // to_chars writes no terminator: the exponent is read within what it wrote, never past it.
+    int expoente = 0;
+    std::from_chars(e + 1 + (e[1] == '+'), r.ptr, expoente);
+    std::uint64_t m = 0;
+    for (const char *c = sci; c < e; ++c)
+        if (*c != '.')
+            m = m * 10 + std::uint64_t(*c - '0');
+    return {m, 14 - expoente};
 }
 
-long double trunca(long double x) {
-    const long double r = inteiroMaisProximo(x);
-    return r > x ? r - 1 : r;
+Decimal15 decimal15(double a) {
+    Decimal15 d;
+    if (!decimal15Rapido(a, d))
+        d = decimal15Texto(a);
+    return d;
 }
 
-long double parteFracionaria(long double x) {
-    return x - trunca(x);
+// ABNT NBR 5891 on the digits, to `casas` decimals (fewer than the digits have): the whole number of
+// units of 10^-casas kept. The first nine discarded digits count, the ninth rounded half away from zero;
+// then more than half goes up, less stays, and exactly half goes to the even neighbour unless what
+// follows the half digit (in units of that digit) exceeds the tolerance.
+std::uint64_t abnt(const Decimal15 &d, int casas, double tolerancia) {
+    const int descartados = d.decimais - casas;
+    if (descartados >= 16)
+        return 0; // the first two discarded digits are below 10
+    const std::uint64_t unidade = potencia10Inteira[descartados];
+    std::uint64_t mantido = d.digitos / unidade;
+    const std::uint64_t resto = d.digitos % unidade;
+    std::uint64_t nove; // the first nine discarded digits
+    if (descartados > 9) {
+        const std::uint64_t alem = potencia10Inteira[descartados - 9];
+        nove = resto / alem;
+        if (resto % alem * 2 >= alem && ++nove == 1'000'000'000) {
+            ++mantido;
+            nove = 0;
+        }
+    } else {
+        nove = resto * potencia10Inteira[9 - descartados];
+    }
+    const std::uint64_t proximos2 = nove / 10'000'000;
+    if (proximos2 > 50 ||
+        (proximos2 == 50 && (mantido % 2 != 0 || double(nove % 100'000'000) > tolerancia * 1e8)))
+        ++mantido;
+    return mantido;
+}
+
+// A value rounded by arredondaabnt: `valor`, and when it has them, its digits as the whole number
+// `unidades` of 10^-casas (values below 10^15).
+struct Arredondado {
+    double valor;
+    bool negativo;
+    bool temUnidades;
+    std::uint64_t unidades;
+};
+
+Arredondado arredonda(double valor, int digitos, double tolerancia) {
+    const bool negativo = valor < 0;
+    const double a = std::fabs(valor);
+    if (!std::isfinite(valor) || a == 0)
+        return {valor == 0 ? 0.0 : valor, negativo, a == 0, 0};
+    ModoAoMaisProximo modo;
+    const int casas = std::abs(digitos);
+    const Decimal15 d = decimal15(a);
+    if (d.decimais > casas) {
+        const std::uint64_t unidades = abnt(d, casas, tolerancia);
+        double r;
+        if (casas < int(std::size(potencia10))) {
+            r = static_cast<double>(unidades) / potencia10[casas];
+        } else {
+            char texto[48];
+            char *fim = std::to_chars(texto, texto + 24, unidades).ptr;
+            *fim++ = 'e';
+            fim = std::to_chars(fim, texto + sizeof texto, -casas).ptr;
+            std::from_chars(texto, fim, r);
+        }
+        return {negativo ? -r : r, negativo, true, unidades};
+    }
+    // The fifteen digits end before the casas-th decimal: nothing to decide at a half; the value to that
+    // decimal, to nearest. From 2^52 up every double is whole.
+    if (a >= 0x1p52)
+        return {valor, negativo, false, 0};
+    std::string texto(std::size_t(casas) + 32, '\0');
+    const auto fim =
+        std::to_chars(texto.data(), texto.data() + texto.size(), a, std::chars_format::fixed, casas).ptr;
+    double r = a;
+    std::from_chars(texto.data(), fim, r);
+    return {negativo ? -r : r, negativo, false, 0};
 }
 
 // The rightmost `largura` characters of `brancos` blanks followed by the text that ends at `fim`.
@@ -162,13 +310,18 @@ QString textoMascarado(bool negativo, const char *digitos, int n, int decimais, 
 
 // formata2 and formata5: the ABNT-rounded value in its mask.
 QString formataArredondado(double valor, int decimais, int brancos) {
-    const double r = arredondaabnt(valor, decimais);
+    const Arredondado a = arredonda(valor, decimais, 0.00001);
+    char digitos[48];
+    if (a.temUnidades) {
+        auto fim = std::to_chars(digitos, digitos + sizeof digitos, a.unidades).ptr;
+        return textoMascarado(a.negativo, digitos, int(fim - digitos), decimais, brancos);
+    }
+    const double r = a.valor;
     if (!std::isfinite(r) || std::fabs(r) >= 1e18)
         return textoGeral(r, brancos);
-    char digitos[48];
     // r × 10^decimais is a whole number give or take a few units of the last bit; below 2^50 that
     // noise stays far from the half that the conversion truncates at.
-    const double escalado = std::fabs(r) * static_cast<double>(potencia10(decimais));
+    const double escalado = std::fabs(r) * potencia10[decimais];
     if (escalado < 0x1p50) {
         const auto inteiro = static_cast<std::uint64_t>(escalado + 0.5);
         auto fim = std::to_chars(digitos, digitos + sizeof digitos, inteiro).ptr;
@@ -187,36 +340,7 @@ QString formataArredondado(double valor, int decimais, int brancos) {
 } // namespace
 
 double arredondaabnt(double valor, int digitos, double tolerancia) {
-    if (!std::isfinite(valor))
-        return valor;
-    ModoAoMaisProximo modo;
-    const bool negativo = valor < 0;
-    const long double absoluto = std::fabs(static_cast<long double>(valor));
-    const long double pot = potencia10(std::abs(digitos));
-
-    // Tens and above set aside: only the units digit and the decimals are scaled, so the digits
-    // examined below keep all the precision there is.
-    const long double t = absoluto / 10;
-    const long double parteInteira = trunca(t);
-    const long double fracao = t - parteInteira;
-
-    // Nine decimals are plenty to tell a half from its neighbours and drop the binary noise.
-    long double escalado = fracao * 10 * pot;
-    escalado = trunca(escalado / 1e-9L + 0.5L) * 1e-9L;
-
-    long double mantido = trunca(escalado);
-    const long double proximos2 = trunca(parteFracionaria(escalado) * 100); // first two discarded digits
-    if (proximos2 > 50) {
-        mantido += 1;
-    } else if (proximos2 == 50) {
-        const long double ultimo = inteiroMaisProximo(parteFracionaria(mantido / 10) * 10);
-        if (static_cast<int>(ultimo) % 2 != 0)
-            mantido += 1;
-        else if (parteFracionaria(escalado * 10) > tolerancia)
-            mantido += 1;
-    }
-    const double resultado = static_cast<double>(parteInteira * 10 + mantido / pot);
-    return negativo ? -resultado : resultado;
+    return arredonda(valor, digitos, tolerancia).valor;
 }
 
 QString formata2(double valor) {
@@ -228,12 +352,12 @@ QString formata5(double valor) {
 }
 
 double valorexibido2(double valor) {
-    const double r = arredondaabnt(valor, 2);
+    const Arredondado r = arredonda(valor, 2, 0.00001);
     // Below 10^8 the text keeps every digit (a minus sign included), and reading "d...d,dd" back gives
     // the double nearest to k/100, which is what dividing the whole k by 100 gives.
-    if (std::isfinite(r) && std::fabs(r) < 1e8) {
-        const double k = static_cast<double>(static_cast<std::uint64_t>(std::fabs(r) * 100 + 0.5));
-        return r < 0 ? -(k / 100) : k / 100;
+    if (r.temUnidades && r.unidades < 10'000'000'000ULL) {
+        const double k = static_cast<double>(r.unidades) / 100;
+        return r.negativo && r.unidades != 0 ? -k : k;
     }
     return valortexto(formata2(valor));
 }
@@ -243,17 +367,13 @@ QString formata3(double valor) {
         return textoGeral(valor, 10);
     // The 15 significant digits the value is shown with elsewhere are what gets rounded, half away
     // from zero: 1.0005 is stored just below 1.0005 but shows, and rounds, as 1,001.
-    char sci[40];
-    auto r = std::to_chars(sci, sci + sizeof sci, std::fabs(valor), std::chars_format::scientific, 14);
-    const char *e = std::find(sci, r.ptr, 'e');
-    // to_chars writes no terminator: the exponent is read within what it wrote, never past it.
-    int expoente = 0;
-    std::from_chars(e + 1 + (e[1] == '+'), r.ptr, expoente);
-    char significativos[15];
-    int n = 0;
-    for (const char *c = sci; c < e; ++c)
-        if (*c != '.')
-            significativos[n++] = *c;
+    if (valor == 0)
+        return textoMascarado(false, "", 0, 3, 10);
+    const Decimal15 d = decimal15(std::fabs(valor));
+    char significativos[24];
+    const int n = int(std::to_chars(significativos, significativos + sizeof significativos, d.digitos).ptr -
+                      significativos);
+    const int expoente = n - 1 - d.decimais;
 
     // Digits of |value| × 1000: those before the third decimal's successor are kept.
     char digitos[40];

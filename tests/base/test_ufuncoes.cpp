@@ -13,6 +13,10 @@
 #include <cmath>
 #include <cstring>
 
+#ifdef LONG_DOUBLE_64
+static_assert(sizeof(long double) == sizeof(double), "built with the 64-bit long double");
+#endif
+
 class TestUfuncoes : public QObject {
     Q_OBJECT
 
@@ -36,6 +40,7 @@ private slots:
     void valorexibido2();
     void arredondaabnt_data();
     void arredondaabnt();
+    void arredondaabntNosDigitosDecimais();
     void arredondaabntRestauraModo_data();
     void arredondaabntRestauraModo();
     void periodoPadrao_data();
@@ -66,6 +71,9 @@ void TestUfuncoes::formata2_data() {
     QTest::newRow("zero negativo sem sinal") << -0.004 << "          0,00";
     // An exact half whose kept digit is odd: goes up. Double-precision steps would give ,89.
     QTest::newRow("meio grande") << 10.004 + 1234567.891 << "  1.234.577,90";
+    // Exact halves stored a little below the half: the decimal digits decide, not the binary noise.
+    QTest::newRow("meio abaixo, dígito ímpar") << 92793.435 << "     92.793,44";
+    QTest::newRow("meio abaixo, milhões") << 5544694.135 << "  5.544.694,14";
     QTest::newRow("centavos além do double") << 12345678901234.5 << "678.901.234,50";
     QTest::newRow("fora da máscara") << 1e20 << "          1E20";
 }
@@ -105,6 +113,7 @@ void TestUfuncoes::formata5_data() {
     QTest::newRow("milhar") << 1234.5 << "   1.234,50000";
     QTest::newRow("perde a esquerda") << -1234567.5 << ".234.567,50000";
     QTest::newRow("decimais além do double") << 1.5e10 << ".000.000,00000";
+    QTest::newRow("meio abaixo, dígito ímpar") << 16142.282335 << "  16.142,28234";
 }
 
 void TestUfuncoes::formata5() {
@@ -231,6 +240,21 @@ void TestUfuncoes::arredondaabnt_data() {
     QTest::newRow("3.5") << 3.5 << 0 << tol << 4.0;
     QTest::newRow("dezenas à parte") << 10.004 + 1234567.891 << 2 << tol << 1234577.9;
     QTest::newRow("cinco decimais") << 0.123445 << 5 << tol << 0.12344;
+    // Halves whose double lies just below the half, by more than nine decimals past the kept ones.
+    QTest::newRow("92793.435") << 92793.435 << 2 << tol << 92793.44;
+    QTest::newRow("83334.415") << 83334.415 << 2 << tol << 83334.42;
+    QTest::newRow("-5544694.135") << -5544694.135 << 2 << tol << -5544694.14;
+    QTest::newRow("meio par abaixo") << 344019.425 << 2 << tol << 344019.42;
+    QTest::newRow("16142.282335") << 16142.282335 << 5 << tol << 16142.28234;
+    QTest::newRow("quatro casas") << 1.00005 << 4 << tol << 1.0;
+    QTest::newRow("nenhuma casa, milhões") << 2372625.5 << 0 << tol << 2372626.0;
+    QTest::newRow("casas negativas contam como positivas") << 2.345 << -2 << tol << 2.34;
+    // The ninth discarded digit rounds half away from zero, and may carry into the kept digits.
+    QTest::newRow("nove noves") << 2.35499999999 << 2 << tol << 2.35;
+    QTest::newRow("nove noves e meio") << 2.354999999995 << 2 << tol << 2.36;
+    QTest::newRow("pequeno demais") << 4e-9 << 2 << tol << 0.0;
+    QTest::newRow("grande demais para ter meio") << 12345678901234.565 << 2 << tol << 12345678901234.56;
+    QTest::newRow("inteiro enorme") << 1e300 << 2 << tol << 1e300;
 }
 
 void TestUfuncoes::arredondaabnt() {
@@ -239,6 +263,21 @@ void TestUfuncoes::arredondaabnt() {
     QFETCH(double, tolerancia);
     QFETCH(double, esperado);
     QCOMPARE(::arredondaabnt(valor, digitos, tolerancia), esperado);
+}
+
+// A number written with up to 15 significant digits is rounded as its digits say, whatever its binary
+// neighbour: n / 10^3 to two decimals is the ABNT rounding of the whole number n at its last digit.
+void TestUfuncoes::arredondaabntNosDigitosDecimais() {
+    QRandomGenerator aleatorio(1891);
+    for (int i = 0; i < 200000; ++i) {
+        const qint64 escala = qint64(std::pow(10.0, aleatorio.bounded(1, 16)));
+        const qint64 n = aleatorio.bounded(escala);
+        const qint64 mantido = n / 10, descartado = n % 10;
+        const qint64 esperado = mantido + (descartado > 5 || (descartado == 5 && mantido % 2 != 0));
+        const double valor = double(n) / 1000;
+        QCOMPARE(::arredondaabnt(valor, 2), double(esperado) / 100);
+        QCOMPARE(::arredondaabnt(-valor, 2), -(double(esperado) / 100));
+    }
 }
 
 void TestUfuncoes::arredondaabntRestauraModo_data() {

@@ -11,6 +11,7 @@
 
 #include <QDate>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -189,14 +190,18 @@ int atualizaTotaisZerados(Tdm &dm) {
             if (c.dialect() == sql::Dialect::PostgreSQL)
                 texto += " FOR UPDATE";
             auto cur = c.query(texto);
-            auto parte = [&](int coluna) -> long double {
-                return cur->isNull(coluna) ? 0.0L
-                                           : (long double)valortexto(formata2(cur->floatValue(coluna)));
+            // Each part as its text shows it, in whole cents: the sum is exact on any machine.
+            auto centavos = [&](int coluna) -> long long {
+                return cur->isNull(coluna)
+                           ? 0
+                           : std::llround(valortexto(formata2(cur->floatValue(coluna))) * 100);
             };
             while (cur->next()) {
-                if (parte(7) != 0)
+                if (centavos(7) != 0)
                     continue;
-                const double total = double(parte(1) + parte(2) + parte(3) + parte(4) - parte(5) - parte(6));
+                const double total = double(centavos(1) + centavos(2) + centavos(3) + centavos(4) -
+                                            centavos(5) - centavos(6)) /
+                                     100;
                 // A receipt whose parts add up to the zero it holds needs no write.
                 if (cur->isNull(7) || cur->floatValue(7) != total)
                     novos.push_back({qlonglong(cur->intValue(0)), total});
