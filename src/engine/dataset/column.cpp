@@ -2,10 +2,13 @@
 
 #include <QDate>
 
+#include <charconv>
 #include <climits>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace dataset {
 
@@ -84,6 +87,30 @@ void PackedInts::clear() {
     size_ = 0;
     width_ = 1;
 }
+
+// Numbers kept as text, read and written with "." whatever the C library's locale (the toolkit sets it
+// from the environment, a "," under pt_BR.UTF-8): as the databases write them.
+namespace {
+// The number a text begins with (blanks and a "+" before it allowed, as strtod reads it), or none.
+std::optional<double> textNumber(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r'))
+        ++i;
+    if (i < s.size() && s[i] == '+')
+        ++i;
+    double d = 0;
+    const auto r = std::from_chars(s.data() + i, s.data() + s.size(), d);
+    if (r.ptr == s.data() + i)
+        return std::nullopt;
+    return d;
+}
+// printf's "%.15g" of the number.
+std::string generalText(double v) {
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    return std::string(buf, r.ptr);
+}
+} // namespace
 
 // ---- Dictionaries ------------------------------------------------------------------------------
 
@@ -355,9 +382,7 @@ void Column::appendFloat(double v) {
         }
         appendInt(int64_t(v));
     } else {
-        char buf[40];
-        std::snprintf(buf, sizeof buf, "%.15g", v);
-        appendText(buf);
+        appendText(generalText(v));
     }
 }
 
@@ -383,13 +408,11 @@ void Column::appendText(std::string_view s) {
         appendInt(!s.empty() && (s[0] == 't' || s[0] == 'T' || s[0] == '1'));
         return;
     default: {
-        const std::string t(s);
-        char *end = nullptr;
-        const double d = std::strtod(t.c_str(), &end);
-        if (end == t.c_str())
-            appendNull();
+        const std::optional<double> d = textNumber(s);
+        if (d)
+            appendFloat(*d);
         else
-            appendFloat(d);
+            appendNull();
     }
     }
 }
@@ -416,7 +439,7 @@ double Column::floatAt(size_t r) const {
         return floats_[r];
     if (isIntegerLike(type_))
         return double(ints_.get(r));
-    return std::strtod(std::string(utf8At(r)).c_str(), nullptr);
+    return textNumber(utf8At(r)).value_or(0.0);
 }
 
 const QString &Column::textAt(size_t r) const {
@@ -494,9 +517,7 @@ void Column::setFloat(size_t r, double v) {
         }
         setInt(r, int64_t(v));
     } else {
-        char buf[40];
-        std::snprintf(buf, sizeof buf, "%.15g", v);
-        setText(r, buf);
+        setText(r, generalText(v));
     }
 }
 

@@ -4,10 +4,13 @@
 #include "engine/dataset/table.h"
 #include "testdb.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
+#include <clocale>
 #include <functional>
 #include <map>
+#include <string>
 
 using namespace dataset;
 using sql::ColumnType;
@@ -912,6 +915,36 @@ private slots:
         m.fieldByName(QStringLiteral("v")).setValue(value);
         m.post();
         QCOMPARE(m.fieldByName(QStringLiteral("v")).defaultText(), text);
+    }
+
+    // A number another program keeps as text is read, and a number kept in a text column written, with the
+    // point the databases use, under the shops' locale too (whose C library writes a decimal comma).
+    void numbersKeptAsTextWhateverTheLocale_data() { testdb::addEngineRows(); }
+    void numbersKeptAsTextWhateverTheLocale() {
+        const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+        QVERIFY2(std::setlocale(LC_NUMERIC, "pt_BR.UTF-8"),
+                 "pt_BR.UTF-8 não está instalado (scripts/setup.sh)");
+        const auto restore = qScopeGuard([&] { std::setlocale(LC_NUMERIC, before.c_str()); });
+        Env e = env();
+        sql::Connection &c = e.data->connection();
+        c.executeScript("CREATE TABLE textos (id INTEGER, v VARCHAR(20))");
+        insert(c, "textos", "id, v", {{i(1), "12.5"}, {i(2), " +3.25"}, {i(3), "-0.125e2"}, {i(4), "abc"}});
+        Query q(QStringLiteral("q"), *e.data);
+        q.declareFieldType(QStringLiteral("v"), ColumnType::Float);
+        q.setSql(QStringLiteral("SELECT id, v FROM textos ORDER BY id"));
+        q.open();
+        QList<QVariant> read;
+        for (q.first(); !q.eof(); q.next())
+            read << q.fieldByName(QStringLiteral("v")).value();
+        QCOMPARE(read, QList<QVariant>({12.5, 3.25, -12.5, QVariant()}));
+
+        MemTable m(QStringLiteral("m"), {{QStringLiteral("v"), ColumnType::Text, 20}});
+        m.open();
+        m.append();
+        m.fieldByName(QStringLiteral("v")).setFloat(2.5);
+        m.post();
+        QCOMPARE(m.fieldByName(QStringLiteral("v")).asString(), QStringLiteral("2.5"));
+        QCOMPARE(m.fieldByName(QStringLiteral("v")).asFloat(), 2.5);
     }
 
     // A rule that gives the text of any stored number: each distinct value is formatted once per column,
