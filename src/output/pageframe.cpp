@@ -161,6 +161,7 @@ void columnTitles(Band &band, const Frame &frame) {
 report::Layout build(const Frame &frame, dataset::DataSet &sistema, dataset::DataSet *rows) {
     report::Layout l;
     l.name = frame.layoutName;
+    l.caption = frame.title;
     l.page.orientation = frame.orientation;
     l.detail.data = rows;
     l.detail.printWhenEmpty = true;

@@ -62,6 +62,9 @@ private slots:
         const report::Document doc = pages(f, sistema);
         QCOMPARE(doc.pageCount(), 1);
         QCOMPARE(doc.page.pageSize().width(), sheetWidth);
+        // Named by its class in files, called by its title where users see it (preview, PDF, print job).
+        QCOMPARE(doc.name, QStringLiteral("Tqrteste"));
+        QCOMPARE(report::DocumentPages(doc).caption(), QStringLiteral("Relação de teste"));
         for (const char *text : {"CASA DO CONSTRUTOR", "Casa do Construtor Ltda", "Rua A, 1", "Campinas",
                                  "SP", "a@b.br", "Relação de teste", "Data:", "03/06/2024", "Periodo",
                                  "Código", "Descrição", "Endereço", "Bairro", "Fone(s)", "E-Mail"})

@@ -34,6 +34,7 @@ struct Page {
 
 struct Document {
     QString name;
+    QString caption; // the name where empty
     PageSetup page;
     std::vector<Page> pages;
     std::vector<QImage> pictures;
@@ -50,6 +51,8 @@ class PageSource {
 public:
     virtual ~PageSource() = default;
     virtual QString name() const = 0;
+    // What users see the report called (the preview's title, the PDF's title, the print job); never empty.
+    virtual QString caption() const = 0;
     virtual PageSetup setup() const = 0;
     virtual int pageCount() = 0;
     // Page `index` (0-based, below pageCount()); valid until the next call.
@@ -63,6 +66,7 @@ class DocumentPages final : public PageSource {
 public:
     explicit DocumentPages(const Document &doc) : doc_(doc) {}
     QString name() const override { return doc_.name; }
+    QString caption() const override { return doc_.caption.isEmpty() ? doc_.name : doc_.caption; }
     PageSetup setup() const override { return doc_.page; }
     int pageCount() override { return doc_.pageCount(); }
     const Page &page(int index) override { return doc_.pages.at(size_t(index)); }

@@ -85,7 +85,8 @@ struct DetailBand : Band {
 };
 
 struct Layout {
-    QString name;
+    QString name;    // the layout's own name (the batch mode's file names)
+    QString caption; // what users see it called: the preview's title, the PDF's title, the print job
     PageSetup page;
     std::optional<Band> pageHeader; // on every page
     std::optional<Band> title;      // on the first page, under the page header

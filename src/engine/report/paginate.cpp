@@ -182,6 +182,7 @@ Document paginate(const Layout &layout, const QDateTime &printedAt) {
     PageStream stream(layout, printedAt);
     Document doc;
     doc.name = layout.name;
+    doc.caption = layout.caption;
     doc.page = layout.page;
     const int count = stream.pageCount();
     doc.pages.reserve(size_t(count));

@@ -32,6 +32,7 @@ public:
     PageStream &operator=(const PageStream &) = delete;
 
     QString name() const override { return layout_.name; }
+    QString caption() const override { return layout_.caption.isEmpty() ? layout_.name : layout_.caption; }
     PageSetup setup() const override { return layout_.page; }
     int pageCount() override;
     // Laid out again from its first row unless it is the page asked for last.

@@ -155,7 +155,7 @@ bool paint(PageSource &pages, QPagedPaintDevice &device, int first, int last) {
 
 bool writePdf(PageSource &pages, QIODevice &out) {
     QPdfWriter writer(&out);
-    writer.setTitle(pages.name());
+    writer.setTitle(pages.caption());
     writer.setCreator(QStringLiteral("Relatórios"));
     writer.setResolution(300);
     return paint(pages, writer);

@@ -60,7 +60,7 @@ PreviewWindow::PreviewWindow(Document doc, QWidget *parent) : QDialog(parent), d
 
 void PreviewWindow::build() {
     pageCount_ = pages_->pageCount();
-    setWindowTitle(QStringLiteral("Visualização - %1").arg(pages_->name()));
+    setWindowTitle(QStringLiteral("Visualização - %1").arg(pages_->caption()));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
 
     auto *bar = new QHBoxLayout;

@@ -11,7 +11,7 @@ namespace report {
 namespace {
 
 QString printOn(PageSource &pages, QPrinter &printer) {
-    printer.setDocName(pages.name());
+    printer.setDocName(pages.caption());
     printer.setFullPage(true);
     const bool range = printer.printRange() == QPrinter::PageRange;
     if (!paint(pages, printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0))

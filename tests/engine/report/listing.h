@@ -49,6 +49,7 @@ inline report::Layout layout(dataset::DataSet *data,
     const FontSpec title{QStringLiteral("Arial"), 15, true}, bold10{QStringLiteral("Arial"), 10, true};
     Layout l;
     l.name = QStringLiteral("Tqrlistagem");
+    l.caption = QStringLiteral("Relação de testes");
     l.page.orientation = orientation;
     const double width = l.page.bandWidth();
 

@@ -52,6 +52,9 @@ private slots:
         const QString info = run(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
         QVERIFY2(info.contains(QStringLiteral("595 x 842 pts (A4)")), qPrintable(info));
+        // The title users see, not the layout's own name.
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Relação de testes\\n"))),
+                 qPrintable(info));
         // Arial is drawn and embedded as Liberation Sans.
         const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
         QVERIFY2(fonts.contains(QStringLiteral("LiberationSans")), qPrintable(fonts));

@@ -25,6 +25,7 @@ private slots:
         QVERIFY(window.windowState() & Qt::WindowMaximized);
         QCOMPARE(window.zoom(), 100);
         QCOMPARE(window.currentPage(), 0);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Visualização - Relação de testes")); // not Tqrlistagem
     }
 
     void keysTurnThePages_data() {

@@ -138,8 +138,10 @@ private slots:
         w->edtdti->setText("01/01/2024");
         bool maximizada = false;
         int zoom = 0, paginas = 0;
+        QString titulo;
         RespondeModal fecha("report::PreviewWindow", [&](QWidget *p) {
             auto *preview = static_cast<report::PreviewWindow *>(p);
+            titulo = preview->windowTitle();
             maximizada = preview->isMaximized();
             zoom = preview->zoom();
             paginas = preview->findChildren<QWidget *>().size();
@@ -148,6 +150,7 @@ private slots:
         w->dbgridprod->setFocus();
         QTest::keyClick(foco(), Qt::Key_F5);
         QVERIFY(fecha.respondeu);
+        QCOMPARE(titulo, QStringLiteral("Visualização - Resumo de venda por formas de pagamento"));
         QVERIFY(maximizada);
         QCOMPARE(zoom, 100);
         QVERIFY(paginas > 0);
