@@ -1,6 +1,7 @@
 #pragma once
-// Fonts of the layouts. The layouts were designed in "Arial" and friends; we draw them with the
-// metric-compatible Liberation families so texts keep their designed widths on any machine.
+// Fonts of the layouts: the family a layout names ("Arial" on the shops' machines), or where it is not
+// installed the metric-compatible family the layout gives with it (Liberation), never another one the
+// system would pick.
 
 #include "layout.h"
 
@@ -8,8 +9,6 @@
 
 namespace report {
 
-// The family actually drawn for a design family ("Arial" → "Liberation Sans").
-QString drawnFamily(const QString &family);
 QFont toQFont(const FontSpec &spec);
 
 } // namespace report

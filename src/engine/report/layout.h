@@ -30,10 +30,13 @@ struct PageSetup {
     double bandWidth() const { return pageSize().width() - left - right; }
 };
 
+// A listing's font: the family its design names, and where that family is not installed, one with the
+// same metrics, so texts keep their designed widths.
 struct FontSpec {
     QString family = QStringLiteral("Arial");
     double points = 10;
     bool bold = false;
+    QString fallback = QStringLiteral("Liberation Sans");
 };
 
 enum class ElementKind {

@@ -32,7 +32,8 @@ class FontCache {
 public:
     explicit FontCache(QPaintDevice *device) : device_(device) {}
     const DeviceFont &get(const FontSpec &spec) {
-        const QString key = spec.family + QLatin1Char('|') + QString::number(spec.points) +
+        const QString key = spec.family + QLatin1Char('|') + spec.fallback + QLatin1Char('|') +
+                            QString::number(spec.points) +
                             (spec.bold ? QLatin1String("|b") : QLatin1String("|"));
         auto it = fonts_.find(key);
         if (it == fonts_.end()) {
@@ -106,7 +107,7 @@ void paintItems(QPainter &painter, PageSource &pages, int page, double dotsPerMm
             if (item.text.isEmpty())
                 break;
             if (!current || current->family != item.font.family || current->points != item.font.points ||
-                current->bold != item.font.bold) {
+                current->bold != item.font.bold || current->fallback != item.font.fallback) {
                 font = &fonts.get(item.font);
                 painter.setFont(font->font);
                 current = &item.font;

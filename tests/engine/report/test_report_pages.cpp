@@ -4,6 +4,7 @@
 #include "engine/report/fonts.h"
 #include "engine/report/paginate.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QTest>
 
@@ -270,12 +271,37 @@ private slots:
             QVERIFY(item.rect.bottom() <= 210 - 10);
     }
 
-    void arialIsDrawnWithAMetricCompatibleFont() {
-        QCOMPARE(drawnFamily(QStringLiteral("Arial")), QStringLiteral("Liberation Sans"));
-        QCOMPARE(drawnFamily(QStringLiteral("Courier New")), QStringLiteral("Liberation Mono"));
-        QCOMPARE(drawnFamily(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
+    // The family a layout names where it is installed, else the metric-compatible one it gives: never one
+    // the system would pick (the machine's default sans here is DejaVu, wider than Arial).
+    void theNamedFontOrItsMetricTwin_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("fallback");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("installed") << "DejaVu Sans"
+                                   << "Liberation Sans"
+                                   << "DejaVu Sans";
+        QTest::newRow("Arial missing") << "Arial"
+                                       << "Liberation Sans"
+                                       << "Liberation Sans";
+        QTest::newRow("Courier New missing") << "Courier New"
+                                             << "Liberation Mono"
+                                             << "Liberation Mono";
+        QTest::newRow("unknown family") << "Fonte Que Não Existe"
+                                        << "Liberation Serif"
+                                        << "Liberation Serif";
+    }
+    void theNamedFontOrItsMetricTwin() {
+        QFETCH(QString, family);
+        QFETCH(QString, fallback);
+        QFETCH(QString, drawn);
+        if (family == QLatin1String("Arial") || family == QLatin1String("Courier New"))
+            if (QFontDatabase::hasFamily(family))
+                QSKIP("the family is installed on this machine");
+        QCOMPARE(QFontInfo(toQFont({family, 10, false, fallback})).family(), drawn);
+    }
+    void listingsAskForArial() {
         const QFont font = toQFont({QStringLiteral("Arial"), 8, true});
-        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(font.families(), QStringList({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}));
         QVERIFY(QFontInfo(font).bold());
         QCOMPARE(font.pointSizeF(), 8.0);
     }
