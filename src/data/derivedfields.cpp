@@ -105,6 +105,12 @@ const Campos ganchos[] = {
     {"tblprevisao", {"media_mensal", "periodo"}}, // stock forecast
     {"tblresumomoexecutor", {"comissao"}},       // service list
 };
+
+// Calculated fields whose text is a whole number: exports write them as numbers (the others with a
+// decimal comma are numbers anyway; a text of digits alone, such as a code, stays a text).
+const Campos inteiros[] = {
+    {"tblprevisao", {"periodo"}}, // stock forecast: days from the first to the last sale
+};
 // clang-format on
 
 QString chaveGancho(const QString &objeto, const QString &campo) {
@@ -196,6 +202,10 @@ void adicionaCalculados(dataset::DataSet &ds, const Resolver &objeto, Ganchos &g
                 ds.addCalculatedField(QString::fromLatin1(c),
                                       [](const dataset::DataSet &) { return QString(); });
     g.declara(ds);
+    for (const auto &[o, campos] : inteiros)
+        if (mesmoNome(nome, o))
+            for (const char *c : campos)
+                ds.declareFieldType(QString::fromLatin1(c), sql::ColumnType::Integer);
 }
 
 } // namespace derivedfields

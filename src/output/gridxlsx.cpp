@@ -8,12 +8,15 @@
 
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QTabWidget>
 #include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
 #include <array>
+#include <clocale>
 #include <filesystem>
+#include <string>
 #include <stdexcept>
 #include <system_error>
 
@@ -27,6 +30,29 @@ constexpr int MaxCellText = 32767;
 const qint64 SerialEpoch = QDate(1899, 12, 30).toJulianDay();
 constexpr double FirstTrueSerial = 61;
 
+// libxlsxwriter writes numbers with printf, which takes the decimal separator from the C library's
+// locale; the toolkit sets that locale from the environment, and under pt_BR.UTF-8 the cells would hold
+// "101696,15" (a file some readers refuse and others read without the cents). While a workbook is
+// written the C library writes numbers in the C locale, and the setting it had comes back after. Qt's
+// own number texts do not depend on it; everything runs on the user-interface thread.
+class CNumbers {
+public:
+    CNumbers() {
+        if (const char *current = std::setlocale(LC_NUMERIC, nullptr))
+            previous_ = current;
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    ~CNumbers() {
+        if (!previous_.empty())
+            std::setlocale(LC_NUMERIC, previous_.c_str());
+    }
+    CNumbers(const CNumbers &) = delete;
+    CNumbers &operator=(const CNumbers &) = delete;
+
+private:
+    std::string previous_;
+};
+
 [[noreturn]] void fail(const QString &fileName, const QString &why) {
     throw std::runtime_error(
         (QStringLiteral("Não foi possível gravar o arquivo ") + fileName + QStringLiteral(": ") + why)
@@ -34,11 +60,19 @@ constexpr double FirstTrueSerial = 61;
 }
 
 // How a column's cells are written, decided once per column from its field.
-enum class CellKind { None, Shown, Integer, Float, Date, Time, DateTime, Text };
+// Shown: the number its text shows when the text is one with decimals, else the text (a code keeps its
+// zeros). ShownNumber: a calculated number, whatever decimals its text shows.
+enum class CellKind { None, Shown, ShownNumber, Integer, Float, Date, Time, DateTime, Text };
+
+bool isNumberType(sql::ColumnType t) {
+    return t == sql::ColumnType::Integer || t == sql::ColumnType::Float;
+}
 
 CellKind kindOf(const dataset::Field *f) {
     if (!f)
         return CellKind::None;
+    if (f->kind() == dataset::FieldKind::Calculated && isNumberType(f->type()))
+        return CellKind::ShownNumber;
     // A display rule or a calculated text: the number is the one the text shows.
     if (f->hasDisplayRule() || f->kind() == dataset::FieldKind::Calculated)
         return CellKind::Shown;
@@ -66,8 +100,7 @@ CellKind kindOf(const dataset::Field *f) {
 }
 
 // The decimals of a number text as the display rules write it (blanks, an optional minus, digits
-// grouped by ".", a "," and the decimals), or -1 for any other text: a text without the decimal
-// comma (a code, "0012") stays a text.
+// grouped by ".", a "," and the decimals), 0 for a whole number (no ","), or -1 for any other text.
 int shownDecimals(QStringView t) {
     qsizetype i = 0;
     while (i < t.size() && t[i] == u' ')
@@ -81,8 +114,10 @@ int shownDecimals(QStringView t) {
         else if (t[i] != u'.' || digits == 0)
             return -1;
     }
-    if (digits == 0 || i == t.size())
+    if (digits == 0)
         return -1;
+    if (i == t.size())
+        return 0;
     const qsizetype comma = i++;
     for (; i < t.size(); ++i)
         if (!t[i].isDigit())
@@ -226,14 +261,20 @@ private:
         const dataset::Field *f = col.field;
         if (col.kind == CellKind::None)
             return;
-        // A calculated field is empty when its text is: that is seen below, without computing it twice.
-        if (f->kind() != dataset::FieldKind::Calculated && f->isNull())
+        // A shown value is what its text shows, a null one too ("0,00" is the number 0): the text decides.
+        if (col.kind != CellKind::Shown && col.kind != CellKind::ShownNumber && f->isNull())
             return;
         switch (col.kind) {
-        case CellKind::Shown: {
+        case CellKind::Shown:
+        case CellKind::ShownNumber: {
             const QString t = f->displayText();
-            if (const int decimals = shownDecimals(t); decimals > 0)
+            const int decimals = shownDecimals(t);
+            // A whole number with no decimal comma is a number only where the field says it is one: a
+            // code ("0012") stays a text.
+            if (decimals > 0)
                 number(c, valortexto(t), wb_.decimals(decimals));
+            else if (decimals == 0 && col.kind == CellKind::ShownNumber)
+                number(c, valortexto(t), wb_.integer());
             else if (!t.isEmpty())
                 text(c, t);
             return;
@@ -282,17 +323,23 @@ QString xlsxSheetName(const QString &title, const QString &suffix) {
     for (const QChar c : title)
         if (!forbidden.contains(c) && c.isPrint())
             name += c;
+    // Blanks, and a dash or comma left dangling at the end by a cut, go; so do apostrophes at the ends.
     const auto tidy = [&name] {
-        name = name.trimmed();
+        name = name.simplified();
         while (name.startsWith(QLatin1Char('\'')))
             name.remove(0, 1);
-        while (name.endsWith(QLatin1Char('\'')))
+        while (!name.isEmpty() && QStringView(u"'-–,;. ").contains(name.back()))
             name.chop(1);
     };
     tidy();
     const qsizetype room = MaxSheetName - suffix.size();
     if (name.size() > room) {
-        name.truncate(room > 0 && name.at(room - 1).isHighSurrogate() ? room - 1 : room);
+        // Cut at the last blank that leaves a whole word; a single word too long is cut where it must.
+        const qsizetype blank = room > 0 ? name.lastIndexOf(QLatin1Char(' '), room) : -1;
+        if (blank > 0)
+            name.truncate(blank);
+        else
+            name.truncate(room > 0 && name.at(room - 1).isHighSurrogate() ? room - 1 : room);
         tidy();
     }
     if (name.isEmpty())
@@ -327,6 +374,7 @@ int writeXlsx(const std::vector<GridColumn> &columns, dataset::DataSet *ds, cons
 
     int sheets = 0;
     {
+        const CNumbers cNumbers;
         Workbook wb(fileName, temp.fileName());
         SheetWriter sheet(wb, shown, cells, sheetName, rowsPerSheet);
         if (rows) {
@@ -345,14 +393,66 @@ int writeXlsx(const std::vector<GridColumn> &columns, dataset::DataSet *ds, cons
     return sheets;
 }
 
+namespace {
+
+// A caption without the "&" that marks its key ("&&" is an ampersand).
+QString withoutKeyMark(const QString &caption) {
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && ++i == caption.size())
+            break;
+        text += caption[i];
+    }
+    return text;
+}
+
+// What tells a grid apart from the other grids of its window: its accessible name, or the caption of the
+// tab page it is on; empty when nothing does.
+QString gridCaption(const DataGrid &grid) {
+    if (!grid.accessibleName().trimmed().isEmpty())
+        return grid.accessibleName().trimmed();
+    // A tab page sits in the tab widget's stack of pages.
+    for (QWidget *w = const_cast<DataGrid *>(&grid); w && !w->isWindow(); w = w->parentWidget()) {
+        QWidget *stack = w->parentWidget();
+        if (auto *tabs = qobject_cast<QTabWidget *>(stack ? stack->parentWidget() : nullptr)) {
+            if (const int i = tabs->indexOf(w); i >= 0)
+                return withoutKeyMark(tabs->tabText(i));
+        }
+    }
+    return {};
+}
+
+QString gridSheetName(const DataGrid &grid) {
+    QString title = grid.window()->windowTitle();
+    if (title.trimmed().isEmpty())
+        title = grid.objectName();
+    const QList<DataGrid *> grids = grid.window()->findChildren<DataGrid *>();
+    if (grids.size() < 2)
+        return xlsxSheetName(title);
+    // Several grids in the window: each by what tells it apart, the window's title where nothing does;
+    // names that still meet are numbered in the window's order.
+    QStringList names;
+    int mine = -1;
+    for (const DataGrid *g : grids) {
+        if (g == &grid)
+            mine = int(names.size());
+        const QString caption = gridCaption(*g);
+        names << xlsxSheetName(caption.isEmpty() ? title : caption);
+    }
+    const QString name = names[mine];
+    const int before = int(names.mid(0, mine).count(name));
+    if (before == 0)
+        return name;
+    return xlsxSheetName(name, QLatin1Char(' ') + QString::number(before + 1));
+}
+
+} // namespace
+
 int writeGridXlsxFile(const DataGrid &grid, const QString &fileName) {
     std::vector<GridColumn> columns = grid.columns();
     const int defaultWidth = grid.horizontalHeader()->defaultSectionSize();
     for (GridColumn &c : columns)
         if (c.width <= 0)
             c.width = defaultWidth;
-    QString title = grid.window()->windowTitle();
-    if (title.trimmed().isEmpty())
-        title = grid.objectName();
-    return writeXlsx(columns, grid.dataSet(), title, fileName);
+    return writeXlsx(columns, grid.dataSet(), gridSheetName(grid), fileName);
 }

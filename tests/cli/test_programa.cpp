@@ -1,6 +1,7 @@
 // The program itself, run as a user runs it: the demo, the usage, and a batch run refused and done,
-// with nothing on standard error but the refusal.
+// with nothing on standard error but the refusal; the files it writes the same under the shops' locale.
 #include "base/version.h"
+#include "localebr.h"
 #include "xlsxfile.h"
 
 #include <QDir>
@@ -17,13 +18,21 @@ struct Run {
     QString out, err;
 };
 
+QString pdfText(const QString &pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 } // namespace
 
 class TestPrograma : public QObject {
     Q_OBJECT
     QTemporaryDir work_;
 
-    Run run(const QStringList &args) {
+    // `locale`, when given, is the whole locale of the run (LC_ALL).
+    Run run(const QStringList &args, const QString &locale = QString()) {
         QProcess p;
         p.setWorkingDirectory(work_.path());
         // As in a container or a bare session: no runtime folder, no display.
@@ -32,6 +41,8 @@ class TestPrograma : public QObject {
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        if (!locale.isEmpty())
+            env.insert(QStringLiteral("LC_ALL"), locale);
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(RELATORIOS_PROGRAMA), args);
         if (!p.waitForFinished(120000))
@@ -46,6 +57,66 @@ private slots:
         QCOMPARE(demo.status, 0);
         QCOMPARE(demo.err, QString());
         QVERIFY(!QImage(work_.filePath("logo.bmp")).isNull());
+    }
+
+    // Under the shops' locale, whose decimal separator is a comma, the batch mode writes what it writes
+    // under C.UTF-8: the CSVs byte for byte, the workbooks' cells (numbers as XML numbers, with their cents)
+    // and widths, the PDFs' texts. The forecast's "Tempo", a calculated number, is a number in its sheet.
+    void batchFilesDoNotDependOnTheLocale() {
+        QVERIFY2(localeInstalado("pt_BR.UTF-8"), "pt_BR.UTF-8 não está instalado (scripts/setup.sh)");
+        const QDir work(work_.path());
+        for (const QString letter : {QStringLiteral("R"), QStringLiteral("P")}) {
+            QCOMPARE(run({"lote", letter, "--saida", "c-" + letter, "--xlsx", "--pdf"}, "C.UTF-8").status, 0);
+            QCOMPARE(
+                run({"lote", letter, "--saida", "br-" + letter, "--xlsx", "--pdf"}, "pt_BR.UTF-8").status, 0);
+            const QStringList files = QDir(work.filePath("c-" + letter)).entryList(QDir::Files, QDir::Name);
+            QCOMPARE(QDir(work.filePath("br-" + letter)).entryList(QDir::Files, QDir::Name), files);
+            for (const QString &file : files) {
+                const QString c = work.filePath("c-" + letter + '/' + file);
+                const QString br = work.filePath("br-" + letter + '/' + file);
+                if (file.endsWith(".csv")) {
+                    QFile a(c), b(br);
+                    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+                    QVERIFY2(a.readAll() == b.readAll(), qPrintable(file));
+                } else if (file.endsWith(".xlsx")) {
+                    const xlsxfile::Book a = xlsxfile::read(c), b = xlsxfile::read(br);
+                    QVERIFY2(a.error.isEmpty() && b.error.isEmpty(), qPrintable(file + a.error + b.error));
+                    QCOMPARE(b.sheets.size(), a.sheets.size());
+                    for (size_t s = 0; s < a.sheets.size(); ++s) {
+                        QCOMPARE(b.sheets[s].name, a.sheets[s].name);
+                        QCOMPARE(b.sheets[s].widths, a.sheets[s].widths);
+                        QCOMPARE(b.sheets[s].cells.size(), a.sheets[s].cells.size());
+                        for (const auto &[ref, cell] : a.sheets[s].cells) {
+                            QVERIFY2(b.sheets[s].cells.count(ref), qPrintable(file + ' ' + ref));
+                            const xlsxfile::Cell &other = b.sheets[s].cells.at(ref);
+                            QVERIFY2(other.type == cell.type && other.value == cell.value &&
+                                         other.format == cell.format,
+                                     qPrintable(file + ' ' + ref + ": " + other.value + " / " + cell.value));
+                        }
+                    }
+                } else if (file.endsWith(".pdf")) {
+                    QCOMPARE(pdfText(br), pdfText(c));
+                    QVERIFY(!pdfText(c).isEmpty());
+                }
+            }
+        }
+        const xlsxfile::Book forecast = xlsxfile::read(work.filePath("br-P/dbgridprevisao.xlsx"));
+        QVERIFY2(forecast.error.isEmpty(), qPrintable(forecast.error));
+        const xlsxfile::Sheet &sheet = forecast.sheets.at(0);
+        QString column;
+        for (const auto &[ref, cell] : sheet.cells)
+            if (ref.mid(1) == QLatin1String("1") && cell.value == QLatin1String("Tempo"))
+                column = ref.left(1);
+        QVERIFY(!column.isEmpty());
+        int days = 0;
+        for (int row = 2; row <= sheet.rows; ++row)
+            if (sheet.cells.count(column + QString::number(row))) {
+                const xlsxfile::Cell &cell = sheet.cells.at(column + QString::number(row));
+                QCOMPARE(cell.type, QStringLiteral("n"));
+                QVERIFY(cell.value.toInt() >= 1);
+                ++days;
+            }
+        QVERIFY(days > 0);
     }
 
     void demoKeepsTheShopsLogo() {

@@ -1,6 +1,7 @@
 // The grid export, checked byte for byte: titles, display texts, separators, line ends, code page.
 
 #include "dialogos.h"
+#include "localebr.h"
 #include "../engine/grid/fixtures.h"
 
 #include "app/dialogs/errorbox.h"
@@ -68,6 +69,10 @@ QByteArray readFile(const QString &name) {
 class TestExportaGrid : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+        const QString falta = localeDoAmbienteFalta();
+        QVERIFY2(falta.isEmpty(), qPrintable(falta));
+    }
     void init() {
         QVERIFY(dir_.isValid());
         dialogos_.instala();

@@ -1,8 +1,9 @@
 // The grid export as a workbook, read back from the file: cell types, number formats and values,
 // the title row, column order and widths, sheet names, continuation sheets, the dialog's type and the
-// failures that must leave no file behind.
+// failures that must leave no file behind. Run also under pt_BR.UTF-8 (test_gridxlsx_pt_BR).
 
 #include "dialogos.h"
+#include "localebr.h"
 #include "xlsxfile.h"
 
 #include "app/dialogs/errorbox.h"
@@ -18,10 +19,14 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 
+#include <clocale>
 #include <memory>
+#include <string>
 
 namespace {
 using displayrules::Regra;
@@ -120,6 +125,10 @@ private:
 class TestGridXlsx : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+        const QString falta = localeDoAmbienteFalta();
+        QVERIFY2(falta.isEmpty(), qPrintable(falta));
+    }
     void init() {
         QVERIFY(dir_.isValid());
         dialogos_.instala();
@@ -190,8 +199,13 @@ private slots:
             {"A3", "inlineStr", QStringLiteral("Pão"), "General"},
             {"B3", "inlineStr", "7", "General"},
             {"C3", "n", "-7.25", "#,##0.00"},
+            // Empty, shown by their rules as 0,00: the number 0, so COUNT and AVERAGE agree with the grid.
+            {"D3", "n", "0", "#,##0.00"},
+            {"E3", "n", "0", "#,##0.00"},
             {"L3", "inlineStr", "ESTORNO", "General"},
             {"C4", "n", "0.12", "#,##0.00"},
+            {"D4", "n", "0", "#,##0.00"},
+            {"E4", "n", "0", "#,##0.00"},
             {"L4", "n", "0.06", "#,##0.00"},
         };
         size_t found = 0;
@@ -228,11 +242,20 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("name");
-        QTest::newRow("cut to 31") << QStringLiteral("Relatório de formas de Pagamento") << QString()
-                                   << QStringLiteral("Relatório de formas de Pagament");
+        QTest::newRow("cut at a word within 31") << QStringLiteral("Relatório de formas de Pagamento")
+                                                 << QString() << QStringLiteral("Relatório de formas de");
         QTest::newRow("cut to leave room for the number")
-            << QStringLiteral("Relatório de formas de Pagamento") << " 2"
-            << QStringLiteral("Relatório de formas de Pagame 2");
+            << QStringLiteral("Resumo de venda por formas de pagamento") << " 2"
+            << QStringLiteral("Resumo de venda por formas de 2");
+        QTest::newRow("no dash left at the cut")
+            << QStringLiteral("Relação de produtos vendidos - Analítico") << QString()
+            << QStringLiteral("Relação de produtos vendidos");
+        QTest::newRow("one word longer than a sheet name")
+            << QStringLiteral("Pneumoultramicroscopicossilicovulcanoconiótico") << QString()
+            << QStringLiteral("Pneumoultramicroscopicossilicov");
+        QTest::newRow("blanks left by a forbidden character")
+            << QStringLiteral("Pagamento / Parcelamento da venda") << QString()
+            << QStringLiteral("Pagamento Parcelamento da venda");
         QTest::newRow("forbidden characters") << "a[b]c:d*e?f/g\\h" << QString() << "abcdefgh";
         QTest::newRow("apostrophes at the ends") << "'Vendas'" << QString() << "Vendas";
         QTest::newRow("blank after the cut")
@@ -247,6 +270,106 @@ private slots:
         QFETCH(QString, name);
         QCOMPARE(xlsxSheetName(title, suffix), name);
         QVERIFY(name.size() <= 31);
+    }
+
+    // A calculated field declared a number is written as one, with the decimals its text shows or none;
+    // one that is not (a code of digits) stays a text, and an empty text an empty cell.
+    void calculatedNumbersAreNumbers() {
+        dataset::MemTable t(QStringLiteral("previsao"), {{"dias", ColumnType::Integer}});
+        t.addCalculatedField("tempo", [](const dataset::DataSet &ds) {
+            const dataset::Field &dias = ds.fieldByName("dias");
+            return dias.isNull() ? QString() : QString::number(dias.asInteger());
+        });
+        t.addCalculatedField("media", [](const dataset::DataSet &ds) {
+            return formata2(ds.fieldByName("dias").asFloat() / 3);
+        });
+        t.addCalculatedField("codigo", [](const dataset::DataSet &ds) {
+            return QStringLiteral("%1").arg(qAbs(ds.fieldByName("dias").asInteger()), 4, 10,
+                                            QLatin1Char('0'));
+        });
+        t.declareFieldType("tempo", ColumnType::Integer);
+        t.declareFieldType("media", ColumnType::Float);
+        t.open();
+        for (const QVariant &dias : {QVariant(181), QVariant(-2), QVariant()}) {
+            t.append();
+            t.fieldByName("dias").setValue(dias);
+            t.post();
+        }
+        const std::vector<GridColumn> columns = {{"tempo", "Tempo", 45, true},
+                                                 {"media", QStringLiteral("Média"), 60, true},
+                                                 {"codigo", "Cod", 50, true}};
+        const QString file = dir_.filePath(QStringLiteral("calculados.xlsx"));
+        writeXlsx(columns, &t, QStringLiteral("Previsão"), file);
+        const xlsxfile::Book book = xlsxfile::read(file);
+        QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
+        const xlsxfile::Sheet &s = book.sheets.at(0);
+        const Expected cells[] = {
+            {"A2", "n", "181", "0"},
+            {"B2", "n", "60.33", "#,##0.00"},
+            {"C2", "inlineStr", "0181", "General"},
+            {"A3", "n", "-2", "0"},
+            {"B3", "n", "-0.67", "#,##0.00"},
+            {"C3", "inlineStr", "0002", "General"},
+            {"B4", "n", "0", "#,##0.00"},
+            {"C4", "inlineStr", "0000", "General"},
+        };
+        for (const Expected &e : cells) {
+            QVERIFY2(s.cells.count(e.ref), e.ref);
+            const xlsxfile::Cell &c = s.cells.at(e.ref);
+            QCOMPARE(c.type, QString::fromLatin1(e.type));
+            QCOMPARE(c.format, QString::fromLatin1(e.format));
+            QCOMPARE(c.value, e.value);
+        }
+        QVERIFY(!s.cells.count("A4")); // no days: no text, no number
+    }
+
+    // Each grid of a window gets its own sheet name: the tab it is on or its accessible name; the window's
+    // title where nothing tells it apart (numbered when that title is taken); a window of one grid, its
+    // title.
+    void sheetNamesDistinctPerGridOfAWindow() {
+        auto ds = sales();
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Relação de produtos comprados"));
+        auto *layout = new QVBoxLayout(&window);
+        auto *tabs = new QTabWidget(&window);
+        layout->addWidget(tabs);
+        std::vector<DataGrid *> grids;
+        const auto grid = [&](QWidget *parent) {
+            auto *g = new DataGrid(parent);
+            g->setDataSet(ds.get());
+            g->setColumns({{"codigo", QStringLiteral("Código"), 60, true}});
+            grids.push_back(g);
+            return g;
+        };
+        for (const QString &tab : {QStringLiteral("&Analítico"), QStringLiteral("Sintético && resumo")}) {
+            auto *page = new QWidget;
+            (new QVBoxLayout(page))->addWidget(grid(page));
+            tabs->addTab(page, tab);
+        }
+        layout->addWidget(grid(&window));
+        grid(&window)->setAccessibleName(QStringLiteral("Pagamento / Parcelamento da venda"));
+        layout->addWidget(grid(&window));
+        const QStringList expected = {QStringLiteral("Analítico"), QStringLiteral("Sintético & resumo"),
+                                      QStringLiteral("Relação de produtos comprados"),
+                                      QStringLiteral("Pagamento Parcelamento da venda"),
+                                      QStringLiteral("Relação de produtos comprados 2")};
+        QStringList names;
+        for (size_t i = 0; i < grids.size(); ++i) {
+            const QString file = dir_.filePath(QStringLiteral("grade%1.xlsx").arg(i));
+            writeGridXlsxFile(*grids[i], file);
+            const xlsxfile::Book book = xlsxfile::read(file);
+            QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
+            names << book.sheets.at(0).name;
+        }
+        QCOMPARE(names, expected);
+    }
+
+    // The C library's number setting is the program's again once the workbook is written.
+    void theEnvironmentsNumberSettingComesBack() {
+        const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+        auto ds = sales();
+        writeXlsx(design(), ds.get(), QStringLiteral("Vendas"), dir_.filePath(QStringLiteral("l.xlsx")));
+        QCOMPARE(QString::fromStdString(std::setlocale(LC_NUMERIC, nullptr)), QString::fromStdString(before));
     }
 
     void rowsPastASheetContinueOnNumberedSheets() {

@@ -1,7 +1,8 @@
 #pragma once
 // A written workbook read back as a spreadsheet program reads it: the zip's XML parts (unzip -p) through
 // the Qt XML reader. Each cell comes with its type, its value as the file holds it, its number format
-// code and whether it is bold. A part that cannot be read leaves `error` saying why.
+// code and whether it is bold. A part that cannot be read, or a number or width that is not one as XML
+// writes numbers ("21,4" is not), leaves `error` saying why.
 
 #include <QHash>
 #include <QProcess>
@@ -113,8 +114,13 @@ inline Book read(const QString &file) {
                           last = a.value(QLatin1String("max")).toInt();
                 if (sheet.widths.size() < size_t(last))
                     sheet.widths.resize(size_t(last));
+                bool number = false;
+                const double width = a.value(QLatin1String("width")).toDouble(&number);
+                if (!number)
+                    book.error +=
+                        QStringLiteral("<%1: largura %2>").arg(sheet.name, a.value(QLatin1String("width")));
                 for (int c = first; c <= last; ++c)
-                    sheet.widths[size_t(c - 1)] = a.value(QLatin1String("width")).toDouble();
+                    sheet.widths[size_t(c - 1)] = width;
             } else if (x.name() == QLatin1String("row")) {
                 sheet.rows = a.value(QLatin1String("r")).toInt();
             } else if (x.name() == QLatin1String("c")) {
@@ -137,6 +143,11 @@ inline Book read(const QString &file) {
                 }
                 if (cell.type == QLatin1String("s"))
                     cell.value = shared.value(cell.value.toInt());
+                bool number = true;
+                if (cell.type == QLatin1String("n"))
+                    cell.value.toDouble(&number); // the C locale's number, whatever the environment's
+                if (!number)
+                    book.error += QStringLiteral("<%1!%2: número %3>").arg(sheet.name, ref, cell.value);
                 sheet.cells[ref] = cell;
             }
         }

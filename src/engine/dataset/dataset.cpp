@@ -124,8 +124,11 @@ void DataSet::createFields(const std::vector<FieldSpec> &specs) {
         add(std::make_unique<Field>(*this, names[i], specs[i].type, int(i)));
     for (auto &[name, def] : lookupDefs_)
         add(std::make_unique<Field>(*this, name, def));
-    for (auto &[name, calc] : calcDefs_)
-        add(std::make_unique<Field>(*this, name, calc));
+    for (auto &[name, calc] : calcDefs_) {
+        auto f = std::make_unique<Field>(*this, name, calc);
+        f->type_ = declaredTypes_.value(lower(name), sql::ColumnType::Text);
+        add(std::move(f));
+    }
 }
 
 size_t DataSet::memoryBytes() const {
@@ -169,8 +172,11 @@ void DataSet::addCalculatedField(const QString &name, CalcText calc) {
     rebuildFields();
 }
 
+// For a calculated field the type says what its text shows: a number (Integer or Float) or a text.
 void DataSet::declareFieldType(const QString &name, sql::ColumnType type) {
     declaredTypes_.insert(lower(name), type);
+    if (Field *f = findField(name); f && f->kind() == FieldKind::Calculated)
+        f->type_ = type;
 }
 
 void DataSet::setDisplayRule(const QString &field, DisplayRule rule, NumberText ofNumber) {

@@ -79,8 +79,9 @@ sql::ColumnType Field::type() const {
     if (kind_ == FieldKind::Lookup) {
         if (Field *r = lookupResult())
             return r->type();
+        return sql::ColumnType::Text;
     }
-    return sql::ColumnType::Text;
+    return type_; // a calculated field: what its text shows, as declared (a text unless said otherwise)
 }
 
 long long Field::lookupRow() const {

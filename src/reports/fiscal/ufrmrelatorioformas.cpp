@@ -55,6 +55,9 @@ Tfrmrelatorioformas::Tfrmrelatorioformas(QWidget *parent) : ReportWindow(parent)
                                  {QStringLiteral("saida"), QStringLiteral("Saída R$"), 95},
                                  {QStringLiteral("descricao"), QStringLiteral("Status"), 140}},
                                 dm->shopTable(QStringLiteral("tblpdv1")));
+    // What tells the two grids apart, in a screen reader and in their exported sheets' names.
+    dbgridprod->setAccessibleName(QStringLiteral("Resumo por formas de pagamento"));
+    DBGriddetalhes->setAccessibleName(QStringLiteral("Detalhes da forma de pagamento"));
     auto *grids = new QHBoxLayout;
     grids->addWidget(dbgridprod, 1);
     grids->addWidget(DBGriddetalhes, 1);

@@ -61,6 +61,7 @@ DataGrid *grade(QWidget *pai, QVBoxLayout *onde, const char *nome, const QString
     onde->addWidget(rotulo);
     auto *g = new DataGrid(pai);
     g->setObjectName(QString::fromLatin1(nome));
+    g->setAccessibleName(titulo); // its heading, also its exported sheet's name
     g->setDataSet(&tabela(tabelaNome));
     g->setColumns(std::move(colunas));
     g->setTabKeyNavigation(false); // Tab goes on to the next grid, not the next cell

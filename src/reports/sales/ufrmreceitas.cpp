@@ -193,6 +193,8 @@ void Tfrmreceitas::montaGrades(QVBoxLayout *page) {
                                     {QStringLiteral("qtde"), QStringLiteral("Quantidade"), 70}},
                                    &dms->tblresumoconferente());
     // The columns and, when the checkers outnumber its rows, the vertical scrollbar beside them.
+    // Its accessible name tells it from the receipts' grid, in a screen reader and in its exported sheet's name.
+    DBGridconferencia->setAccessibleName(QStringLiteral("Resumo por conferente"));
     DBGridconferencia->setFixedWidth(367);
 }
 

@@ -1,6 +1,7 @@
 // A listing written as PDF and read back as a user's tools read it (pdftotext, pdfinfo, pdffonts).
 
 #include "listing.h"
+#include "localebr.h"
 #include "engine/report/paginate.h"
 #include "engine/report/paint.h"
 
@@ -35,6 +36,10 @@ QString pageText(const QString &pdf, int page) {
 class TestReportPdf : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+        const QString falta = localeDoAmbienteFalta();
+        QVERIFY2(falta.isEmpty(), qPrintable(falta));
+    }
     void pdfHoldsTheTexts() {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("Tqrlistagem.pdf"));
