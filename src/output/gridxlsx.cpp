@@ -323,12 +323,13 @@ QString xlsxSheetName(const QString &title, const QString &suffix) {
     for (const QChar c : title)
         if (!forbidden.contains(c) && c.isPrint())
             name += c;
-    // Blanks, and a dash or comma left dangling at the end by a cut, go; so do apostrophes at the ends.
+    // Runs of blanks, and a dash or comma left dangling at the end by a cut, go; so do apostrophes at the
+    // ends.
     const auto tidy = [&name] {
         name = name.simplified();
         while (name.startsWith(QLatin1Char('\'')))
             name.remove(0, 1);
-        while (!name.isEmpty() && QStringView(u"'-–,;. ").contains(name.back()))
+        while (!name.isEmpty() && QStringView(u"'-–,; ").contains(name.back()))
             name.chop(1);
     };
     tidy();
