@@ -192,8 +192,8 @@ void Tfrmreceitas::montaGrades(QVBoxLayout *page) {
                                     {QStringLiteral("total"), QStringLiteral("Total R$"), 86},
                                     {QStringLiteral("qtde"), QStringLiteral("Quantidade"), 70}},
                                    &dms->tblresumoconferente());
-    // The columns and, when the checkers outnumber its rows, the vertical scrollbar beside them.
-    // Its accessible name tells it from the receipts' grid, in a screen reader and in its exported sheet's name.
+    // The columns and, when the checkers outnumber its rows, the vertical scrollbar beside them. The
+    // accessible name tells it from the receipts' grid, in a screen reader and in its exported sheet's name.
     DBGridconferencia->setAccessibleName(QStringLiteral("Resumo por conferente"));
     DBGridconferencia->setFixedWidth(367);
 }
