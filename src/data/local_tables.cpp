@@ -1,13 +1,13 @@
-// The tables of local.db: the configuration (path, configs) and the scratch tables that the reports
-// empty and fill, with the named orders their windows select.
+// The tables of local.db: the configuration (path, configs), shared by every program of the working
+// folder, and the scratch tables that the reports empty and fill, with the named orders their windows
+// select.
 #include "schema_build.h"
 
 namespace schema {
 
 using namespace build;
 
-const std::vector<TableDef> &localTables() {
-    // One table per block, its fields packed in the order of the shop's documentation.
+const std::vector<TableDef> &configurationTables() {
     // clang-format off
     static const std::vector<TableDef> tables = {
         {"path",
@@ -15,7 +15,15 @@ const std::vector<TableDef> &localTables() {
           text("banco", 30), text("portabanco", 10), text("user", 30), text("pw", 30), text("id", 20)},
          {}},
         {"configs", {text("programa", 20), boolean("senha")}, {}},
+    };
+    // clang-format on
+    return tables;
+}
 
+const std::vector<TableDef> &scratchTables() {
+    // One table per block, its fields packed in the order of the shop's documentation.
+    // clang-format off
+    static const std::vector<TableDef> tables = {
         // Synthetic product sales. "Mais/menos vendidos", "maior/menor venda", "maior/menor lucro" order by
         // quantity, gross value and profit. The "lucratividade" orders (margem, menosmargem) cannot use the
         // markup shown as "Margem %": it is a calculated field, computed for display and never stored, so
@@ -75,6 +83,15 @@ const std::vector<TableDef> &localTables() {
          {by("codigo_vendedor")}},
     };
     // clang-format on
+    return tables;
+}
+
+const std::vector<TableDef> &localTables() {
+    static const std::vector<TableDef> tables = [] {
+        std::vector<TableDef> all = configurationTables();
+        all.insert(all.end(), scratchTables().begin(), scratchTables().end());
+        return all;
+    }();
     return tables;
 }
 

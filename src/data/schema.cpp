@@ -126,8 +126,9 @@ std::string sqlName(std::string_view name, sql::Dialect dialect) {
     return '"' + (dialect == sql::Dialect::PostgreSQL ? lower(name) : std::string(name)) + '"';
 }
 
-std::string createTableSql(const TableDef &table, sql::Dialect dialect) {
-    std::string s = "CREATE TABLE IF NOT EXISTS " + sqlName(table.name, dialect) + " (";
+std::string createTableSql(const TableDef &table, sql::Dialect dialect, Lifetime lifetime) {
+    std::string s = std::string(lifetime == Lifetime::Temporary ? "CREATE TEMPORARY TABLE" : "CREATE TABLE") +
+                    " IF NOT EXISTS " + sqlName(table.name, dialect) + " (";
     for (size_t i = 0; i < table.fields.size(); ++i) {
         const FieldDef &f = table.fields[i];
         if (i)
@@ -157,7 +158,14 @@ void createShopSchema(sql::Connection &db) {
 }
 
 void ensureLocalSchema(sql::Connection &db) {
-    createMissing(db, localTables());
+    createMissing(db, configurationTables());
+    // A scratch table of an older local.db stays in the file, unused: the temporary one of the same name
+    // hides it from this connection.
+    for (const TableDef &t : scratchTables()) {
+        db.executeScript(createTableSql(t, db.dialect(), Lifetime::Temporary));
+        for (const std::string &s : createIndexSql(t, db.dialect()))
+            db.executeScript(s);
+    }
 }
 
 } // namespace schema

@@ -43,6 +43,11 @@ struct TableDef {
 const std::vector<TableDef> &shopTables();
 // Local tables of local.db: path, configs and the scratch tables.
 const std::vector<TableDef> &localTables();
+// The configuration tables of local.db (path, configs), shared by every program of the working folder.
+const std::vector<TableDef> &configurationTables();
+// The scratch tables the reports empty and fill: each connection has its own (temporary tables), so two
+// programs started in one working folder never mix their rows.
+const std::vector<TableDef> &scratchTables();
 const TableDef *findShopTable(const char *name);
 const TableDef *findLocalTable(const char *name);
 
@@ -51,14 +56,17 @@ const TableDef *findLocalTable(const char *name);
 // let names such as "similar", a reserved word there, stand as columns).
 std::string sqlName(std::string_view name, sql::Dialect dialect);
 
-// CREATE TABLE text of a table for an engine (types of the storage contract).
-std::string createTableSql(const TableDef &table, sql::Dialect dialect);
+// CREATE TABLE text of a table for an engine (types of the storage contract); a temporary table lives
+// as long as the connection and no other connection sees it.
+enum class Lifetime { Permanent, Temporary };
+std::string createTableSql(const TableDef &table, sql::Dialect dialect,
+                           Lifetime lifetime = Lifetime::Permanent);
 // CREATE INDEX texts of a table's named indexes (index names made unique per database).
 std::vector<std::string> createIndexSql(const TableDef &table, sql::Dialect dialect);
 
 // Creates the shop tables and indexes that are missing; never alters an existing table.
 void createShopSchema(sql::Connection &db);
-// Creates the local tables that are missing in local.db.
+// Creates the configuration tables that are missing in local.db, and the connection's own scratch tables.
 void ensureLocalSchema(sql::Connection &db);
 
 } // namespace schema

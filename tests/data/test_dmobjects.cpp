@@ -54,9 +54,9 @@ const char *soldItemsSql =
     "and produtos.codigo=cupom1.codigo and cupom.estornado<>true and funcion.codigo=cupom.vendedor and "
     "cliente.codigo=cupom.codigo and cupom.data>='2000-01-01' and cupom.data<='2999-12-31'";
 
-int countRows(const QString &file, const char *table) {
-    auto c = sql::openSqlite(file);
-    auto cur = c->query(std::string("SELECT count(*) FROM ") + table);
+// Through the data module's own connection: its scratch tables are that connection's alone.
+int countRows(Tdm &dm, const char *table) {
+    auto cur = dm.dblocal().connection().query(std::string("SELECT count(*) FROM ") + table);
     return cur->next() ? int(cur->intValue(0)) : -1;
 }
 
@@ -278,7 +278,6 @@ private slots:
     void refillGivesTheSameRows() {
         Loja l("sqlite");
         Tdm &dm = *l.dm;
-        const QString local = l.dir.filePath("local.db");
         for (int run = 0; run < 2; ++run) {
             auto p = dm.preenche(dm.tblcomissao(), {"codigo"});
             // Two sales of seller 1 and one of seller 2: seller 1's row is found and added to.
@@ -295,14 +294,17 @@ private slots:
             dm.qrul().close(); // any statement on local.db writes the rows
             dm.qrul().setSql("select 1");
             dm.qrul().open();
-            QCOMPARE(countRows(local, "comissao"), 2);
-            QCOMPARE(countRows(local, "movcomis"), 1); // emptied with comissao's statement
+            QCOMPARE(countRows(dm, "comissao"), 2);
+            QCOMPARE(countRows(dm, "movcomis"), 1); // emptied with comissao's statement
         }
-        // The rows stay until the report runs again, across program runs.
-        l.dm.reset();
-        Tdm again(l.dir.path());
-        again.tblcomissao().open();
-        QCOMPARE(again.tblcomissao().recordCount(), 2);
+        // The rows stay until the report runs again, while the program runs; another program started in
+        // the same folder (a scheduled batch) has scratch tables of its own.
+        dm.tblcomissao().close();
+        dm.tblcomissao().open();
+        QCOMPARE(dm.tblcomissao().recordCount(), 2);
+        Tdm other(l.dir.path());
+        other.tblcomissao().open();
+        QCOMPARE(other.tblcomissao().recordCount(), 0);
     }
 
     void resultSetRefill() {

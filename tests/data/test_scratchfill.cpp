@@ -66,9 +66,9 @@ private:
     Counts &n_;
 };
 
-int countRows(const QString &file) {
-    auto c = sql::openSqlite(file);
-    auto cur = c->query("SELECT count(*), sum(qtde) FROM rmovprod");
+// Through the connection that fills it: a scratch table is that connection's own.
+int countRows(sql::Connection &c) {
+    auto cur = c.query("SELECT count(*), sum(qtde) FROM rmovprod");
     return cur->next() ? int(cur->intValue(0)) : -1;
 }
 
@@ -135,14 +135,14 @@ private slots:
         // Nothing reached the disk while the report filled the table.
         QCOMPARE(n.begins, before.begins);
         QCOMPARE(n.statementRuns, before.statementRuns);
-        QCOMPARE(countRows(file), 0);
+        QCOMPARE(countRows(db.connection()), 0);
 
         db.flushPending();
         QCOMPARE(n.begins - before.begins, 1);
         QCOMPARE(n.commits - before.commits, 1);
         QCOMPARE(n.prepares - before.prepares, 1); // one insert, prepared once
         QCOMPARE(n.executes, before.executes);
-        QCOMPARE(countRows(file), rows);
+        QCOMPARE(countRows(db.connection()), rows);
     }
 };
 

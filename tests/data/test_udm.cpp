@@ -151,6 +151,40 @@ private slots:
         QVERIFY(!msg.contains("senha-errada-456"));
     }
 
+    // Two programs in one working folder (a scheduled batch beside the windows) share the configuration
+    // but never each other's scratch rows: one's emptying and filling leaves the other's rows as they are.
+    void scratchTablesAreTheProgramsOwn() {
+        WorkDir w;
+        w.makeShop("dados");
+        w.setPath({true, "dados", true, "", "", "", "", "", ""});
+        Tdm um(w.dir.path()), outro(w.dir.path());
+        auto preenche = [](Tdm &data, std::initializer_list<int> codigos) {
+            scratch::Preenchimento p = data.preenche(data.tblcomissao(), {"codigo"});
+            for (int c : codigos)
+                p.grava({c}, [](dataset::DataSet &, bool) {});
+            data.dblocal().flushPending();
+        };
+        auto codigos = [](Tdm &data) {
+            dataset::Table &t = data.tblcomissao();
+            t.close();
+            t.open();
+            QList<qlonglong> r;
+            for (t.first(); !t.eof(); t.next())
+                r << t.fieldByName("codigo").asInteger();
+            return r;
+        };
+        preenche(um, {1, 2});
+        preenche(outro, {7});
+        QCOMPARE(codigos(um), (QList<qlonglong>{1, 2}));
+        QCOMPARE(codigos(outro), (QList<qlonglong>{7}));
+        um.esvazia(um.tblcomissao());
+        QCOMPARE(codigos(outro), (QList<qlonglong>{7}));
+        // The configuration is shared.
+        w.local()->execute("UPDATE path SET preview = ?", {false});
+        QVERIFY(!um.previsualizar());
+        QVERIFY(!outro.previsualizar());
+    }
+
     void previsualizarSeesChangesWithoutRestart() {
         WorkDir w;
         w.makeShop("dados");

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 #include <sqlite3.h>
 
 #include <cstring>
@@ -14,8 +15,16 @@ namespace {
 
 constexpr int BusyTimeoutMs = 10000;
 
+// The engine's message; a write the file's permissions refuse says so in Portuguese first.
+std::string describe(sqlite3 *db, const char *engineMessage) {
+    const std::string msg = engineMessage ? engineMessage : "erro no SQLite";
+    if (db && (sqlite3_extended_errcode(db) & 0xff) == SQLITE_READONLY)
+        return "o banco de dados não pode ser gravado com as permissões desta conta (" + msg + ")";
+    return msg;
+}
+
 [[noreturn]] void fail(sqlite3 *db, std::string_view context = {}) {
-    std::string msg = db ? sqlite3_errmsg(db) : "SQLite: memória insuficiente";
+    std::string msg = db ? describe(db, sqlite3_errmsg(db)) : "SQLite: memória insuficiente";
     if (!context.empty())
         msg += " [" + std::string(context) + "]";
     throw Error(msg);
@@ -156,7 +165,7 @@ public:
         const std::string s(sql);
         char *err = nullptr;
         if (sqlite3_exec(db_, s.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-            std::string msg = err ? err : "erro no SQLite";
+            std::string msg = describe(db_, err);
             sqlite3_free(err);
             throw Error(msg);
         }
@@ -183,8 +192,10 @@ public:
         return cols;
     }
     bool hasIndex(const QString &table, const QString &index) override {
-        auto c = query("SELECT 1 FROM sqlite_master WHERE type='index' AND lower(tbl_name)=lower(?) AND "
-                       "lower(name)=lower(?)",
+        // The connection's temporary tables (the scratch tables) keep their indexes apart.
+        auto c = query("SELECT 1 FROM (SELECT type, tbl_name, name FROM sqlite_master UNION ALL "
+                       "SELECT type, tbl_name, name FROM sqlite_temp_master) WHERE type='index' AND "
+                       "lower(tbl_name)=lower(?) AND lower(name)=lower(?)",
                        {table, index});
         return c->next();
     }
@@ -202,19 +213,17 @@ private:
     sqlite3 *db_;
 };
 
-} // namespace
-
-std::unique_ptr<Connection> openSqlite(const QString &file, bool mustExist) {
-    if (mustExist && !QFileInfo::exists(file))
-        throw Error("Arquivo de banco de dados não encontrado: " +
-                    QDir::toNativeSeparators(file).toStdString());
+// Opens `name` (a file name, or a "file:" URI with SQLITE_OPEN_URI) and reads its schema once, so that a
+// damaged or foreign file is refused here, before anything reads or writes it. Sets `code` to the
+// engine's error code on failure.
+std::unique_ptr<Connection> openWith(const QByteArray &name, int flags, const QString &shownName, int *code) {
     sqlite3 *db = nullptr;
-    const QByteArray name = file.toUtf8();
-    const int flags = SQLITE_OPEN_READWRITE | (mustExist ? 0 : SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(name.constData(), &db, flags, nullptr) != SQLITE_OK) {
-        std::string msg = db ? sqlite3_errmsg(db) : "SQLite: memória insuficiente";
+    if (sqlite3_open_v2(name.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        if (code)
+            *code = db ? sqlite3_errcode(db) : SQLITE_NOMEM;
+        std::string msg = db ? describe(db, sqlite3_errmsg(db)) : "SQLite: memória insuficiente";
         sqlite3_close_v2(db);
-        throw Error(msg + ": " + name.toStdString());
+        throw Error(msg + ": " + QDir::toNativeSeparators(shownName).toStdString());
     }
     std::unique_ptr<Connection> conn = std::make_unique<SqliteConnection>(db);
     sqlite3_busy_timeout(db, BusyTimeoutMs);
@@ -222,10 +231,48 @@ std::unique_ptr<Connection> openSqlite(const QString &file, bool mustExist) {
     // LIKE compares letter case as on PostgreSQL. Temporary b-trees (GROUP BY, ORDER BY) stay in SQLite's
     // default store: in memory they made the reports' grouping queries slower and grew with the rows scanned.
     conn->executeScript("PRAGMA case_sensitive_like=ON;");
-    // A damaged or foreign file is refused here, before anything reads or writes it.
-    auto check = conn->query("SELECT count(*) FROM sqlite_master");
-    check->next();
+    try {
+        auto check = conn->query("SELECT count(*) FROM sqlite_master");
+        check->next();
+    } catch (const Error &) {
+        if (code)
+            *code = sqlite3_errcode(db);
+        throw;
+    }
     return conn;
+}
+
+} // namespace
+
+std::unique_ptr<Connection> openSqlite(const QString &file, bool mustExist) {
+    if (mustExist && !QFileInfo::exists(file))
+        throw Error("Arquivo de banco de dados não encontrado: " +
+                    QDir::toNativeSeparators(file).toStdString());
+    const int flags = SQLITE_OPEN_READWRITE | (mustExist ? 0 : SQLITE_OPEN_CREATE);
+    return openWith(file.toUtf8(), flags, file, nullptr);
+}
+
+std::unique_ptr<Connection> openSqliteReadOnly(const QString &file) {
+    if (!QFileInfo::exists(file))
+        throw Error("Arquivo de banco de dados não encontrado: " +
+                    QDir::toNativeSeparators(file).toStdString());
+    int code = SQLITE_OK;
+    try {
+        return openWith(file.toUtf8(), SQLITE_OPEN_READONLY, file, &code);
+    } catch (const Error &) {
+        // A database in WAL mode that no program has open (no "-wal", no "-shm" beside it), in a folder this
+        // account may not write: SQLite cannot create the shared-memory file every reader of WAL needs. No
+        // program has it open now, so it is read as a file that does not change (a writer starting during
+        // a report is not seen by it).
+        const int primary = code & 0xff;
+        if ((primary != SQLITE_READONLY && primary != SQLITE_CANTOPEN) ||
+            QFileInfo::exists(file + QStringLiteral("-wal")) ||
+            QFileInfo::exists(file + QStringLiteral("-shm")))
+            throw;
+    }
+    const QByteArray uri =
+        QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toEncoded() + "?immutable=1";
+    return openWith(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, file, nullptr);
 }
 
 } // namespace sql
