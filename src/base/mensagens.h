@@ -12,5 +12,7 @@ inline const QString atendente = QStringLiteral("O atendente solicitado não foi
 inline const QString cadastro = QStringLiteral("O cadastro solicitado não foi encontrado !");
 // The branch filter of the realized revenues holds something that is no number.
 inline const QString filialNaoNumero = QStringLiteral("A filial informada não é um número !");
+// The purchase forecast's days past what the field shows (14 characters).
+inline const QString diasDemais = QStringLiteral("A quantidade de dias informada é grande demais !");
 
 } // namespace mensagens

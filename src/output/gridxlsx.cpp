@@ -2,23 +2,24 @@
 
 #include "controlsoff.h"
 #include "engine/grid/datagrid.h"
+#include "runfiles.h"
 
+#include "base/oserror.h"
 #include "base/ufuncoes.h"
 #include "engine/dataset/dataset.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QTabWidget>
-#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
 #include <array>
+#include <cerrno>
 #include <clocale>
-#include <filesystem>
 #include <string>
 #include <stdexcept>
-#include <system_error>
 
 namespace {
 
@@ -157,8 +158,13 @@ public:
     }
     // Writes the file; the workbook is gone afterwards, whatever the outcome.
     void close() {
+        errno = 0;
         const lxw_error e = workbook_close(wb_);
+        const int cause = errno;
         wb_ = nullptr;
+        // The library's own text says which step failed; the system's error says why (a full disk).
+        if (e != LXW_NO_ERROR && cause != 0)
+            fail(fileName_, osErrorText(cause));
         check(e);
     }
     void check(lxw_error e) const {
@@ -362,21 +368,11 @@ int writeXlsx(const std::vector<GridColumn> &columns, dataset::DataSet *ds, cons
     }
 
     // The workbook is written under a temporary name beside the file, then takes the file's place.
-    const QFileInfo target(fileName);
-    QTemporaryFile temp(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
-    if (!temp.open())
-        fail(fileName, temp.errorString());
-    // A temporary file is private to its owner; the workbook gets the permissions of the file it
-    // replaces, or those of a new file.
-    temp.setPermissions(target.exists() ? target.permissions()
-                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    temp.close();
-
+    RunFiles files(QFileInfo(fileName).absolutePath());
     int sheets = 0;
-    {
+    files.writeFile(QFileInfo(fileName).fileName(), [&](const QString &temporary) {
         const CNumbers cNumbers;
-        Workbook wb(fileName, temp.fileName());
+        Workbook wb(fileName, temporary);
         SheetWriter sheet(wb, shown, cells, sheetName, rowsPerSheet);
         if (rows) {
             ControlsOff quiet(*ds);
@@ -385,12 +381,8 @@ int writeXlsx(const std::vector<GridColumn> &columns, dataset::DataSet *ds, cons
         }
         sheets = sheet.finish();
         wb.close();
-    }
-    std::error_code e;
-    std::filesystem::rename(std::filesystem::path(temp.fileName().toStdU16String()),
-                            std::filesystem::path(target.absoluteFilePath().toStdU16String()), e);
-    if (e)
-        fail(fileName, QString::fromLocal8Bit(e.message()));
+    });
+    files.commit();
     return sheets;
 }
 

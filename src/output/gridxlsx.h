@@ -33,8 +33,8 @@ inline constexpr int XlsxRowsPerSheet = 1048575;
 QString xlsxSheetName(const QString &title, const QString &suffix = QString());
 
 // Writes the workbook to fileName through a temporary file beside it that replaces it only once
-// complete: a failure leaves no half file and an existing file as it was. Returns the number of sheets
-// written. Throws std::runtime_error (a UTF-8 message naming the file) when it cannot be written.
+// complete (runfiles.h): a failure leaves no half file and an existing file as it was. Returns the number of
+// sheets written. Throws std::runtime_error (a UTF-8 message naming the file) when it cannot be written.
 // Columns of width 0 or less take the sheet's default width.
 int writeXlsx(const std::vector<GridColumn> &columns, dataset::DataSet *ds, const QString &sheetName,
               const QString &fileName, int rowsPerSheet = XlsxRowsPerSheet);

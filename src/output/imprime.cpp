@@ -48,3 +48,7 @@ void imprime(report::Layout &layout, QWidget *parent) {
 bool imprimePdf(report::Layout &layout, const QString &file) {
     return report::writePdf(*pages(layout), file);
 }
+
+bool imprimePdf(report::Layout &layout, QIODevice &out) {
+    return report::writePdf(*pages(layout), out);
+}

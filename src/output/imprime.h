@@ -5,6 +5,7 @@
 
 #include "engine/report/layout.h"
 
+class QIODevice;
 class QWidget;
 
 // Reopens `tblsistema`, for the listings whose header must show company data changed since start-up.
@@ -15,3 +16,4 @@ void imprime(report::Layout &layout, QWidget *parent);
 
 // The batch mode's copy of a listing: the same pages, written to a PDF file. False when not written.
 bool imprimePdf(report::Layout &layout, const QString &file);
+bool imprimePdf(report::Layout &layout, QIODevice &out);

@@ -143,16 +143,22 @@ void ReportWindow::print(const QString &layout) {
 }
 
 void ReportWindow::printToPdf(const QString &layout, const QString &pdfFile) {
-    for (const Listing &l : listings_) {
-        if (l.layout != layout)
-            continue;
-        report::Layout pages = l.build();
-        if (!imprimePdf(pages, pdfFile))
-            throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1")
-                                         .arg(QDir::toNativeSeparators(pdfFile))
-                                         .toStdString());
-        return;
-    }
+    report::Layout pages = listing(layout);
+    if (!imprimePdf(pages, pdfFile))
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1")
+                                     .arg(QDir::toNativeSeparators(pdfFile))
+                                     .toStdString());
+}
+
+void ReportWindow::printToPdf(const QString &layout, QIODevice &out) {
+    report::Layout pages = listing(layout);
+    imprimePdf(pages, out);
+}
+
+report::Layout ReportWindow::listing(const QString &layout) {
+    for (const Listing &l : listings_)
+        if (l.layout == layout)
+            return l.build();
     throw std::invalid_argument(QStringLiteral("A janela não imprime %1.").arg(layout).toStdString());
 }
 

@@ -22,6 +22,7 @@
 class DataGrid;
 class QBoxLayout;
 class QHBoxLayout;
+class QIODevice;
 class FiltroRecusado;
 class QLineEdit;
 class QProgressBar;
@@ -60,6 +61,8 @@ public:
     void print(const QString &layout = {});
     // Writes a listing to a PDF file (the batch mode's --pdf); throws when the file cannot be written.
     void printToPdf(const QString &layout, const QString &pdfFile);
+    // The same, to a device open for writing; the device tells whether everything reached it.
+    void printToPdf(const QString &layout, QIODevice &out);
 
     // Esc reaching the dialog closes it through the close event, so its layouts are saved too.
     void reject() override;
@@ -131,6 +134,8 @@ private:
         std::function<report::Layout()> build;
     };
     std::vector<Listing> listings_;
+    // The layout of a declared listing; throws when the window prints no such listing.
+    report::Layout listing(const QString &layout);
     QList<QLineEdit *> totals_;
     std::vector<std::pair<Activation, std::function<void()>>> activation_;
     bool coloured_ = false;

@@ -161,6 +161,9 @@ struct ServerSettings {
 
 // Opens (and creates when missing) a SQLite database file. Busy timeout set, LIKE case-sensitive.
 std::unique_ptr<Connection> openSqlite(const QString &file, bool mustExist = false);
+// Opens an existing SQLite database file for reading only: an account that may only read the file (and
+// its folder) reads it, in WAL mode too. Busy timeout set, LIKE case-sensitive.
+std::unique_ptr<Connection> openSqliteReadOnly(const QString &file);
 std::unique_ptr<Connection> openPostgres(const ServerSettings &settings);
 // A connection from libpq's environment (PGHOST, PGPORT, PGUSER, PGDATABASE...): used by tests.
 std::unique_ptr<Connection> openPostgresFromEnvironment();
