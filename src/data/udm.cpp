@@ -42,6 +42,7 @@ Tdm::Tdm(const QString &workingDirectory) : workDir_(QDir(workingDirectory).abso
 }
 
 Tdm::~Tdm() {
+    shopWriter_.reset();
     // Table objects write their pending rows before the connections close.
     scratchTables_.clear();
     queries_.clear();
@@ -91,7 +92,8 @@ void Tdm::openShop() {
                 throw ConfigError("O banco de dados da loja não foi encontrado: " +
                                   QDir::toNativeSeparators(file).toStdString() +
                                   " (configuração path.dados = \"" + dir.toStdString() + "\").");
-            shop_ = std::make_unique<dataset::Database>(sql::openSqlite(file, true));
+            shop_ = std::make_unique<dataset::Database>(sql::openSqliteReadOnly(file));
+            shopFile_ = file;
         } else {
             sql::ServerSettings s;
             s.hostaddr = text("ipserver");
@@ -149,6 +151,20 @@ dataset::Table *Tdm::shopTable(const QString &objectName) {
         if (t->name().compare(objectName, Qt::CaseInsensitive) == 0)
             return t.get();
     return nullptr;
+}
+
+sql::Connection &Tdm::shopWriter() {
+    if (!localMode_)
+        return shop_->connection();
+    if (!shopWriter_) {
+        try {
+            shopWriter_ = sql::openSqlite(shopFile_, true);
+        } catch (const sql::Error &e) {
+            throw sql::Error("o banco de dados da loja " + shopFile_.toStdString() +
+                             " não pode ser aberto para gravação: " + e.what());
+        }
+    }
+    return *shopWriter_;
 }
 
 bool Tdm::previsualizar() {

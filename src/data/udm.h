@@ -34,7 +34,13 @@ public:
 
     const QString &workingDirectory() const { return workDir_; }
     bool localMode() const { return localMode_; }
+    // The shop database, opened for reading only on SQLite: the reports only read it, and an account
+    // that may only read the shop's folder runs them.
     dataset::Database &dbdados() { return *shop_; }
+    // The connection of the module's one write to the shop (the zero totals): on SQLite a connection of
+    // its own that may write, opened on first use; on a server the shop's connection. Throws sql::Error
+    // saying so when the account may not write.
+    sql::Connection &shopWriter();
     dataset::Database &dblocal() { return *local_; }
 
     // Local tables.
@@ -96,6 +102,8 @@ private:
     bool localMode_ = true;
     std::unique_ptr<dataset::Database> local_;
     std::unique_ptr<dataset::Database> shop_;
+    QString shopFile_; // the SQLite shop's file
+    std::unique_ptr<sql::Connection> shopWriter_;
     std::unique_ptr<dataset::Table> tblpath_, tblconfigsenhas_;
     std::unique_ptr<dataset::Query> qrul_, qru_, qrubusca_;
     std::vector<std::unique_ptr<dataset::Table>> shopTables_;

@@ -171,7 +171,6 @@ Totais Receitas::aplica(const Filtro &filtro) {
 
 int atualizaTotaisZerados(Tdm &dm) {
     dataset::Database &db = dm.dbdados();
-    sql::Connection &c = db.connection();
     struct Novo {
         qlonglong numero;
         double total;
@@ -179,6 +178,8 @@ int atualizaTotaisZerados(Tdm &dm) {
     std::vector<Novo> novos;
     try {
         db.flushPending();
+        // The reports read the shop through a connection that cannot write.
+        sql::Connection &c = dm.shopWriter();
         sql::Transaction transacao(c);
         {
             // A total reads 0 only below a cent; a text of 14 characters that drops the leading digits of a

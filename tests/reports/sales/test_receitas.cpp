@@ -2,6 +2,7 @@
 // up the listed receipts, the checker summary, refused filters, one snapshot per Apply, the update of
 // zero totals in one transaction, and the opening of one receipt with its details.
 #include "lojadb.h"
+#include "somenteleitura.h"
 
 #include "base/filtrorecusado.h"
 #include "reports/sales/receita.h"
@@ -439,6 +440,36 @@ private slots:
         QVERIFY(!l.dm->dbdados().connection().inTransaction());
         l.shop->executeScript("DROP TRIGGER recusa" + std::string(engine == "sqlite" ? "" : " ON cupom"));
         QCOMPARE(atualizaTotaisZerados(*l.dm), 2);
+    }
+
+    // An account that may only read the shop's folder runs the reports on a shop in WAL mode that no
+    // program has open; the zero-totals update then says that it cannot write, and changes nothing.
+    void lojaSomenteLeitura() {
+        Loja l("sqlite");
+        l.shop->execute("INSERT INTO cupom (numero, produtos, total) VALUES (1, 10, 0), (2, 20, 20)");
+        l.shop->executeScript("PRAGMA journal_mode=WAL");
+        l.dm.reset();
+        l.shop.reset();
+        const QString dados = l.dir.filePath("dados");
+        QVERIFY(!QFile::exists(dados + "/loja.db-shm"));
+        SomenteLeitura somenteLeitura(dados);
+        if (!somenteLeitura.ok())
+            QSKIP("esta máquina não deixa o teste tirar a permissão de escrita da pasta");
+        l.dm = std::make_unique<Tdm>(l.dir.path());
+        dataset::Table &cupom = *l.dm->shopTable("tblcupom");
+        cupom.open();
+        QCOMPARE(cupom.recordCount(), 2);
+        try {
+            atualizaTotaisZerados(*l.dm);
+            QFAIL("a atualização gravou numa loja somente para leitura");
+        } catch (const sql::Error &e) {
+            const QString m = QString::fromUtf8(e.what());
+            QVERIFY2(m.startsWith("Nenhum total foi atualizado: ") && m.contains("permissões desta conta"),
+                     e.what());
+        }
+        cupom.refresh();
+        QVERIFY(cupom.locate("numero", 1));
+        QCOMPARE(cupom.fieldByName("total").asFloat(), 0.0);
     }
 
     // Opening a receipt positions the receipt table; its items, payments and services follow it.
