@@ -29,20 +29,24 @@ int runWindows(int &argc, char **argv) {
     conventions::setUpApplication(app);
 
     // Created first, the menu is the main window.
-    auto principal = std::make_unique<Tfrmprinc>();
-    frmprinc = principal.get();
-
+    std::unique_ptr<Tfrmprinc> principal;
     std::unique_ptr<Tdm> dados;
+    std::unique_ptr<Tdms> resultados;
     try {
+        principal = std::make_unique<Tfrmprinc>();
+        frmprinc = principal.get();
         dados = std::make_unique<Tdm>(QDir::currentPath());
+        dm = dados.get();
+        resultados = std::make_unique<Tdms>();
+        dms = resultados.get();
     } catch (const std::exception &e) {
+        // Any step of the start-up: the error box, then the program ends.
         mostraerro(QString::fromUtf8(e.what()));
+        dms = nullptr;
+        dm = nullptr;
         frmprinc = nullptr;
         return 3;
     }
-    dm = dados.get();
-    auto resultados = std::make_unique<Tdms>();
-    dms = resultados.get();
     // The validator module's routine (validagtin) and the save dialog stand alone in udmacbr and
     // src/output: they need no module object.
 

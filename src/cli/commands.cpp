@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "base/version.h"
 #include "arguments.h"
+#include "complain.h"
 #include "configuration.h"
 #include "data/schema.h"
 #include "data/udm.h"
@@ -21,7 +22,7 @@ void say(const QString &text) {
     std::fprintf(stdout, "%s\n", text.toUtf8().constData());
 }
 void complain(const std::string &text) {
-    std::fprintf(stderr, "%s\n", text.c_str());
+    ::complain(QString::fromStdString(text));
 }
 
 // Runs a command body, turning its failures into the exit statuses.

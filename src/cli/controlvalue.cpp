@@ -1,5 +1,6 @@
 #include "controlvalue.h"
 
+#include "app/conventions/codefield.h"
 #include "app/conventions/dateedit.h"
 #include "arguments.h"
 #include "base/ufuncoes.h"
@@ -29,15 +30,22 @@ int keyOf(char32_t c) {
 // What the edit holds after the value is typed into it from empty, key by key: the key chain's rules
 // (digits only, swallowed quotes), the maximum length, the mask and any validator drop what they drop,
 // just as for a user. No character key is an action key (Enter, Esc, arrows), so nothing else runs.
+// Without a mask the edit holds what was typed so far after each key: the first key it drops or changes
+// stops the typing, as the value is refused anyway.
 QString typedInto(QLineEdit *edit, const QString &value) {
     edit->clear();
     edit->setCursorPosition(0);
+    const bool plain = edit->inputMask().isEmpty();
+    QString typed;
     for (char32_t c : value.toUcs4()) {
         const QString text = QString::fromUcs4(&c, 1);
         QKeyEvent press(QEvent::KeyPress, keyOf(c), Qt::NoModifier, text);
         QCoreApplication::sendEvent(edit, &press);
         QKeyEvent release(QEvent::KeyRelease, keyOf(c), Qt::NoModifier, text);
         QCoreApplication::sendEvent(edit, &release);
+        typed += text;
+        if (plain && edit->text() != typed)
+            break;
     }
     return edit->text();
 }
@@ -52,6 +60,12 @@ void setEdit(QLineEdit *edit, const QString &option, const QString &value) {
         refuse(QStringLiteral("A opção %1 não é uma data válida (DD/MM/AAAA): \"%2\".").arg(option, value));
     if (!edit->isEnabled() || edit->isReadOnly())
         refuse(QStringLiteral("A opção %1: o campo %2 não recebe valores.").arg(option, edit->objectName()));
+    // Longer than the edit holds: refused before a key is typed.
+    if (value.size() > edit->maxLength())
+        refuse(QStringLiteral("A opção %1: o campo %2 aceita no máximo %3 caracteres (foram dados %4).")
+                   .arg(option, edit->objectName())
+                   .arg(edit->maxLength())
+                   .arg(value.size()));
     const QString held = typedInto(edit, value);
     if (held != value)
         refuse(QStringLiteral("A opção %1: o campo %2 não aceita \"%3\" como foi dado (ficaria \"%4\").")
@@ -60,6 +74,10 @@ void setEdit(QLineEdit *edit, const QString &option, const QString &value) {
     // window is never shown, so the focus cannot really move.
     QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(edit, &leave);
+    // A code field looks its code up as Enter does there: an unknown code (or "0", whose search dialog
+    // the batch mode has not) alerts, and the alert refuses the run.
+    if (auto *code = edit->findChild<conventions::CodeField *>(QString(), Qt::FindDirectChildrenOnly))
+        code->check();
 }
 
 } // namespace

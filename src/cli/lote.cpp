@@ -7,6 +7,7 @@
 #include "app/dialogs/ualerta.h"
 #include "arguments.h"
 #include "commands.h"
+#include "complain.h"
 #include "controlvalue.h"
 #include "data/acesso.h"
 #include "data/udm.h"
@@ -14,21 +15,18 @@
 #include "engine/grid/datagrid.h"
 #include "output/gridcsv.h"
 #include "output/gridxlsx.h"
+#include "output/runfiles.h"
 #include "output/windows1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <memory>
 
 namespace {
 
-void complain(const QString &text) {
-    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-}
 // Each file written, one line on standard output.
 void written(const QString &file) {
     std::fprintf(stdout, "%s\n", QDir::toNativeSeparators(file).toUtf8().constData());
@@ -40,21 +38,13 @@ struct Stop {
     QString message;
 };
 
-void writeTotals(ReportWindow &w, const QDir &out) {
-    QSaveFile f(out.filePath(QStringLiteral("totais.csv")));
-    if (!f.open(QIODevice::WriteOnly))
-        throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2")
-                          .arg(QDir::toNativeSeparators(f.fileName()), f.errorString())};
+void writeTotals(ReportWindow &w, RunFiles &files) {
     QString text;
     for (QLineEdit *e : w.totalEdits())
         text += e->objectName() + QLatin1Char(';') + e->text() + QStringLiteral(";\r\n");
     QByteArray bytes;
     Windows1252().append(text, bytes);
-    f.write(bytes);
-    if (!f.commit())
-        throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2")
-                          .arg(QDir::toNativeSeparators(f.fileName()), f.errorString())};
-    written(f.fileName());
+    files.write(QStringLiteral("totais.csv"), [&](QIODevice &out) { out.write(bytes); });
 }
 
 // Which files each grid gives: <grid objectName>.csv, .xlsx or both.
@@ -63,51 +53,49 @@ struct GridFiles {
     bool xlsx = false;
 };
 
-void saveGridCsv(const DataGrid &g, const QString &fileName) {
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2")
-                          .arg(QDir::toNativeSeparators(f.fileName()), f.errorString())};
-    writeGridCsv(g, f);
-    if (!f.commit())
-        throw Stop{3, QStringLiteral("Não foi possível gravar %1: %2")
-                          .arg(QDir::toNativeSeparators(f.fileName()), f.errorString())};
-    written(f.fileName());
-}
-
-void writeGrids(ReportWindow &w, const QDir &out, GridFiles files) {
+void writeGrids(ReportWindow &w, RunFiles &files, GridFiles kinds) {
     for (DataGrid *g : w.findChildren<DataGrid *>()) {
-        try {
-            // The export leaves the cursor on the last record; the next grids (a detail of this one) are
-            // written as Apply left the window.
-            // (Its details are told once, back on that record, not re-read for the last one first.)
-            dataset::DataSet *ds = g->dataSet();
-            const int row = ds && ds->isActive() ? ds->recNo() : -1;
-            if (ds)
-                ds->disableControls();
-            if (files.csv)
-                saveGridCsv(*g, out.filePath(g->objectName() + QStringLiteral(".csv")));
-            if (files.xlsx) {
-                const QString file = out.filePath(g->objectName() + QStringLiteral(".xlsx"));
-                writeGridXlsxFile(*g, file);
-                written(file);
-            }
-            if (row >= 0 && row < ds->recordCount())
-                ds->moveTo(row);
-            if (ds)
-                ds->enableControls();
-        } catch (const std::exception &e) {
-            throw Stop{3, QString::fromUtf8(e.what())};
-        }
+        // The export leaves the cursor on the last record; the next grids (a detail of this one) are
+        // written as Apply left the window.
+        // (Its details are told once, back on that record, not re-read for the last one first.)
+        dataset::DataSet *ds = g->dataSet();
+        const int row = ds && ds->isActive() ? ds->recNo() : -1;
+        if (ds)
+            ds->disableControls();
+        if (kinds.csv)
+            files.write(g->objectName() + QStringLiteral(".csv"),
+                        [&](QIODevice &out) { writeGridCsv(*g, out); });
+        if (kinds.xlsx)
+            files.writeFile(g->objectName() + QStringLiteral(".xlsx"),
+                            [&](const QString &file) { writeGridXlsxFile(*g, file); });
+        if (row >= 0 && row < ds->recordCount())
+            ds->moveTo(row);
+        if (ds)
+            ds->enableControls();
     }
 }
 
 void login(Tdm &data) {
-    if (!pedeSenhaConfigurada(data))
+    bool asks;
+    try {
+        asks = pedeSenhaConfigurada(data);
+    } catch (const std::exception &e) {
+        throw Stop{
+            3, QStringLiteral("A configuração de senha (tabela configs de local.db) não pôde ser lida: ") +
+                   QString::fromUtf8(e.what())};
+    }
+    if (!asks)
         return;
     const QString user = qEnvironmentVariable("RELATORIOS_USUARIO").toUpper();
     const QString password = qEnvironmentVariable("RELATORIOS_SENHA").toUpper();
-    if (!autenticar(data, user, password, acessoRelatorios))
+    bool allowed;
+    try {
+        allowed = autenticar(data, user, password, acessoRelatorios).has_value();
+    } catch (const std::exception &e) {
+        throw Stop{3, QStringLiteral("O acesso não pôde ser verificado no banco de dados da loja: ") +
+                          QString::fromUtf8(e.what())};
+    }
+    if (!allowed)
         throw Stop{4, QStringLiteral("Usuário não autorizado a realizar a operação ! "
                                      "(RELATORIOS_USUARIO e RELATORIOS_SENHA)")};
 }
@@ -155,7 +143,12 @@ int run(const QStringList &args) {
     dms = &results;
     login(*data);
 
-    std::unique_ptr<ReportWindow> first(createReport(chain ? chain->from : letter.at(0), nullptr));
+    std::unique_ptr<ReportWindow> first;
+    try {
+        first.reset(createReport(chain ? chain->from : letter.at(0), nullptr));
+    } catch (const std::exception &e) {
+        throw Stop{3, QString::fromUtf8(e.what())};
+    }
     first->setAttribute(Qt::WA_DeleteOnClose, false);
     std::unique_ptr<ReportWindow> opened; // the window the first one opens, in a chain
     ReportWindow *w = first.get();        // the window written out
@@ -180,6 +173,10 @@ int run(const QStringList &args) {
                 const QString option = QStringLiteral("--") + name;
                 if (QLineEdit *edit = setControl(window, option, control, value))
                     given.push_back({option, edit, value});
+                // The window refused the value as its field was left (a code it does not know): nothing
+                // more is set or run.
+                if (!refused.isEmpty())
+                    throw Stop{2, QStringLiteral("A opção %1: %2 Nada foi executado.").arg(option, refused)};
             }
             checkKept(given);
             window.applyOrThrow();
@@ -201,14 +198,17 @@ int run(const QStringList &args) {
         if (!QDir().mkpath(out.path()))
             throw Stop{3, QStringLiteral("Não foi possível criar a pasta %1.")
                               .arg(QDir::toNativeSeparators(out.path()))};
-        writeGrids(*w, out, {!a.has(QStringLiteral("sem-csv")), a.has(QStringLiteral("xlsx"))});
-        writeTotals(*w, out);
+        // The run's files take their names together, once all are complete: a failure part-way (a full
+        // disk) or a kill leaves the folder's earlier files as they were, never half of each run.
+        RunFiles files(out.path());
+        writeGrids(*w, files, {!a.has(QStringLiteral("sem-csv")), a.has(QStringLiteral("xlsx"))});
+        writeTotals(*w, files);
         if (a.has(QStringLiteral("pdf")))
-            for (const QString &layout : w->listings()) {
-                const QString file = out.filePath(layout + QStringLiteral(".pdf"));
-                w->printToPdf(layout, file);
-                written(file);
-            }
+            for (const QString &layout : w->listings())
+                files.write(layout + QStringLiteral(".pdf"),
+                            [&](QIODevice &pdf) { w->printToPdf(layout, pdf); });
+        for (const QString &file : files.commit())
+            written(file);
     } catch (const Stop &) {
         throw;
     } catch (const ArgumentError &) {
@@ -236,6 +236,10 @@ int comandoLote(const QStringList &args) {
     } catch (const ArgumentError &e) {
         complain(QString::fromUtf8(e.what()));
         status = 2;
+    } catch (const std::exception &e) {
+        // Whatever step it came from, an error ends the run with its message, never an abort.
+        complain(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
+        status = 3;
     }
     setAlertAnswer({});
     setErrorAnswer({});

@@ -2,6 +2,7 @@
 #include "app/entry.h"
 #include "base/platform.h"
 #include "commands.h"
+#include "complain.h"
 #include "engine/sql/vectorstate.h"
 #include "configuration.h"
 #include "lote.h"
@@ -68,6 +69,6 @@ int main(int argc, char **argv) {
         return comandoDemo(args);
     if (command == QLatin1String("configurar"))
         return comandoConfigurar(args);
-    std::fprintf(stderr, "Comando desconhecido: %s\n", command.toUtf8().constData());
+    complain(QStringLiteral("Comando desconhecido: ") + command);
     return 2;
 }

@@ -1,6 +1,7 @@
 // The program itself, run as a user runs it: the demo, the usage, and a batch run refused and done,
 // with nothing on standard error but the refusal; the files it writes the same under the shops' locale.
 #include "base/version.h"
+#include "engine/sql/connection.h"
 #include "localebr.h"
 #include "xlsxfile.h"
 
@@ -10,6 +11,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -33,8 +36,13 @@ class TestPrograma : public QObject {
 
     // `locale`, when given, is the whole locale of the run (LC_ALL).
     Run run(const QStringList &args, const QString &locale = QString()) {
-        QProcess p;
-        p.setWorkingDirectory(work_.path());
+        return finish(start(args, {}, locale));
+    }
+
+    std::unique_ptr<QProcess> start(const QStringList &args, const QString &dir = {},
+                                    const QString &locale = {}) {
+        auto p = std::make_unique<QProcess>();
+        p->setWorkingDirectory(dir.isEmpty() ? work_.path() : dir);
         // As in a container or a bare session: no runtime folder, no display.
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
@@ -43,12 +51,24 @@ class TestPrograma : public QObject {
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         if (!locale.isEmpty())
             env.insert(QStringLiteral("LC_ALL"), locale);
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(RELATORIOS_PROGRAMA), args);
-        if (!p.waitForFinished(120000))
+        p->setProcessEnvironment(env);
+        p->start(QStringLiteral(RELATORIOS_PROGRAMA), args);
+        return p;
+    }
+    static Run finish(std::unique_ptr<QProcess> p) {
+        if (!p->waitForFinished(120000))
             return {-1, {}, QStringLiteral("não terminou")};
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return {p->exitCode(), QString::fromUtf8(p->readAllStandardOutput()),
+                QString::fromUtf8(p->readAllStandardError())};
+    }
+    // Every file of a batch run's output folder, by name.
+    static QMap<QString, QByteArray> files(const QString &dir) {
+        QMap<QString, QByteArray> r;
+        for (const QFileInfo &i : QDir(dir).entryInfoList(QDir::Files | QDir::Hidden)) {
+            QFile f(i.filePath());
+            r[i.fileName()] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+        }
+        return r;
     }
 
 private slots:
@@ -208,6 +228,181 @@ private slots:
                  qPrintable(planilha.error + comPdf.error));
         QVERIFY(!planilha.sheets.at(0).widths.empty());
         QCOMPARE(planilha.sheets.at(0).widths, comPdf.sheets.at(0).widths);
+    }
+
+    // Whatever step of start-up and login fails, the batch mode ends with its Portuguese message and
+    // status 3, never an abort: here a configs table another program declared without a column.
+    void aBrokenConfigurationIsAMessageNotAnAbort_data() {
+        QTest::addColumn<QString>("configs");
+        QTest::newRow("sem senha") << "CREATE TABLE configs (programa VARCHAR(20)); "
+                                      "INSERT INTO configs VALUES ('RELATORIOS')";
+        QTest::newRow("sem programa")
+            << "CREATE TABLE configs (senha BOOLEAN); INSERT INTO configs VALUES (0)";
+    }
+    void aBrokenConfigurationIsAMessageNotAnAbort() {
+        QFETCH(QString, configs);
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(work_.filePath("local.db"), dir.filePath("local.db")));
+        {
+            auto local = sql::openSqlite(dir.filePath("local.db"));
+            local->executeScript("DROP TABLE configs; " + configs.toStdString());
+            local->execute("UPDATE path SET dados = ?", {work_.filePath("dados")});
+        }
+        const Run r = finish(start({"lote", "R", "--saida", "saida"}, dir.path()));
+        QCOMPARE(r.status, 3);
+        QVERIFY2(r.err.contains("configs") && !r.err.contains("terminate"), qPrintable(r.err));
+        QVERIFY(!QDir(dir.filePath("saida")).exists());
+    }
+
+    // The batch mode refuses, with status 2 and before it runs anything, what the window would refuse: a
+    // code the window alerts on, a value longer than its field, a number the field cannot hold. A value
+    // repeated in a message shows its control characters escaped.
+    void batchRefusesWhatTheWindowRefuses_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cliente desconhecido")
+            << QStringList{"A", "--edtcodigo", "987654"} << "O cliente solicitado não foi encontrado !";
+        QTest::newRow("cliente zero")
+            << QStringList{"A", "--edtcodigo", "0"} << "O cliente solicitado não foi encontrado !";
+        QTest::newRow("cliente negativo") << QStringList{"A", "--edtcodigo", "-3"} << "--edtcodigo";
+        QTest::newRow("vendedor desconhecido")
+            << QStringList{"A", "--edtvendedor", "98765"} << "O vendedor solicitado não foi encontrado !";
+        QTest::newRow("fornecedor desconhecido")
+            << QStringList{"D", "--edtcodigo", "987654"} << "O cliente solicitado não foi encontrado !";
+        QTest::newRow("longo demais")
+            << QStringList{"A", "--edtterminal", QString(100000, 'x')} << "no máximo";
+        QTest::newRow("dias demais") << QStringList{"P", "--edtqtde_dias_comprar", "2147483648"}
+                                     << "A quantidade de dias informada é grande demais !";
+        QTest::newRow("vinte noves") << QStringList{"P", "--edtqtde_dias_comprar", QString(20, '9')}
+                                     << "A quantidade de dias informada é grande demais !";
+        QTest::newRow("escape") << QStringList{"A", "--edtterminal", "\x1b[31m"} << "\\x1b[31m";
+    }
+    void batchRefusesWhatTheWindowRefuses() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        const QString out = QStringLiteral("recusa-") + QString::number(qHash(args));
+        const Run r = run(QStringList{"lote"} + args + QStringList{"--saida", out});
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QVERIFY2(!r.err.contains(QChar(0x1b)), qPrintable(r.err));
+        QVERIFY(!QDir(work_.filePath(out)).exists());
+    }
+
+    // A code the shop has runs as before.
+    void batchTakesAKnownCode() {
+        auto shop = sql::openSqlite(work_.filePath("dados/loja.db"));
+        auto c = shop->query("SELECT min(codigo) FROM cliente");
+        QVERIFY(c->next());
+        const QString code = QString::number(c->intValue(0));
+        const Run r = run({"lote", "A", "--edtcodigo", code, "--saida", "conhecido"});
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+    }
+
+    // A run that cannot write all its files (the disk fills up) writes none: the earlier run's files stay
+    // whole, no temporary is left, and the message names the file and the cause in Portuguese.
+    void aFullDiskLeavesTheEarlierFiles() {
+        QTemporaryDir disk;
+        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=4m", "tmpfs", disk.path()}) != 0)
+            QSKIP("esta máquina não deixa o teste montar um disco pequeno");
+        struct Unmount {
+            QString path;
+            ~Unmount() { QProcess::execute("umount", {path}); }
+        } unmount{disk.path()};
+        const QString out = disk.filePath("saida");
+        const Run good = run({"lote", "A", "--pdf", "--xlsx", "--saida", out});
+        QVERIFY2(good.status == 0, qPrintable(good.err));
+        const QMap<QString, QByteArray> before = files(out);
+        QVERIFY(before.size() >= 3);
+        // Fill the disk up to a little less than what the run needs.
+        {
+            QFile filler(disk.filePath("enche"));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+            filler.close();
+            QVERIFY(filler.resize(filler.size() - 8192));
+        }
+        const Run full = run({"lote", "A", "--pdf", "--xlsx", "--saida", out});
+        QCOMPARE(full.status, 3);
+        QVERIFY2(full.err.contains("sem espaço no disco"), qPrintable(full.err));
+        QCOMPARE(full.out, QString());
+        QCOMPARE(files(out), before);
+    }
+
+    // A run killed while it writes leaves every earlier file whole: it had not replaced any, or it had
+    // put a complete one in its place.
+    void aKilledRunLeavesWholeFiles() {
+        const QString out = work_.filePath("morta");
+        const QStringList args{"lote", "A", "--pdf", "--xlsx", "--saida", out};
+        QCOMPARE(run(args).status, 0);
+        const QMap<QString, QByteArray> before = files(out);
+        bool killed = false;
+        for (int attempt = 0; attempt < 5 && !killed; ++attempt) {
+            std::unique_ptr<QProcess> p = start(args);
+            while (p->state() != QProcess::NotRunning) {
+                const QStringList partial = QDir(out).entryList({".*.parcial"}, QDir::Files | QDir::Hidden);
+                if (!partial.isEmpty()) {
+                    p->kill();
+                    killed = true;
+                    break;
+                }
+                p->waitForFinished(1);
+            }
+            p->waitForFinished();
+        }
+        if (!killed)
+            QSKIP("the run ended before it could be killed while writing");
+        // A listing or workbook put in place just before the kill is this run's, complete (its PDF ends
+        // with its trailer, its zip with the directory's end); the texts are the same on every run.
+        auto complete = [](const QString &name, const QByteArray &bytes) {
+            if (name.endsWith(".pdf"))
+                return bytes.trimmed().endsWith("%%EOF");
+            if (name.endsWith(".xlsx"))
+                return bytes.right(22).startsWith("PK\x05\x06");
+            return false;
+        };
+        for (auto [name, bytes] : files(out).asKeyValueRange())
+            if (!name.endsWith(".parcial"))
+                QVERIFY2(bytes == before.value(name) || complete(name, bytes), qPrintable(name));
+        for (auto [name, bytes] : before.asKeyValueRange())
+            QVERIFY2(QFile::exists(QDir(out).filePath(name)), qPrintable(name));
+    }
+
+    // A scheduled batch and another one started together in one working folder, on different periods:
+    // each writes what it writes alone. Their scratch tables would mix rows while both fill them.
+    void twoProgramsInOneFolderKeepTheirOwnRows() {
+        QTemporaryDir loja;
+        QCOMPARE(finish(start({"demo", "--receitas", "4000"}, loja.path())).status, 0);
+        const QStringList periods[] = {{"--de", "01/01/2000", "--ate", "31/08/2026"},
+                                       {"--de", "01/09/2026", "--ate", "31/12/2026"}};
+        const QString letters[] = {"F", "ABC"};
+        for (const QString &letter : letters) {
+            QMap<QString, QByteArray> solo[2];
+            for (int i = 0; i < 2; ++i) {
+                const QString out = QStringLiteral("solo%1%2").arg(letter).arg(i);
+                const Run r =
+                    finish(start(QStringList{"lote", letter, "--saida", out} + periods[i], loja.path()));
+                QVERIFY2(r.status == 0, qPrintable(r.err));
+                solo[i] = files(QDir(loja.path()).filePath(out));
+            }
+            QVERIFY(solo[0] != solo[1]);
+            for (int round = 0; round < 6; ++round) {
+                std::unique_ptr<QProcess> p[2];
+                QString out[2];
+                for (int i = 0; i < 2; ++i) {
+                    out[i] = QStringLiteral("junto%1%2-%3").arg(letter).arg(i).arg(round);
+                    p[i] = start(QStringList{"lote", letter, "--saida", out[i]} + periods[i], loja.path());
+                }
+                for (int i = 0; i < 2; ++i) {
+                    const Run r = finish(std::move(p[i]));
+                    QVERIFY2(r.status == 0, qPrintable(r.err));
+                    QVERIFY2(files(QDir(loja.path()).filePath(out[i])) == solo[i],
+                             qPrintable(
+                                 QStringLiteral("%1, rodada %2, período %3").arg(letter).arg(round).arg(i)));
+                }
+            }
+        }
     }
 };
 

@@ -119,18 +119,29 @@ void CodeField::enter() {
     if (!code_)
         return;
     const Kind &k = kindOf(spec_.kind);
-    const QString text = code_->text();
-    if (text.isEmpty()) {
+    if (code_->text().isEmpty()) {
         if (k.emptyGoesOn && spec_.next)
             spec_.next();
         return;
     }
+    if (resolve() && k.foundGoesOn && spec_.next)
+        spec_.next();
+}
+
+void CodeField::check() {
+    if (code_ && !code_->text().isEmpty())
+        resolve();
+}
+
+bool CodeField::resolve() {
+    const Kind &k = kindOf(spec_.kind);
+    const QString text = code_->text();
     const bool searching = k.searchText && text == QLatin1String(k.searchText);
     if (searching ? searched() : k.lookUp(text)) {
         fill();
-        if (k.foundGoesOn && spec_.next)
-            spec_.next();
-    } else if (k.alertsNotFound) {
+        return true;
+    }
+    if (k.alertsNotFound) {
         notFound();
     } else if (searching) {
         // The search text is no code: a cancelled group search leaves the field empty.
@@ -138,6 +149,7 @@ void CodeField::enter() {
         if (name_)
             name_->clear();
     }
+    return false;
 }
 
 void CodeField::search() {

@@ -60,8 +60,11 @@ public:
     // Another field of the record found, into its edit (a product's marca and linha).
     CodeField &alsoFill(const QString &field, QLineEdit *edit);
 
-    // What Enter does (also the batch mode).
+    // What Enter does.
     void enter();
+    // What Enter does to the code, without the next action (the batch mode): a code found fills the
+    // edits; one not found alerts as Enter does.
+    void check();
     // A window's "..." button: the search dialog; a choice fills the edits (and does not go on), a
     // cancel changes nothing (a product search cancelled leaves tblprod unfiltered again).
     void search();
@@ -69,6 +72,8 @@ public:
 private:
     bool key(QKeyEvent &e);
     bool lookUp(const QString &text) const;
+    // The code typed looked up (or searched): true when found and filled.
+    bool resolve();
     bool searched() const;
     bool chosen() const;
     void fill();

@@ -1,5 +1,7 @@
 #include "previsao.h"
 
+#include "base/filtrorecusado.h"
+#include "base/mensagens.h"
 #include "base/ufuncoes.h"
 #include "data/devolucoes.h"
 #include "data/udm.h"
@@ -171,6 +173,10 @@ void grava(dataset::MemTable &t, const std::vector<std::pair<qint64, Produto>> &
 Totais Previsao::aplica(const Filtro &filtro, Progresso &progresso) {
     const QString dias = reformata2(filtro.dias);
     const double d = valortexto(dias);
+    // A number wider than the field's 14 characters loses its leading digits when shown: the forecast
+    // would run on another number than the one typed.
+    if (d != valortexto(filtro.dias))
+        throw FiltroRecusado(mensagens::diasDemais, QStringLiteral("edtqtde_dias_comprar"));
     const QDate inicio = textodata(filtro.dti), fim = textodata(filtro.dtf);
     dataset::MemTable &tbl = dms_.tblprevisao();
     Tdms::esvazia(tbl);

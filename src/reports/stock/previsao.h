@@ -42,7 +42,7 @@ public:
     // from the two-decimal values shown; then writes the rows in the order the products were first sold
     // and leaves the set on its first row. The progress follows the sale dates through the period; a
     // progress that asks to stop ends the run with the set empty. An invalid date throws before anything
-    // changes.
+    // changes; a number of days wider than its field shows is refused (FiltroRecusado) before that.
     Totais aplica(const Filtro &filtro, Progresso &progresso);
 
 private:
