@@ -161,7 +161,8 @@ sql::Connection &Tdm::shopWriter() {
             shopWriter_ = sql::openSqlite(shopFile_, true);
         } catch (const sql::Error &e) {
             throw sql::Error("o banco de dados da loja " + shopFile_.toStdString() +
-                             " não pode ser aberto para gravação: " + e.what());
+                             " não pode ser aberto para gravação com as permissões desta conta (" + e.what() +
+                             ")");
         }
     }
     return *shopWriter_;

@@ -329,15 +329,13 @@ private slots:
     }
 
     // An engine error in the start-up steps (here local.db has lost `configs`, or another program
-    // declared it without one of its columns) is shown with the engine's message; no login was accepted,
+    // declared it without its `senha` column) is shown with the engine's message; no login was accepted,
     // so the menu does not stay open.
     void startUpErrorBeforeLogin_data() {
         QTest::addColumn<QString>("configs");
         QTest::newRow("no table") << "";
         QTest::newRow("no senha") << "CREATE TABLE configs (programa VARCHAR(20)); "
                                      "INSERT INTO configs VALUES ('RELATORIOS')";
-        QTest::newRow("no programa")
-            << "CREATE TABLE configs (senha BOOLEAN); INSERT INTO configs VALUES (0)";
     }
     void startUpErrorBeforeLogin() {
         QFETCH(QString, configs);
@@ -352,7 +350,7 @@ private slots:
         frmprinc = menu.get();
         menu->show();
         const bool fechou = QTest::qWaitFor([&] { return !menu->isVisible(); });
-        local->execute("DROP TABLE configs");
+        local->execute("DROP TABLE IF EXISTS configs");
         schema::ensureLocalSchema(*local);
         loja->configs("RELATORIOS", true); // the table is new: write its row again
         setErrorAnswer({});

@@ -28,6 +28,10 @@
 #include <memory>
 #include <string>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 using displayrules::Regra;
 using sql::ColumnType;
@@ -403,6 +407,22 @@ private slots:
                 QCOMPARE(s.cells.count(ref) ? s.cells.at(ref).value : QString(), code);
             }
         }
+    }
+
+    // A new workbook takes the permission mask like every file the program creates.
+    void newWorkbookTakesThePermissionMask() {
+#ifndef Q_OS_UNIX
+        QSKIP("permission masks are a Unix matter");
+#else
+        auto ds = sales();
+        const QString file = dir_.filePath(QStringLiteral("privada.xlsx"));
+        const mode_t saved = ::umask(077);
+        writeXlsx({{"codigo", "C", 60, true}}, ds.get(), QStringLiteral("Vendas"), file);
+        ::umask(saved);
+        QCOMPARE(QFileInfo(file).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
+        QVERIFY(QFileInfo(file).permissions() & QFileDevice::ReadOwner);
+#endif
     }
 
     void exportagridWritesTheTypeChosen() {

@@ -455,10 +455,16 @@ private slots:
         SomenteLeitura somenteLeitura(dados);
         if (!somenteLeitura.ok())
             QSKIP("esta máquina não deixa o teste tirar a permissão de escrita da pasta");
+        // The folder is given back its rights with no file of it open, whatever the outcome.
+        struct Fecha {
+            Loja &l;
+            ~Fecha() { l.dm.reset(); }
+        } fecha{l};
         l.dm = std::make_unique<Tdm>(l.dir.path());
         dataset::Table &cupom = *l.dm->shopTable("tblcupom");
         cupom.open();
-        QCOMPARE(cupom.recordCount(), 2);
+        QVERIFY(cupom.locate("numero", 2));
+        QCOMPARE(cupom.fieldByName("total").asFloat(), 20.0);
         try {
             atualizaTotaisZerados(*l.dm);
             QFAIL("a atualização gravou numa loja somente para leitura");
