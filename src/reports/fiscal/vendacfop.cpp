@@ -1,5 +1,6 @@
 #include "vendacfop.h"
 
+#include "base/progressopordia.h"
 #include "base/ufuncoes.h"
 #include "data/udm.h"
 #include "engine/sql/connection.h"
@@ -19,7 +20,7 @@ namespace vendacfop {
 namespace {
 
 // The items are read once, forward, straight from the cursor: nothing but the running sums is kept.
-enum Coluna { Codigo, Ref, Barra, Descricao, Un, Cfop, Cst, Qtde, Valor, Cliente };
+enum Coluna { Codigo, Ref, Barra, Descricao, Un, Cfop, Cst, Qtde, Valor, Data, Cliente };
 
 std::string_view texto(const sql::Cursor &c, int coluna) {
     return c.isNull(coluna) ? std::string_view() : c.textValue(coluna);
@@ -81,19 +82,19 @@ private:
     Chave chave_; // reused: no allocation per item once its texts have grown
 };
 
-// The rows' count first (the progress bar's maximum), then one pass; false when the progress asked to stop.
+// One pass over the items of the period (the condition's two parameters), the progress moving by their
+// dates; false when the progress asked to stop.
 template <class PorLinha>
-bool percorre(sql::Connection &c, const std::string &select, const std::string &condicao,
-              const sql::Params &p, Progresso &progresso, PorLinha porLinha) {
-    auto conta = c.query("select count(*) from " + condicao, p);
-    progresso.inicio(conta->next() ? int(conta->intValue(0)) : 0);
-    conta.reset();
-    auto item = c.query(select + " from " + condicao, p);
-    for (int n = 1; item->next(); ++n) {
-        if (!progresso.passo(n))
+bool percorre(sql::Connection &c, const std::string &select, const std::string &condicao, const QDate &inicio,
+              const QDate &fim, Progresso &progresso, PorLinha porLinha) {
+    auto item = c.query(select + " from " + condicao, {inicio, fim});
+    ProgressoPorDia porDia(progresso, inicio, fim);
+    while (item->next()) {
+        if (!porDia.passo(texto(*item, Data)))
             return false;
         porLinha(*item);
     }
+    porDia.fim();
     return true;
 }
 
@@ -132,7 +133,7 @@ Totais VendaCfop::aplica(const Filtro &filtro, Progresso &progresso) {
     dm_.esvazia(mov);
     Totais periodo{datavalida(filtro.dti) ? filtro.dti : primeirodiames(),
                    datavalida(filtro.dtf) ? filtro.dtf : ultimodiames()};
-    const sql::Params datas{textodata(periodo.dti), textodata(periodo.dtf)};
+    const QDate inicio = textodata(periodo.dti), fim = textodata(periodo.dtf);
 
     dataset::Table &sistema = *dm_.shopTable(QStringLiteral("tblsistema"));
     if (!sistema.isActive())
@@ -149,11 +150,11 @@ Totais VendaCfop::aplica(const Filtro &filtro, Progresso &progresso) {
         // Consumer sales are sales within the state.
         seguiu = percorre(c,
                           "select nfce1.codigo,nfce1.ref,nfce1.barra,nfce1.descricao,nfce1.un,nfce1.cfop,"
-                          "nfce1.cst_csosn,nfce1.qtde,nfce1.valor_liquido_unitario",
+                          "nfce1.cst_csosn,nfce1.qtde,nfce1.valor_liquido_unitario,nfce.nfce_data_emissao",
                           "nfce1,nfce where nfce.numero=nfce1.numero and nfce.NFCe_Transmitida is true and "
                           "nfce.nfce_cancelada is not true and nfce.nfce_data_emissao>=? and "
                           "nfce.nfce_data_emissao<=?",
-                          datas, progresso, [&](const sql::Cursor &item) { acumulo.soma(item, '5'); });
+                          inicio, fim, progresso, [&](const sql::Cursor &item) { acumulo.soma(item, '5'); });
         // Invoices: within the state when the client's state is the company's. Only items with a product
         // code.
         if (seguiu) {
@@ -161,10 +162,10 @@ Totais VendaCfop::aplica(const Filtro &filtro, Progresso &progresso) {
             seguiu = percorre(
                 c,
                 "select anfe1.codigo,anfe1.ref,anfe1.barra,anfe1.descricao,anfe1.un,anfe1.cfop,anfe1.st,"
-                "anfe1.qtde,anfe1.valor,anfe.codigo cliente",
+                "anfe1.qtde,anfe1.valor,anfe.dEmi,anfe.codigo cliente",
                 "anfe1,anfe where anfe.numero=anfe1.numero and anfe.enviada is true and anfe.cancelada is not true "
                 "and anfe1.codigo is not null and anfe.dEmi>=? and anfe.dEmi<=?",
-                datas, progresso, [&](const sql::Cursor &item) {
+                inicio, fim, progresso, [&](const sql::Cursor &item) {
                     const auto it = item.isNull(Cliente) ? uf.end() : uf.find(item.intValue(Cliente));
                     const bool noEstado = it != uf.end() ? it->second == ufEmpresa : ufEmpresa.empty();
                     acumulo.soma(item, noEstado ? '5' : '6');

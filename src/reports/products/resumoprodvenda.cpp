@@ -1,5 +1,6 @@
 #include "resumoprodvenda.h"
 
+#include "base/progressopordia.h"
 #include "base/ufuncoes.h"
 #include "data/devolucoes.h"
 #include "data/saleitem.h"
@@ -26,7 +27,7 @@ const char *const condicao =
 const char *const colunas =
     "select cupom1.codigo,cupom1.item,cupom1.qtde,cupom1.valor,cupom1.desconto,cupom.produtos,"
     "cupom.arredondamento,produtos.custo,produtos.ref,produtos.descricao,produtos.un,produtos.marca,"
-    "produtos.linha,produtos.qtde,produtos.apagado";
+    "produtos.linha,produtos.qtde,produtos.apagado,cupom.data";
 enum Coluna {
     Codigo,
     Item,
@@ -42,7 +43,8 @@ enum Coluna {
     Marca,
     Linha_,
     Estoque,
-    Apagado
+    Apagado,
+    Data
 };
 
 std::string consulta(std::string_view inicio) {
@@ -171,7 +173,8 @@ void grava(dataset::Table &t, const std::vector<std::pair<int64_t, const Produto
 } // namespace
 
 Totais ResumoProdVenda::aplica(const Filtro &filtro, Progresso &progresso) {
-    const sql::Params datas{textodata(filtro.dti), textodata(filtro.dtf)};
+    const QDate inicio = textodata(filtro.dti), fim = textodata(filtro.dtf);
+    const sql::Params datas{inicio, fim};
     dataset::Table &mov = dm_.tblresumomovprod();
     dm_.esvazia(mov);
 
@@ -181,15 +184,15 @@ Totais ResumoProdVenda::aplica(const Filtro &filtro, Progresso &progresso) {
         sql::Connection &c = dm_.dbdados().connection();
         sql::ReadSnapshot snapshot(c);
         acumulo.emplace(qtdeDevolvidaPorItem(c));
-        auto conta = c.query(consulta("select count(*)"), datas);
-        progresso.inicio(conta->next() ? int(conta->intValue(0)) : 0);
-        conta.reset();
         auto item = c.query(consulta(colunas), datas);
-        for (int n = 1; seguiu && item->next(); ++n) {
-            seguiu = progresso.passo(n);
+        ProgressoPorDia porDia(progresso, inicio, fim);
+        while (seguiu && item->next()) {
+            seguiu = porDia.passo(item->isNull(Data) ? std::string_view() : item->textValue(Data));
             if (seguiu)
                 acumulo->soma(*item);
         }
+        if (seguiu)
+            porDia.fim();
     }
     if (seguiu) {
         // The grid is told once, when the rows are all there.

@@ -27,12 +27,17 @@ QStringList linhas(Tdm &dm) {
     return rows;
 }
 
-// A progress that counts the passes and stops at a given row of the first pass.
+// A progress that keeps the passes' lengths and the last position, and stops at a given position of the
+// first pass.
 struct Contagem : Progresso {
     QList<int> passes;
+    int ultima = -1;
     int paraEm = 0;
     void inicio(int total) override { passes << total; }
-    bool passo(int posicao) override { return paraEm == 0 || posicao < paraEm; }
+    bool passo(int posicao) override {
+        ultima = posicao;
+        return paraEm == 0 || posicao < paraEm;
+    }
 };
 
 } // namespace
@@ -62,7 +67,9 @@ private slots:
         v.aplica({"01/05/2024", "31/05/2024"}, progresso);
         QCOMPARE(linhas(*l.dm), (QStringList{"AREIA|0|5102|102|1,00|3,00", "CIMENTO|7|5102|102|5,00|50,00",
                                              "CIMENTO|7|6102|102|1,00|12,00"}));
-        QCOMPARE(progresso.passes, (QList<int>{2, 2})); // a pass per kind, over the rows each query gave
+        // A pass per kind, each over the period's days, the last one ended full.
+        QCOMPARE(progresso.passes, (QList<int>{31, 31}));
+        QCOMPARE(progresso.ultima, 31);
     }
 
     // Rows of one description follow the product code, then the CFOP.
@@ -91,15 +98,17 @@ private slots:
         QCOMPARE(linhas(*l.dm).size(), 1);
     }
 
-    // A progress that asks to stop ends the walk; nothing is written.
+    // A progress that asks to stop (on the second day) ends the walk; nothing is written.
     void stopsWhenAsked() {
         LojaFiscal l("sqlite");
-        l.nfce(1, maio, {{7, "102", "102", 1, 10.0, "CIMENTO"}, {8, "102", "102", 1, 10.0, "AREIA"}});
+        l.nfce(1, maio, {{7, "102", "102", 1, 10.0, "CIMENTO"}});
+        l.nfce(2, maio.addDays(1), {{8, "102", "102", 1, 10.0, "AREIA"}});
         vendacfop::VendaCfop v(*l.dm);
         Contagem progresso;
         progresso.paraEm = 2;
         v.aplica({"01/05/2024", "31/05/2024"}, progresso);
-        QCOMPARE(progresso.passes, QList<int>{2});
+        QCOMPARE(progresso.passes, QList<int>{31});
+        QCOMPARE(progresso.ultima, 2);
         QVERIFY(linhas(*l.dm).isEmpty());
     }
 };

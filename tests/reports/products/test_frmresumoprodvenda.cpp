@@ -70,8 +70,9 @@ private slots:
         digita("31052024");
         tecla(Qt::Key_Return); // runs Apply without leaving the date
         QTRY_COMPARE(foco(), w->dbgridprodr);
-        QCOMPARE(w->barra->maximum(), 3);
-        QCOMPARE(w->barra->value(), 3);
+        // The bar goes by the period's days and ends full.
+        QCOMPARE(w->barra->maximum(), 31);
+        QCOMPARE(w->barra->value(), 31);
         QCOMPARE(w->totais.edttotal->text().trimmed(), QStringLiteral("55,00"));
         QCOMPARE(w->totais.edtlucro_liq->text().trimmed(), QStringLiteral("38,00"));
         // Item 0 is selected: the most sold first.

@@ -31,12 +31,17 @@ QString texto(const vendaprod::Linha &l) {
     return QStringList{l.bruto, l.descontos, l.liquido, l.custo, l.lucro}.join(u' ').simplified();
 }
 
-// Counts the rows the progress was told of, and stops at a given row.
+// The lengths of the passes the progress was told of and the last position it reached; it stops at a
+// given position.
 struct Contagem : Progresso {
     QList<int> passes;
+    int ultima = -1;
     int paraEm = 0;
     void inicio(int total) override { passes << total; }
-    bool passo(int posicao) override { return paraEm == 0 || posicao < paraEm; }
+    bool passo(int posicao) override {
+        ultima = posicao;
+        return paraEm == 0 || posicao < paraEm;
+    }
 };
 
 resumoprodvenda::Filtro deMaio(const char *ordem = "qtdemenos") {
@@ -79,7 +84,9 @@ private slots:
         resumoprodvenda::ResumoProdVenda r(*l.dm);
         Contagem progresso;
         const resumoprodvenda::Totais t = r.aplica(deMaio(""), progresso);
-        QCOMPARE(progresso.passes, QList<int>{6}); // every item read, the one returned whole included
+        // The progress goes by the days of the period, and a pass read to its end fills it.
+        QCOMPARE(progresso.passes, QList<int>{31});
+        QCOMPARE(progresso.ultima, 31);
         QCOMPARE(linhas(*l.dm, {"descricao", "qtde", "custo", "venda", "desconto", "liquido", "lucro",
                                 "margeml", "margem", "apagado"}),
                  (QStringList{"1|CIMENTO|5,00|30,00|50,00|3,20|46,80|16,80|35,90|56,00|False",
@@ -179,24 +186,28 @@ private slots:
         QCOMPARE(linhas(*l.dm, {"margeml"}).join(u' '), QStringLiteral("1|-100,00 2|0,00 3|50,00"));
     }
 
-    // A progress that asks to stop ends the walk and leaves rmovprod empty; an empty period reads nothing.
+    // The progress moves by the items' days: one that asks to stop on the second day ends the walk and
+    // leaves rmovprod empty; a period without items still fills its bar.
     void progress() {
         LojaVendas l("sqlite");
         l.produto(1, "CIMENTO", 6);
         l.cupom({1, maio, 0, 0});
         l.item(1, 10, 1, 1, 10);
-        l.item(1, 11, 1, 1, 10);
+        l.cupom({2, maio.addDays(1), 0, 0});
+        l.item(2, 11, 1, 1, 10);
         resumoprodvenda::ResumoProdVenda r(*l.dm);
         Contagem parar;
         parar.paraEm = 2;
         r.aplica(deMaio(), parar);
-        QCOMPARE(parar.passes, QList<int>{2});
+        QCOMPARE(parar.passes, QList<int>{31});
+        QCOMPARE(parar.ultima, 2);
         QVERIFY(linhas(*l.dm, {}).isEmpty());
 
         Contagem vazio;
         const resumoprodvenda::Totais t =
             r.aplica({QStringLiteral("01/06/2024"), QStringLiteral("30/06/2024")}, vazio);
-        QCOMPARE(vazio.passes, QList<int>{0});
+        QCOMPARE(vazio.passes, QList<int>{30});
+        QCOMPARE(vazio.ultima, 30);
         QCOMPARE(texto(t.saldo), QStringLiteral("0,00 0,00 0,00 0,00 0,00"));
     }
 };
