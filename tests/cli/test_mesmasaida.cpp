@@ -238,7 +238,7 @@ private slots:
             if (nome.endsWith(QLatin1String("/status")))
                 QVERIFY2(bytes == "0", qPrintable(nome));
         // What the fixture is there to show: receipts in number order with their dates as dd/mm/yyyy, and
-        // the empty form first in R with its movements in the detail file.
+        // the empty form first in R with its movements of the period in the detail file.
         if (referencia.count("A/dbgridcupom.csv")) {
             const QString a = QString::fromLatin1(referencia["A/dbgridcupom.csv"]);
             QVERIFY2(a.indexOf(QLatin1String("\r\n1;02/05/2024;09:01:30;")) <
@@ -249,7 +249,7 @@ private slots:
         if (referencia.count("R/DBGriddetalhes.csv")) {
             const QStringList linhas = QString::fromLatin1(referencia["R/DBGriddetalhes.csv"])
                                            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-            QCOMPARE(linhas.size(), 4); // the title and the three movements of the empty form
+            QCOMPARE(linhas.size(), 3); // the title and the empty form's two movements in the month
             QVERIFY2(linhas[1].startsWith(QLatin1String("102;03/05/2024;")), qPrintable(linhas.join(u'|')));
         }
 

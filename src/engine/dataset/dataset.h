@@ -195,6 +195,9 @@ protected:
     virtual bool reloadsForRange() const { return false; }
     // Called on master scroll when reloadsForRange(): reload rows for the new master values.
     virtual void masterChanged() {}
+    // True when the rows read are those of the master's current record as the master holds it now: a
+    // scroll that comes back to that record (an export walking the master) needs no new read.
+    virtual bool readForCurrentMaster() const { return false; }
     // True when loadRows() already applied the filter (in SQL); the view then skips it.
     virtual bool filterAppliedBySource() const { return false; }
     // The filter or its switch changed while open.

@@ -57,7 +57,7 @@ void DataSet::setMaster(DataSet *master, const QStringList &masterFields, const 
 void DataSet::masterScrolled() {
     if (!isActive() || state_ == State::Edit || state_ == State::Insert)
         return;
-    if (reloadsForRange()) {
+    if (reloadsForRange() && !readForCurrentMaster()) {
         beforeDrop();
         resetStore();
         masterChanged();

@@ -138,6 +138,7 @@ void Table::load(const QStringList &locateFields, const std::vector<QVariant> &l
                  LocateOptions locateOptions) {
     writePending();
     readColumnNames();
+    readFor_.reset();
     rowids_.clear();
     rowState_.clear();
     deletedRowids_.clear();
@@ -202,6 +203,13 @@ void Table::load(const QStringList &locateFields, const std::vector<QVariant> &l
         appendFrom(*cursor);
     }
     rowState_.assign(rowids_.size(), Clean);
+    if (master())
+        readFor_.emplace(master()->contentVersion(), masterRange());
+}
+
+bool Table::readForCurrentMaster() const {
+    return readFor_ && master() && readFor_->first == master()->contentVersion() &&
+           readFor_->second == masterRange();
 }
 
 void Table::filterChanged() {

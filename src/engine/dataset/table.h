@@ -9,6 +9,8 @@
 #include "database.h"
 #include "dataset.h"
 
+#include <optional>
+
 namespace dataset {
 
 class Table : public DataSet {
@@ -35,6 +37,7 @@ protected:
     bool editable() const override;
     bool reloadsForRange() const override { return true; }
     void masterChanged() override { loadRows(); }
+    bool readForCurrentMaster() const override;
     bool filterAppliedBySource() const override { return filterInSql_; }
     void filterChanged() override;
     void prepareLocate(const QStringList &fields, const std::vector<QVariant> &values,
@@ -61,6 +64,8 @@ private:
     bool large_ = false;
     bool filterInSql_ = false;
     bool filterNarrowsRead_ = false; // the last read asked SQL for (some of) the filter's conditions
+    // The master's content version and key the rows were last read for (none before a read).
+    std::optional<std::pair<quint64, std::vector<std::pair<QString, QVariant>>>> readFor_;
     std::vector<QString> columnNames_;
     std::vector<int64_t> rowids_;
     std::vector<uint8_t> rowState_;

@@ -61,6 +61,9 @@ void preparaObjetos(Tdm &dm) {
 
 Totais ResumoFormas::aplica(const Filtro &filtro) {
     const QDate inicio = textodata(filtro.dti), fim = textodata(filtro.dtf);
+    // The movements are read once, for the new summary's first row: closed while the summary moves.
+    dataset::Table &pdv1 = *dm_.shopTable(QStringLiteral("tblpdv1"));
+    pdv1.close();
     dataset::Query &resumo = dm_.qrresumoformas();
     resumo.close();
     // The forms in the order SQLite groups them (an empty form first, then by the bytes of the text), on
@@ -82,9 +85,10 @@ Totais ResumoFormas::aplica(const Filtro &filtro) {
     resumo.first();
     resumo.enableControls();
 
-    dataset::Table &pdv1 = *dm_.shopTable(QStringLiteral("tblpdv1"));
-    pdv1.close();
-    pdv1.setFilter(dataset::Filter::compare(QStringLiteral("data"), dataset::Filter::Op::LessOrEqual, fim));
+    // The movements of the period only, so that they add up to the summary row they detail.
+    using dataset::Filter;
+    pdv1.setFilter(Filter::all({Filter::compare(QStringLiteral("data"), Filter::Op::GreaterOrEqual, inicio),
+                                Filter::compare(QStringLiteral("data"), Filter::Op::LessOrEqual, fim)}));
     pdv1.setFiltered(true);
     pdv1.open();
     return {formata2(total.valor())};

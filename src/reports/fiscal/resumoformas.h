@@ -31,8 +31,8 @@ class ResumoFormas {
 public:
     explicit ResumoFormas(Tdm &dm) : dm_(dm) {}
 
-    // Apply: opens the summary on its first row, reopens the movements up to the final date, and returns
-    // the total. A date that does not convert throws before anything is touched.
+    // Apply: opens the summary on its first row, reopens the movements of the period, and returns the
+    // total. A date that does not convert throws before anything is touched.
     Totais aplica(const Filtro &filtro);
 
 private:

@@ -500,6 +500,21 @@ private slots:
                         label + QStringLiteral(" memory family"));
         }
 
+        // Back on the record read, the master unchanged (an export walks it and comes back), the detail is
+        // not read again; the master read again reads it again.
+        QVERIFY(master.locate(QStringLiteral("id"), 10));
+        const quint64 read = detail.generation();
+        master.disableControls();
+        for (master.first(); !master.eof(); master.next()) {
+        }
+        QVERIFY(master.locate(QStringLiteral("id"), 10));
+        master.enableControls();
+        QCOMPARE(detail.generation(), read);
+        COMPARE_IDS(ids(detail, QStringLiteral("qtd")), want.at(10), QStringLiteral("back on 10"));
+        master.refresh();
+        QVERIFY(detail.generation() != read);
+        COMPARE_IDS(ids(detail, QStringLiteral("qtd")), want.at(10), QStringLiteral("master re-read"));
+
         // An empty master gives empty details.
         master.close();
         master.setSql(QStringLiteral("SELECT * FROM pedidos WHERE id < 0"));

@@ -105,14 +105,14 @@ private slots:
         QVERIFY(l.dm->qrresumoformas().isEmpty());
     }
 
-    // The movements of the form under the cursor, older ones too, up to the final date.
+    // The movements of the form under the cursor within the period: neither older ones nor later ones.
     void movementsOfTheFormUnderTheCursor_data() { testdb::addEngineRows(); }
     void movementsOfTheFormUnderTheCursor() {
         QFETCH(QString, engine);
         Loja l(engine);
         l.movimento(1, "DINHEIRO", maio, 100.0, 0.0, 1);
-        l.movimento(2, "DINHEIRO", maio.addDays(-40), 5.0, 0.0, 21); // older: listed, not counted
-        l.movimento(3, "DINHEIRO", maio.addDays(31), 7.0, 0.0, 5);   // after the final date
+        l.movimento(2, "DINHEIRO", maio.addDays(-40), 5.0, 0.0, 21); // before the period
+        l.movimento(3, "DINHEIRO", maio.addDays(31), 7.0, 0.0, 5);   // after it
         l.movimento(4, "CHEQUE", maio.addDays(2), 8.0, 0.0, 8);
         l.movimento(5, "CHEQUE", maio.addDays(3), 9.0, 0.0, QVariant());
         formas::preparaObjetos(*l.dm);
@@ -120,11 +120,64 @@ private slots:
         QCOMPARE(r.aplica({"01/05/2024", "31/05/2024"}).total, blank14("117,00"));
         dataset::Query &q = l.dm->qrresumoformas();
         QVERIFY(q.locate("forma", "DINHEIRO"));
-        QCOMPARE(detalhe(*l.dm), QStringList({"1001 Vendas", "1002 SANGRIA"}));
+        QCOMPARE(detalhe(*l.dm), QStringList({"1001 Vendas"}));
         QVERIFY(q.locate("forma", "CHEQUE"));
         QCOMPARE(detalhe(*l.dm), QStringList({"1004 INDEFINIDO", "1005 INDEFINIDO"}));
         l.dm->shopTable("tblpdv1")->first();
         QCOMPARE(l.dm->shopTable("tblpdv1")->fieldByName("entrada").displayText(), blank14("8,00"));
+    }
+
+    // A one-day period lists only that day's movements of each form, and they add up to its summary row.
+    // The movements are read once per Apply, and not again when the summary is walked and comes back
+    // (as an export does).
+    void oneDayDetailAddsUpToItsRow_data() { testdb::addEngineRows(); }
+    void oneDayDetailAddsUpToItsRow() {
+        QFETCH(QString, engine);
+        Loja l(engine);
+        const QDate dia = maio.addDays(9);
+        l.movimento(1, "DINHEIRO", dia, 100.0, 0.0);
+        l.movimento(2, "DINHEIRO", dia, 0.0, 30.5, 21);
+        l.movimento(3, "DINHEIRO", dia.addDays(-1), 7.0, 0.0);
+        l.movimento(4, "DINHEIRO", dia.addDays(-300), 9.0, 0.0);
+        l.movimento(5, "DINHEIRO", dia.addDays(1), 11.0, 0.0);
+        l.movimento(6, "PIX", dia, 12.25, QVariant());
+        l.movimento(7, "PIX", dia.addDays(-1), 13.0, 0.0);
+        l.movimento(8, "CHEQUE", dia.addDays(-2), 14.0, 0.0); // no movement on the day: no row
+        formas::preparaObjetos(*l.dm);
+        formas::ResumoFormas r(*l.dm);
+        const QString d = dia.toString("dd/MM/yyyy");
+        QCOMPARE(r.aplica({d, d}).total, blank14("81,75"));
+        dataset::Query &q = l.dm->qrresumoformas();
+        dataset::Table &pdv1 = *l.dm->shopTable("tblpdv1");
+        const QMap<QString, QStringList> doDia{{"DINHEIRO", {"1001 Vendas", "1002 SANGRIA"}},
+                                               {"PIX", {"1006 Vendas"}}};
+        QStringList formas;
+        for (q.first(); !q.eof(); q.next()) {
+            const QString forma = q.fieldByName("forma").asString();
+            formas << forma;
+            QCOMPARE(detalhe(*l.dm), doDia.value(forma));
+            double entrada = 0, saida = 0;
+            for (pdv1.first(); !pdv1.eof(); pdv1.next()) {
+                QCOMPARE(pdv1.fieldByName("data").asDate(), dia);
+                entrada += valortexto(pdv1.fieldByName("entrada").displayText());
+                saida += valortexto(pdv1.fieldByName("saida").displayText());
+            }
+            QCOMPARE(formata2(entrada), q.fieldByName("entrada").displayText());
+            QCOMPARE(formata2(saida), q.fieldByName("saida").displayText());
+        }
+        QCOMPARE(formas, QStringList({"DINHEIRO", "PIX"}));
+
+        // Apply again: one read of the movements. Then a walk of the summary that comes back reads none.
+        const quint64 lidas = pdv1.generation();
+        r.aplica({d, d});
+        QCOMPARE(pdv1.generation(), lidas + 1);
+        q.disableControls();
+        for (q.first(); !q.eof(); q.next()) {
+        }
+        q.first();
+        q.enableControls();
+        QCOMPARE(pdv1.generation(), lidas + 1);
+        QCOMPARE(detalhe(*l.dm), doDia.value("DINHEIRO"));
     }
 
     // The forms in the order SQLite groups them, the empty (null) form first and a blank one apart from
@@ -149,7 +202,7 @@ private slots:
                                                        : q.fieldByName("forma").asString());
         QCOMPARE(formas, QStringList({"<null>", "", "CHEQUE", "Cheque", "PIX"}));
         q.first();
-        QCOMPARE(detalhe(*l.dm), QStringList({"1002 SUPRIMENTO", "1006 SANGRIA"}));
+        QCOMPARE(detalhe(*l.dm), QStringList({"1002 SUPRIMENTO"}));
         q.next();
         QCOMPARE(detalhe(*l.dm), QStringList({"1004 Vendas"}));
     }
