@@ -84,15 +84,18 @@ private slots:
         QCOMPARE(w->edttotal->text(), blank14("200,00"));
         QCOMPARE(w->dbgridprod->model()->rowCount(), 3);
 
-        // The detail follows the summary's cursor, and lists older movements of the form too.
+        // The detail follows the summary's cursor, with the form's movements of the period only (not the
+        // older DINHEIRO one).
         dataset::DataSet &resumo = l.dm->qrresumoformas();
         dataset::DataSet &pdv1 = *l.dm->shopTable("tblpdv1");
         for (int row = 0; row < 3; ++row) {
             QCOMPARE(resumo.recNo(), row);
             const QString forma = resumo.fieldByName("forma").asString();
-            QCOMPARE(pdv1.recordCount(), forma == "DINHEIRO" ? 2 : 1);
-            for (pdv1.first(); !pdv1.eof(); pdv1.next())
+            QCOMPARE(pdv1.recordCount(), 1);
+            for (pdv1.first(); !pdv1.eof(); pdv1.next()) {
                 QCOMPARE(pdv1.fieldByName("forma").asString(), forma);
+                QVERIFY(pdv1.fieldByName("data").asDate() >= QDate(2024, 5, 1));
+            }
             QTest::keyClick(foco(), Qt::Key_Down);
             QTest::qWait(0);
         }

@@ -167,16 +167,17 @@ private slots:
         }
         QCOMPARE(formas, QStringList({"DINHEIRO", "PIX"}));
 
-        // Apply again: one read of the movements. Then a walk of the summary that comes back reads none.
+        // Apply again: the movements closed, then read once (each close and read is a generation). Then a
+        // walk of the summary that comes back reads none.
         const quint64 lidas = pdv1.generation();
         r.aplica({d, d});
-        QCOMPARE(pdv1.generation(), lidas + 1);
+        QCOMPARE(pdv1.generation(), lidas + 2);
         q.disableControls();
         for (q.first(); !q.eof(); q.next()) {
         }
         q.first();
         q.enableControls();
-        QCOMPARE(pdv1.generation(), lidas + 1);
+        QCOMPARE(pdv1.generation(), lidas + 2);
         QCOMPARE(detalhe(*l.dm), doDia.value("DINHEIRO"));
     }
 
