@@ -18,14 +18,6 @@ FontSpec arial(double points, bool bold) {
     return FontSpec{QStringLiteral("Arial"), points, bold};
 }
 
-report::Element &columnValue(Band &detail, const char *field, double left, double width, const FontSpec &font,
-                             Align align, double inset) {
-    report::Element &e =
-        detail.dataText(QString::fromLatin1(field), {left + inset, 0.4, width - 2 * inset, 3.4}, font, align);
-    e.elide = align == Align::Left;
-    return e;
-}
-
 namespace {
 
 constexpr double mmPerPoint = 25.4 / 72;
@@ -138,7 +130,7 @@ double columnsTop(const Frame &frame) {
 }
 
 void columnTitles(Band &band, const Frame &frame) {
-    for (const ColumnTitle &c : frame.columns) {
+    for (const Column &c : frame.columns) {
         const QRectF box(c.left, columnsTop(frame), c.width, frame.columnsHeight);
         band.frame(box);
         // The title in the middle of its box, as texts stand at the top of theirs; a title of two lines
@@ -184,6 +176,75 @@ report::Layout build(const Frame &frame, dataset::DataSet &sistema, dataset::Dat
     if (!frame.columns.empty()) // the band holds its column titles
         header.height = std::max(header.height, columnsTop(frame) + frame.columnsHeight);
     l.pageHeader = std::move(header);
+    return l;
+}
+
+namespace {
+
+// A row's value in its box of the detail band.
+void value(Band &detail, const Detail &d, const char *field, double left, double width, Align align, Cut cut,
+           double points, int line) {
+    const double top = d.top + double(line) * d.lineStep;
+    report::Element &e = detail.dataText(QString::fromLatin1(field), {left, top, width, d.lineHeight},
+                                         arial(points > 0 ? points : d.points), align);
+    e.elide = cut == Cut::Always || (cut == Cut::LeftAligned && align == Align::Left);
+}
+
+Band summaryBand(const Summary &s, double bandWidth) {
+    const FontSpec bold10 = arial(10, true);
+    constexpr double height = 4.4;
+    Band b;
+    b.height = s.height;
+    b.frame({0, s.ruleTop, bandWidth, 0});
+    for (const Total &t : s.totals) {
+        b.label({t.captionLeft, t.top, t.captionWidth, height}, t.caption, bold10, Align::Right);
+        if (!t.label.isEmpty())
+            b.runtimeLabel(t.label, {t.valueLeft, t.top, t.valueWidth, height}, QStringLiteral("0,00"),
+                           bold10, Align::Right);
+    }
+    return b;
+}
+
+} // namespace
+
+QString period(Wording wording, const QString &start, const QString &end) {
+    struct Words {
+        const char16_t *before, *between;
+    };
+    static const Words words[] = {
+        {u"Do período de ", u" a "},
+        {u"Do periodo de ", u" a "},
+        {u"Do periodp de ", u" a "},
+        {u"De ", u" à "},
+    };
+    const Words &w = words[int(wording)];
+    return QString::fromUtf16(w.before) + start + QString::fromUtf16(w.between) + end;
+}
+
+report::Layout build(const Listing &listing, dataset::DataSet &sistema, dataset::DataSet *rows) {
+    report::Layout l = build(listing.frame, sistema, rows);
+    const Detail &d = listing.detail;
+    l.detail.height = d.height;
+    for (const Column &c : listing.frame.columns)
+        if (c.field)
+            value(l.detail, d, c.field, c.left + d.inset, c.width - 2 * d.inset, c.align, Cut::LeftAligned, 0,
+                  0);
+    for (const Field &f : listing.fields) {
+        if (!f.caption.isEmpty())
+            l.detail.label({f.captionLeft, d.top + double(f.line) * d.lineStep, f.captionWidth, d.lineHeight},
+                           f.caption, arial(f.points > 0 ? f.points : d.points, true));
+        value(l.detail, d, f.name, f.left, f.width, f.align, f.cut, f.points, f.line);
+    }
+    if (d.ruleBelow)
+        l.detail.frame({0, d.height - 0.5, l.page.bandWidth(), 0});
+    if (listing.summary.height > 0) {
+        l.summary = summaryBand(listing.summary, l.page.bandWidth());
+        for (const Total &t : listing.summary.totals)
+            if (!t.label.isEmpty())
+                l.setCaption(t.label, t.value);
+    }
+    if (!listing.period.isEmpty())
+        l.setCaption(listing.periodLabel, listing.period);
     return l;
 }
 

@@ -5,13 +5,11 @@
 
 #include "vendaprod.h"
 
-#include "engine/report/layout.h"
+#include "output/pageframe.h"
 
 namespace totaisvenda {
 
-// The band, as wide as the page's bands; its value labels read "0,00" until legendas sets them.
-report::Band resumo(double largura);
-// Sets the value labels of the band to the panel's texts.
-void legendas(report::Layout &layout, const vendaprod::Totais &totais);
+// The band's totals, as wide as a landscape page's bands, with the panel's texts as their values.
+pageframe::Summary resumo(const vendaprod::Totais &totais);
 
 } // namespace totaisvenda
