@@ -1,48 +1,17 @@
 #pragma once
-// The services sold in a period: the service items in `qrlistaserv` (cancelled sales too), their
-// summaries per service in `tblresumomo` and per executor in `tblresumomoexecutor` (rows in the order
-// first met), the executor's commission, and the gross, discount and net totals. The window, the batch
-// mode and the tests drive it; it touches no widget.
+// The printed list of services, Tqrlistaserv: one row per service item of qrlistaserv as the last
+// Apply left it, on the shared page frame with "Emitido em" and the date and time of printing, and the
+// window's three totals in its summary band.
 
-#include <QHash>
-#include <QString>
+#include "servicos.h"
 
-#include <memory>
+#include "engine/report/layout.h"
 
 class Tdm;
-class Tdms;
 
-namespace listaserv {
+namespace servicos {
 
-// The period as typed ("dd/mm/yyyy", both days included).
-struct Filtro {
-    QString dti, dtf;
-};
+// The period texts as typed and the total texts exactly as shown.
+report::Layout listagem(Tdm &dm, const Filtro &filtro, const Totais &totais);
 
-// The total edits' texts as shown: "Valor bruto R$", "Descontos R$", "Valor líquido R$".
-struct Totais {
-    QString total, desconto, liquido;
-};
-
-class ListaServ {
-public:
-    ListaServ(Tdm &dm, Tdms &dms);
-
-    // Gives tblresumomoexecutor.comissao its text: the executor's value × funcion.comissao / 100, as read
-    // by the last Apply; an executor who is not an employee (or has no percentage) earns 0,00. The window
-    // calls it once, when it is created.
-    void preparaObjetos();
-
-    // Apply: opens qrlistaserv on the period, rebuilds both summaries and returns the totals. Every item
-    // value enters as shown (two decimals), the time as stored. A date that does not convert throws
-    // before anything changes.
-    Totais aplica(const Filtro &filtro);
-
-private:
-    Tdm &dm_;
-    Tdms &dms_;
-    // Commission percentage per executor code, read once per Apply.
-    std::shared_ptr<QHash<qint64, double>> percentuais_;
-};
-
-} // namespace listaserv
+} // namespace servicos

@@ -1,6 +1,6 @@
 #include "ufrmlistaserv.h"
 
-#include "listagemserv.h"
+#include "listaserv.h"
 
 #include "app/conventions/banner.h"
 #include "app/conventions/controls.h"
@@ -112,8 +112,7 @@ Tfrmlistaserv::Tfrmlistaserv(QWidget *parent) : ReportWindow(parent), servicos_(
     installFilters(teclas, {}, {}, dbgriodserv);
     declareTotals({edttotal, edtdesconto, edtliquido});
     declareListing(QStringLiteral("Tqrlistaserv"), [this] {
-        return listaserv::listagem(*dm, filtro(),
-                                   {edttotal->text(), edtdesconto->text(), edtliquido->text()});
+        return servicos::listagem(*dm, filtro(), {edttotal->text(), edtdesconto->text(), edtliquido->text()});
     });
 }
 
@@ -129,14 +128,14 @@ void Tfrmlistaserv::aba(const QString &titulo, DataGrid *grid, QList<QToolButton
     pgc->addTab(folha, titulo);
 }
 
-listaserv::Filtro Tfrmlistaserv::filtro() const {
+servicos::Filtro Tfrmlistaserv::filtro() const {
     return {edtdti->text(), edtdtf->text()};
 }
 
 void Tfrmlistaserv::aplica() {
     // Dates never touched (empty at opening) are repaired as leaving them would: the current month.
     conventions::repairPeriod(edtdti, edtdtf);
-    const listaserv::Totais t = servicos_.aplica(filtro());
+    const servicos::Totais t = servicos_.aplica(filtro());
     edttotal->setText(t.total);
     edtdesconto->setText(t.desconto);
     edtliquido->setText(t.liquido);

@@ -1,9 +1,9 @@
 #pragma once
 // "Relação de serviços executados" (menu M): the service items of a period, their summaries per
 // service and per executor with the executor's commission, on three tabs, with the gross, discount and
-// net totals, the listing and an export per grid. The computation is listaserv::ListaServ.
+// net totals, the listing and an export per grid. The computation is servicos::Servicos.
 
-#include "listaserv.h"
+#include "servicos.h"
 
 #include "app/kit/reportwindow.h"
 
@@ -30,7 +30,7 @@ protected:
 private:
     // A tab of pgc: its grid over the buttons.
     void aba(const QString &titulo, DataGrid *grid, QList<QToolButton *> botoes);
-    listaserv::Filtro filtro() const;
+    servicos::Filtro filtro() const;
 
-    listaserv::ListaServ servicos_;
+    servicos::Servicos servicos_;
 };

@@ -1,6 +1,6 @@
 #include "ufrmmonitoramento.h"
 
-#include "listagemmonitoramento.h"
+#include "listamonitoramento.h"
 
 #include "app/conventions/banner.h"
 #include "app/conventions/codefield.h"

@@ -1,7 +1,7 @@
 // The event monitoring on both engines: the period on the event's date and time (the final day whole),
 // the client and attendant filters (the attendant of the attendance), an event without an attendance
 // dropped, a code that is no number refused; and the listing's title line and columns.
-#include "reports/services/listagemmonitoramento.h"
+#include "reports/services/listamonitoramento.h"
 #include "reports/services/monitoramento.h"
 
 #include "lojadb.h"

@@ -1,8 +1,8 @@
 // The service list on both engines: the items of the period (cancelled sales too, a sale without a
 // service order), the summaries per service and per executor in the order first met, the executor's
 // commission (an executor who is no employee earns nothing), the totals, and the listing's pages.
-#include "reports/services/listagemserv.h"
 #include "reports/services/listaserv.h"
+#include "reports/services/servicos.h"
 
 #include "lojadb.h"
 #include "pdftext.h"
@@ -77,16 +77,16 @@ QStringList linhas(dataset::DataSet &ds, std::initializer_list<const char *> cam
 
 } // namespace
 
-class TestListaServ : public QObject {
+class TestServicos : public QObject {
     Q_OBJECT
 private slots:
     void itemsSummariesAndTotals_data() { testdb::addEngineRows(); }
     void itemsSummariesAndTotals() {
         QFETCH(QString, engine);
         Loja l(engine);
-        listaserv::ListaServ servicos(*l.dm, *l.dms);
+        servicos::Servicos servicos(*l.dm, *l.dms);
         servicos.preparaObjetos();
-        const listaserv::Totais t = servicos.aplica({"01/05/2024", "31/05/2024"});
+        const servicos::Totais t = servicos.aplica({"01/05/2024", "31/05/2024"});
 
         // The cancelled sale is listed; only sale 1 has an order; names come from the registers.
         QCOMPARE(linhas(l.dm->qrlistaserv(), {"os", "codigo", "valor", "desconto", "vlliquido",
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(t.desconto, blank14("10,00"));
 
         // A period without services: empty sets and zero totals.
-        const listaserv::Totais vazio = servicos.aplica({"01/01/2020", "31/01/2020"});
+        const servicos::Totais vazio = servicos.aplica({"01/01/2020", "31/01/2020"});
         QVERIFY(l.dm->qrlistaserv().isEmpty());
         QVERIFY(l.dms->tblresumomo().isEmpty());
         QVERIFY(l.dms->tblresumomoexecutor().isEmpty());
@@ -124,7 +124,7 @@ private slots:
     // A date that does not convert throws before the shown result changes.
     void badDateKeepsTheResult() {
         Loja l("sqlite");
-        listaserv::ListaServ servicos(*l.dm, *l.dms);
+        servicos::Servicos servicos(*l.dm, *l.dms);
         servicos.aplica({"01/05/2024", "31/05/2024"});
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, servicos.aplica({"01/05/2024", "31/02/2024"}));
         QCOMPARE(l.dm->qrlistaserv().recordCount(), 4);
@@ -136,10 +136,10 @@ private slots:
     void listing() {
         Loja l("sqlite");
         l.dm->shopTable("tblsistema")->open();
-        listaserv::ListaServ servicos(*l.dm, *l.dms);
-        const listaserv::Totais t = servicos.aplica({"01/05/2024", "31/05/2024"});
+        servicos::Servicos servicos(*l.dm, *l.dms);
+        const servicos::Totais t = servicos.aplica({"01/05/2024", "31/05/2024"});
         const report::Document doc =
-            report::paginate(listaserv::listagem(*l.dm, {"01/05/2024", "31/05/2024"}, t),
+            report::paginate(servicos::listagem(*l.dm, {"01/05/2024", "31/05/2024"}, t),
                              QDateTime(QDate(2024, 6, 3), QTime(9, 15, 42)));
         QCOMPARE(doc.pageCount(), 1);
         for (const char *texto :
@@ -161,5 +161,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestListaServ)
-#include "test_listaserv.moc"
+QTEST_MAIN(TestServicos)
+#include "test_servicos.moc"

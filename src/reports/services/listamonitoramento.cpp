@@ -1,4 +1,4 @@
-#include "listagemmonitoramento.h"
+#include "listamonitoramento.h"
 
 #include "output/pageframe.h"
 
