@@ -269,6 +269,101 @@ private slots:
         QVERIFY(!doc.findText(0, "E-Mail"));
     }
 
+    void periodWordings_data() {
+        QTest::addColumn<int>("wording");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("accented") << int(pageframe::Wording::Accented)
+                                  << "Do período de 01/05/2024 a 31/05/2024";
+        QTest::newRow("plain") << int(pageframe::Wording::Plain) << "Do periodo de 01/05/2024 a 31/05/2024";
+        QTest::newRow("misspelt") << int(pageframe::Wording::Misspelt)
+                                  << "Do periodp de 01/05/2024 a 31/05/2024";
+        QTest::newRow("documents") << int(pageframe::Wording::Documents) << "De 01/05/2024 à 31/05/2024";
+    }
+    void periodWordings() {
+        QFETCH(int, wording);
+        QFETCH(QString, text);
+        QCOMPARE(pageframe::period(pageframe::Wording(wording), "01/05/2024", "31/05/2024"), text);
+    }
+
+    // A listing declared as data: a value under its column's title (inset within the box), values in
+    // boxes of their own cut as declared, several lines with captions, the summary's totals with their
+    // values, and the period in its label.
+    void listingAsData() {
+        LojaDb l("sqlite");
+        dataset::Table &sistema = *l.dm->shopTable("tblsistema");
+        sistema.open();
+        auto rows = std::make_unique<dataset::MemTable>(
+            "linhas", std::vector<dataset::FieldSpec>{{"codigo", sql::ColumnType::Text, 10},
+                                                      {"nome", sql::ColumnType::Text, 80},
+                                                      {"obs", sql::ColumnType::Text, 80},
+                                                      {"forma", sql::ColumnType::Text, 80},
+                                                      {"valor", sql::ColumnType::Text, 20}});
+        rows->open();
+        rows->append();
+        const QString longo = QString("NOME MUITO COMPRIDO ").repeated(4);
+        for (auto [i, text] : {std::pair{0, QString("C1")},
+                               {1, "N" + longo},
+                               {2, "O" + longo},
+                               {3, "F" + longo},
+                               {4, QString("1.234,56")}})
+            rows->field(i).setString(text);
+        rows->post();
+
+        pageframe::Listing listing;
+        listing.frame.title = "Relação";
+        listing.frame.columns = {{"Código", 0, 20, "codigo", report::Align::Center}, {"Nome", 20, 40}};
+        listing.detail.inset = 0.5;
+        listing.detail.lineStep = 4;
+        listing.fields = {{"nome", 21, 30, report::Align::Left},
+                          {.name = "obs",
+                           .left = 60,
+                           .width = 30,
+                           .align = report::Align::Center,
+                           .cut = pageframe::Cut::Always},
+                          {.name = "forma", .left = 100, .width = 30, .cut = pageframe::Cut::Never},
+                          {.name = "valor",
+                           .left = 40,
+                           .width = 20,
+                           .align = report::Align::Right,
+                           .points = 9,
+                           .line = 1,
+                           .caption = "Valor",
+                           .captionLeft = 20,
+                           .captionWidth = 18}};
+        listing.detail.height = 9;
+        listing.summary = {
+            7, 0.5, {{"TOTAIS", 0, 30, 1}, {"Total R$", 40, 30, 1, "total", 71, 25, "9.876,54"}}};
+        listing.period = pageframe::period(pageframe::Wording::Plain, "01/05/2024", "31/05/2024");
+        const report::Document doc =
+            report::paginate(pageframe::build(listing, sistema, rows.get()), printedAt);
+
+        const report::Item *codigo = doc.findText(0, "C1");
+        QVERIFY(codigo);
+        QCOMPARE(bandLeft(codigo), 0.5);
+        QCOMPARE(codigo->rect.width(), 19.0);
+        QVERIFY(!codigo->elide);
+        const report::Item *nome = doc.findText(0, "N" + longo);
+        QVERIFY(nome && nome->elide); // left-aligned: cut at its box
+        const report::Item *obs = doc.findText(0, "O" + longo);
+        QVERIFY(obs && obs->elide); // centred, but declared to be cut
+        const report::Item *forma = doc.findText(0, "F" + longo);
+        QVERIFY(forma && !forma->elide);
+        const report::Item *valor = doc.findText(0, "1.234,56");
+        const report::Item *caption = doc.findText(0, "Valor");
+        QVERIFY(valor && caption);
+        QCOMPARE(valor->font.points, 9.0);
+        QVERIFY(caption->font.bold);
+        QCOMPARE(valor->rect.top() - nome->rect.top(), 4.0); // the second line of the row
+        QCOMPARE(caption->rect.top(), valor->rect.top());
+
+        QVERIFY(doc.findText(0, "TOTAIS"));
+        const report::Item *total = doc.findText(0, "9.876,54");
+        QVERIFY(total && total->font.bold);
+        QCOMPARE(bandLeft(total), 71.0);
+        QVERIFY(doc.findText(0, "Total R$"));
+        QVERIFY(doc.findText(0, "Do periodo de 01/05/2024 a 31/05/2024"));
+    }
+
     void logoFromTheDirectory() {
         QTemporaryDir dir;
         pageframe::Frame f;
