@@ -1,5 +1,7 @@
 # The "format" target: clang-format -i over every .h/.cpp/.c of src, tests and bench, with the
-# repository's .clang-format. Run it by hand ("ninja format"); no build or test depends on it.
+# repository's .clang-format. Run it by hand ("ninja format"); no build depends on it. The "format"
+# test (tests/CMakeLists.txt) runs the same list with CHECK=ON: it changes nothing and fails on the
+# first file whose formatting drifted.
 # Included from the top CMakeLists.txt this adds the target; the target runs this file as a script
 # (cmake -P), which lists the files when it runs, so a file added since configuring is formatted too.
 if(CMAKE_SCRIPT_MODE_FILE)
@@ -9,12 +11,21 @@ if(CMAKE_SCRIPT_MODE_FILE)
     list(APPEND sources ${found})
   endforeach()
   list(SORT sources)
+  list(LENGTH sources count)
+  if(CHECK)
+    execute_process(COMMAND ${CLANG_FORMAT} --dry-run -Werror --style=file ${sources} WORKING_DIRECTORY ${ROOT}
+                    RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "clang-format: há arquivos fora da formatação (veja acima); corrija com \"ninja -C build format\"")
+    endif()
+    message(STATUS "clang-format: ${count} arquivos formatados")
+    return()
+  endif()
   execute_process(COMMAND ${CLANG_FORMAT} -i --style=file ${sources} WORKING_DIRECTORY ${ROOT}
                   RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "clang-format terminou com ${status}")
   endif()
-  list(LENGTH sources count)
   message(STATUS "clang-format: ${count} arquivos")
   return()
 endif()

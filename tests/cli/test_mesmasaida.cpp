@@ -27,12 +27,9 @@ struct Alheia {
     const char *data, *hora, *dataHora, *logico;
 };
 const Alheia alheias[] = {
-    {"cupom", "TEXT", "", "TEXT", "INTEGER"},
-    {"cupom8", "", "TEXT", "", "TEXT"},
-    {"pdv1", "INTEGER", "TEXT", "", ""},
-    {"cliente", "TEXT", "", "", "TEXT"},
-    {"compra", "INTEGER", "", "", "TEXT"},
-    {"compra1", "", "", "", "INTEGER"},
+    {"cupom", "TEXT", "", "TEXT", "INTEGER"}, {"cupom8", "", "TEXT", "", "TEXT"},
+    {"pdv1", "INTEGER", "TEXT", "", ""},      {"cliente", "TEXT", "", "", "TEXT"},
+    {"compra", "INTEGER", "", "", "TEXT"},    {"compra1", "", "", "", "INTEGER"},
 };
 
 std::string declaracaoAlheia(const Alheia &a) {
@@ -164,8 +161,9 @@ void preenche(sql::Connection &c) {
     // Services written out of order: one of a cancelled receipt, one without a service order, two alike
     // but for their executor. Events: two attendances of one event, an attendance without a description,
     // an event without an attendance.
-    const char *servico = "INSERT INTO cupom3 (numero, codigo, descricao, valor, desconto, vlliquido, funcion, un, "
-                          "qtde, tempo) VALUES ";
+    const char *servico =
+        "INSERT INTO cupom3 (numero, codigo, descricao, valor, desconto, vlliquido, funcion, un, "
+        "qtde, tempo) VALUES ";
     for (const char *valores : {"(11, 20, 'ALINHAMENTO', 50, 0, 100, 6, 'UN', 2, 20)",
                                 "(11, 10, 'TROCA DE ÓLEO', 100, 10, 90, 5, 'UN', 1, 30)",
                                 "(2, 10, 'TROCA DE ÓLEO', 100, 0, 100, 6, 'UN', 1, 30)",

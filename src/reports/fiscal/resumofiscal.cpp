@@ -53,7 +53,6 @@ void soma(std::optional<double> &campo, const sql::Cursor &cur, int coluna) {
         campo = exibido(campo) + cur.floatValue(coluna);
 }
 
-
 void consumidor(sql::Connection &c, const QDate &i, const QDate &f, Linhas &linhas) {
     auto cur = c.query(
         "select sum(nfce1.valor_liquido_unitario*nfce1.qtde) total, nfce1.cfop, nfce1.cst_csosn "

@@ -12,8 +12,7 @@ double percentualResultado(double especifico, double produto, double vendedor) {
     return vendedor;
 }
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 Percentuais::Percentuais(sql::Connection &c) {
     // The percentages have no display rule: they count with all their digits.
