@@ -16,6 +16,8 @@
 #include "reports/stock/ufrminventario.h"
 #include "reports/stock/ufrmprevisaoestoque.h"
 
+#include <QLineEdit>
+
 void registraRelatorios() {
     registerReport(u'A', [](QWidget *parent) { return new Tfrmreceitas(parent); });
     registerReport(u'B', [](QWidget *parent) { return new Tfrmrelvendaprod(parent); });

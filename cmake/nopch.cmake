@@ -1,0 +1,52 @@
+# Every source of src/ compiled without the precompiled headers (cmake/precompiled.cmake), syntax only:
+# a file that names a Qt class it does not include compiles in the build only because a precompiled
+# header brought it, and would break the day that set changes. The "nopch" target compiles what changed
+# since its last run (a stamp per source, with the headers it read as dependencies), in parallel; the
+# "nopch" test runs it. Only a changed file or header costs anything on the next ./test.
+
+# relatorios_nopch_check(): called once, after every target of src/ is made.
+function(relatorios_nopch_check)
+  set(dir ${CMAKE_BINARY_DIR}/nopch)
+  relatorios_targets(${CMAKE_SOURCE_DIR} targets)
+  set(stamps "")
+  set(autogen "")
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$" OR NOT source_dir MATCHES "^${CMAKE_SOURCE_DIR}/src(/|$)")
+      continue()
+    endif()
+    # The target's own include folders and definitions, those of the libraries it links included.
+    set(includes "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
+    set(definitions "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+    set(flags -std=gnu++20 -fPIC -fsyntax-only -w "$<$<BOOL:${includes}>:-I$<JOIN:${includes},$<SEMICOLON>-I>>"
+              "$<$<BOOL:${definitions}>:-D$<JOIN:${definitions},$<SEMICOLON>-D>>")
+    # (Its autogen folder, where a source finds its "x.moc", is among them; it must be made first.)
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc)
+      list(APPEND autogen ${target}_autogen)
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir})
+      if(NOT source MATCHES "\\.cpp$" OR NOT source MATCHES "^${CMAKE_SOURCE_DIR}/src/")
+        continue()
+      endif()
+      file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/src ${source})
+      set(stamp ${dir}/${name}.ok)
+      if(stamp IN_LIST stamps) # a source of two targets (the Windows console program) once
+        continue()
+      endif()
+      add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_CXX_COMPILER} ${flags} -MD -MF ${stamp}.d -MT ${stamp} ${source}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${source} DEPFILE ${stamp}.d
+        COMMENT "Sem cabeçalhos pré-compilados: src/${name}" COMMAND_EXPAND_LISTS VERBATIM)
+      list(APPEND stamps ${stamp})
+    endforeach()
+  endforeach()
+  add_custom_target(nopch DEPENDS ${stamps})
+  if(autogen)
+    add_dependencies(nopch ${autogen})
+  endif()
+endfunction()
