@@ -6,6 +6,7 @@
 #include "app/uprinc.h"
 #include "app/usenha.h"
 #include "lojateste.h"
+#include "dialogos.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,12 +58,14 @@ Inicio executa(const QString &diretorio, int &argc, char **argv, bool observa) {
     Inicio inicio;
     const QString anterior = QDir::currentPath();
     QDir::setCurrent(diretorio);
-    setErrorAnswer([&](const QString &m) { inicio.mensagens << m; });
+    DialogosGravados dialogos;
+    dialogos.instala();
     observado = observa ? &inicio : nullptr;
     inicio.status = runWindows(argc, argv);
     observado = nullptr;
     inicio.liberados = !frmprinc && !dm;
-    setErrorAnswer({});
+    inicio.mensagens = dialogos.erros;
+    DialogosGravados::restaura();
     QDir::setCurrent(anterior);
     return inicio;
 }
@@ -78,15 +81,15 @@ public:
 
 private:
     Inicio semConfiguracao_, normal_;
-    QStringList erros;
+    DialogosGravados dialogos;
 
 private slots:
     void initTestCase() {
         QApplication::setQuitOnLastWindowClosed(false);
-        setErrorAnswer([this](const QString &m) { erros << m; });
+        dialogos.instala();
     }
-    void cleanupTestCase() { setErrorAnswer({}); }
-    void init() { erros.clear(); }
+    void cleanupTestCase() { DialogosGravados::restaura(); }
+    void init() { dialogos.erros.clear(); }
 
     void configurationErrorEndsWithStatus3() {
         QCOMPARE(semConfiguracao_.status, 3);
@@ -144,12 +147,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
 
         QTest::mouseClick(falha, Qt::LeftButton);
-        QCOMPARE(erros, QStringList{mensagem});
+        QCOMPARE(dialogos.erros, QStringList{mensagem});
         QVERIFY(janela.isVisible());
         QTest::mouseClick(ok, Qt::LeftButton);
         QCOMPARE(cliques, 1);
         QTest::mouseClick(falha, Qt::LeftButton);
-        QCOMPARE(erros.size(), 2);
+        QCOMPARE(dialogos.erros.size(), 2);
     }
 
     // An engine error while a modal dialog runs (the login's query on a shop without `acessos`):
@@ -174,8 +177,8 @@ private slots:
         frmsenha.exec();
         dm = nullptr;
         QVERIFY(login.respondeu);
-        QCOMPARE(erros.size(), 1);
-        QVERIFY2(erros[0].contains("acessos"), qPrintable(erros[0]));
+        QCOMPARE(dialogos.erros.size(), 1);
+        QVERIFY2(dialogos.erros[0].contains("acessos"), qPrintable(dialogos.erros[0]));
         QVERIFY(abertoAposErro);
         QVERIFY(!frmsenha.autorizado);
     }

@@ -4,6 +4,7 @@
 #include "app/uprinc.h"
 #include "app/usenha.h"
 #include "lojateste.h"
+#include "dialogos.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +15,7 @@ class TestLogin : public QObject {
 
     std::unique_ptr<LojaTeste> loja;
     std::unique_ptr<Tdm> dados;
-    QStringList alertas;
+    DialogosGravados dialogos;
 
     // A login dialog shown and active, as pedesenha shows it (not modally: the test types into it).
     std::unique_ptr<Tfrmsenha> abreDialogo() {
@@ -37,17 +38,14 @@ private slots:
         loja->funcionario(6, "NOME QUASE GTIN", "5600000000015", "88", QVariant(), {500});
         dados = std::make_unique<Tdm>(loja->dir.path());
         dm = dados.get();
-        setAlertAnswer([this](const QString &m, int modo) {
-            alertas << QStringLiteral("%1|%2").arg(m).arg(modo);
-            return true;
-        });
+        dialogos.instala();
     }
     void cleanupTestCase() {
-        setAlertAnswer({});
+        DialogosGravados::restaura();
         dm = nullptr;
         dados.reset();
     }
-    void init() { alertas.clear(); }
+    void init() { dialogos.alertas.clear(); }
 
     void layout() {
         auto d = abreDialogo();
@@ -134,7 +132,7 @@ private slots:
         QCOMPARE(d->result(), autorizado ? int(QDialog::Accepted) : int(QDialog::Rejected));
         QCOMPARE(d->quem, quem);
         QCOMPARE(d->nomequem, nomequem);
-        QVERIFY(alertas.isEmpty());
+        QVERIFY(dialogos.alertas.isEmpty());
     }
 
     // A badge read by the scanner: its digits, then Enter, nothing else.
@@ -147,9 +145,9 @@ private slots:
         QTest::newRow("manager's badge") << "5600000000014" << true << true << 1 << "";
         QTest::newRow("badge without right 500") << "5600000000021" << true << false << 0 << "";
         QTest::newRow("valid GTIN, no such badge")
-            << "5600000000038" << false << false << 0 << "Usuário não encontrado !|0";
+            << "5600000000038" << false << false << 0 << "0:Usuário não encontrado !";
         QTest::newRow("badge matched exactly, not by digits")
-            << "5600-0000-00014" << false << false << 0 << "Usuário não encontrado !|0";
+            << "5600-0000-00014" << false << false << 0 << "0:Usuário não encontrado !";
     }
     void badge() {
         QFETCH(QString, cracha);
@@ -164,7 +162,7 @@ private slots:
         QCOMPARE(!d->isVisible(), fechado);
         QCOMPARE(d->autorizado, autorizado);
         QCOMPARE(d->quem, quem);
-        QCOMPARE(alertas.join('\n'), alerta);
+        QCOMPARE(dialogos.alertas.join('\n'), alerta);
         if (fechado) {
             // The employee's login name and password were put in the edits and checked.
             dataset::Table &funcion = *dm->shopTable("tblfunc");

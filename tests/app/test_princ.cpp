@@ -7,6 +7,7 @@
 #include "app/uprinc.h"
 #include "base/version.h"
 #include "lojateste.h"
+#include "dialogos.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -76,7 +77,7 @@ class TestPrinc : public QObject {
     std::unique_ptr<LojaTeste> loja;
     std::unique_ptr<Tdm> dados;
     QString diretorioAnterior;
-    QStringList alertas;
+    DialogosGravados dialogos;
     std::unique_ptr<Tfrmprinc> menuTeclas;
 
     // A fresh main window, shown; true once its start-up steps have run (they end opening `sistema`).
@@ -110,14 +111,11 @@ private slots:
                 return registro.disponiveis.contains(letra) ? new JanelaFalsa(letra, parent) : nullptr;
             });
         }
-        setAlertAnswer([this](const QString &m, int modo) {
-            alertas << QStringLiteral("%1|%2").arg(m).arg(modo);
-            return true;
-        });
+        dialogos.instala();
     }
     void cleanupTestCase() {
         menuTeclas.reset();
-        setAlertAnswer({});
+        DialogosGravados::restaura();
         QDir::setCurrent(diretorioAnterior);
         frmprinc = nullptr;
         dm = nullptr;
@@ -125,7 +123,7 @@ private slots:
     }
     void cleanup() { frmprinc = nullptr; }
     void init() {
-        alertas.clear();
+        dialogos.alertas.clear();
         limpa();
         loja->configs("RELATORIOS", false);
     }
@@ -240,7 +238,7 @@ private slots:
         QTest::mouseClick(menu->findChild<QPushButton *>("btvendacfop"), Qt::LeftButton);
         registro.disponiveis.insert(u'T');
         QCOMPARE(registro.criadas, 0);
-        QVERIFY(alertas.isEmpty());
+        QVERIFY(dialogos.alertas.isEmpty());
         QVERIFY(menu->isVisible());
         QTest::keyClick(menu.get(), 't');
         QCOMPARE(registro.abertas, QStringLiteral("T"));
@@ -285,7 +283,7 @@ private slots:
         QCOMPARE(menu->nomequemfez, nome);
         QCOMPARE(menu->nomequementrou, nome);
         QVERIFY(menu->isVisible());
-        QVERIFY(alertas.isEmpty());
+        QVERIFY(dialogos.alertas.isEmpty());
         QVERIFY(QDir(loja->dir.path()).exists("relatorios"));
         QCOMPARE(menu->windowTitle(), QStringLiteral("Relatórios v. ") + QString::fromLatin1(versaoPrograma));
     }
@@ -320,7 +318,7 @@ private slots:
         std::unique_ptr<Tfrmprinc> menu;
         QVERIFY(mostraMenu(menu));
         QVERIFY(login.respondeu);
-        QCOMPARE(alertas, QStringList{"Usuário não autorizado a realizar a operação !|0"});
+        QCOMPARE(dialogos.alertas, QStringList{"0:Usuário não autorizado a realizar a operação !"});
         QVERIFY(!menu->isVisible());
         QCOMPARE(menu->quem, 0);
         QCOMPARE(menu->nomequem, QString());
@@ -339,8 +337,7 @@ private slots:
     }
     void startUpErrorBeforeLogin() {
         QFETCH(QString, configs);
-        QStringList erros;
-        setErrorAnswer([&](const QString &m) { erros << m; });
+        dialogos.erros.clear();
         dm->tblconfigsenhas().close();
         auto local = sql::openSqlite(loja->dir.filePath("local.db"));
         local->execute("DROP TABLE configs");
@@ -353,11 +350,10 @@ private slots:
         local->execute("DROP TABLE IF EXISTS configs");
         schema::ensureLocalSchema(*local);
         loja->configs("RELATORIOS", true); // the table is new: write its row again
-        setErrorAnswer({});
         QVERIFY(fechou);
-        QCOMPARE(erros.size(), 1);
-        QVERIFY2(erros[0].contains("configs"), qPrintable(erros[0]));
-        QVERIFY(alertas.isEmpty());
+        QCOMPARE(dialogos.erros.size(), 1);
+        QVERIFY2(dialogos.erros[0].contains("configs"), qPrintable(dialogos.erros[0]));
+        QVERIFY(dialogos.alertas.isEmpty());
     }
 
     // The steps run once: activating the window again asks for nothing.

@@ -3,6 +3,7 @@
 #include "data/derivedfields.h"
 #include "data/displayrules.h"
 #include "engine/dataset/query.h"
+#include "textos.h"
 
 #include <QTest>
 
@@ -46,10 +47,6 @@ struct Linha {
     }
     QString text(const QString &campo) { return set.fieldByName(campo).displayText(); }
 };
-
-QString blank14(const QString &t) {
-    return QString(14 - t.size(), u' ') + t;
-}
 
 } // namespace
 

@@ -8,16 +8,13 @@
 #include "testdb.h"
 
 #include "base/ufuncoes.h"
+#include "textos.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 
 namespace {
-
-QString blank14(const QString &t) {
-    return QString(14 - t.size(), u' ') + t;
-}
 
 // The shop fixture with this file's rows.
 struct Loja : LojaDb {

@@ -12,6 +12,7 @@
 #include "engine/grid/datagrid.h"
 #include "lookup/ufrmbuscacli.h"
 #include "lookup/ufrmfiltro.h"
+#include "dialogos.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -72,7 +73,7 @@ class TestBuscaCli : public QObject {
     LojasCli lojas;
     dataset::Table *tblcli = nullptr;
     int beeps = 0;
-    QStringList alerts;
+    DialogosGravados dialogos;
 
     // The codes the client table shows, in its order.
     QList<int> codes() const {
@@ -96,15 +97,12 @@ private slots:
     void initTestCase_data() { testdb::addEngineRows(); }
     void initTestCase() {
         setBeepHook([this] { ++beeps; });
-        setAlertAnswer([this](const QString &m, int modo) {
-            alerts << QString("%1:%2").arg(modo).arg(m);
-            return true;
-        });
+        dialogos.instala();
         registerClientSearch();
     }
     void cleanupTestCase() {
         setBeepHook({});
-        setAlertAnswer({});
+        DialogosGravados::restaura();
         setSearchDialog(CodeKind::Client, {});
         lojas.fecha();
     }
@@ -113,7 +111,7 @@ private slots:
         tblcli = lojas.de(engine).db.dm->shopTable("tblcli");
         QVERIFY(tblcli);
         beeps = 0;
-        alerts.clear();
+        dialogos.alertas.clear();
     }
 
     void opensInNameOrderUnfiltered() {
@@ -322,7 +320,7 @@ private slots:
         QTest::addColumn<QString>("typed"); // in the grid, then Enter; "" = Esc
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QStringList>("alerts");
+        QTest::addColumn<QStringList>("dialogos.alertas");
         QTest::newRow("chosen") << "bru"
                                 << "3"
                                 << "BRUNO O'HARA" << QStringList{};
@@ -334,7 +332,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, code);
         QFETCH(QString, name);
-        QFETCH(QStringList, alerts);
+        QFETCH(QStringList, dialogos.alertas);
         QWidget w;
         auto *l = new QVBoxLayout(&w);
         auto *edtcodigo = new QLineEdit(&w), *edtnome = new QLineEdit(&w), *edtterminal = new QLineEdit(&w);
@@ -360,8 +358,8 @@ private slots:
         QVERIFY(seen);
         QCOMPARE(edtcodigo->text(), code);
         QCOMPARE(edtnome->text(), name);
-        QCOMPARE(this->alerts, alerts);
-        QCOMPARE(beeps, alerts.size());
+        QCOMPARE(this->dialogos.alertas, dialogos.alertas);
+        QCOMPARE(beeps, dialogos.alertas.size());
     }
 };
 

@@ -14,6 +14,7 @@
 #include "engine/grid/datagrid.h"
 #include "lookup/outrasbuscas.h"
 #include "lookup/ufrmbuscacli.h"
+#include "dialogos.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -52,7 +53,7 @@ class TestBuscaFunc : public QObject {
     LojasBuscas lojas;
     LojaBuscas *loja = nullptr;
     int bipes = 0;
-    QStringList alertas;
+    DialogosGravados dialogos;
 
     template <class D> QPointer<D> abre(const char *tabela) {
         QPointer<D> d = new D(loja->tabela(tabela));
@@ -66,22 +67,19 @@ private slots:
     void initTestCase_data() { testdb::addEngineRows(); }
     void initTestCase() {
         setBeepHook([this] { ++bipes; });
-        setAlertAnswer([this](const QString &m, int modo) {
-            alertas << QString("%1:%2").arg(modo).arg(m);
-            return true;
-        });
+        dialogos.instala();
         registerOtherSearches();
     }
     void cleanupTestCase() {
         setBeepHook({});
-        setAlertAnswer({});
+        DialogosGravados::restaura();
         lojas.fecha();
     }
     void init() {
         QFETCH_GLOBAL(QString, engine);
         loja = &lojas.de(engine);
         bipes = 0;
-        alertas.clear();
+        dialogos.alertas.clear();
     }
 
     void employeesInNameOrderWithFocusAndCaptions() {
@@ -310,7 +308,7 @@ private slots:
         QVERIFY(respondeu);
         QCOMPARE(code->text(), codigo);
         QCOMPARE(name->text(), descricao);
-        QCOMPARE(alertas, QStringList());
+        QCOMPARE(dialogos.alertas, QStringList());
         QCOMPARE(bipes, 0);
         // A code typed after the search finds its group although the cancel left the table empty.
         code->clear();

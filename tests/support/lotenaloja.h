@@ -1,7 +1,7 @@
 #pragma once
 // The batch mode run over a test shop as the program runs it: from the shop's folder, with its own data
-// modules (the shop's are released first) and no password asked. The files go to "saida" in the shop's
-// folder. The caller registers the windows it needs.
+// modules (the shop's are released first) and no password asked. The files go to a folder of the shop's
+// ("saida" unless told otherwise). The caller registers the windows it needs.
 
 #include "lojadb.h"
 
@@ -14,13 +14,14 @@
 #include <QStringList>
 
 // The exit status, as text.
-inline QByteArray loteNaLoja(LojaDb &loja, const QStringList &args) {
+inline QByteArray loteNaLoja(LojaDb &loja, const QStringList &args,
+                             const QString &saida = QStringLiteral("saida")) {
     const QString saved = QDir::currentPath();
     QDir::setCurrent(loja.dir.path());
     loja.dm.reset();
     sql::openSqlite(loja.dir.filePath("local.db"))
         ->execute("INSERT INTO configs (programa, senha) VALUES (?, ?)", {"RELATORIOS", false});
-    const int status = comandoLote(args + QStringList{"--saida", "saida"});
+    const int status = comandoLote(args + QStringList{QStringLiteral("--saida"), saida});
     QDir::setCurrent(saved);
     return QByteArray::number(status);
 }

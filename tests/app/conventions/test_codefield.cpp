@@ -9,6 +9,7 @@
 #include "data/udm.h"
 #include "app/conventions/digitsonly.h"
 #include "app/conventions/focusnav.h"
+#include "dialogos.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -106,7 +107,7 @@ class TestCodeField : public QObject {
     ShopDir shopDir;
     std::unique_ptr<Tdm> data;
     QPointer<CodeWindow> w;
-    QStringList alerts;
+    DialogosGravados dialogos;
     int beeps = 0;
 
     void open(const QString &windowClass = "Tfrmreceitas", bool bare = false) {
@@ -126,19 +127,16 @@ private slots:
     void initTestCase() {
         data = std::make_unique<Tdm>(shopDir.dir.path());
         dm = data.get();
-        setAlertAnswer([this](const QString &m, int modo) {
-            alerts << QString("%1:%2").arg(modo).arg(m);
-            return true;
-        });
+        dialogos.instala();
         setBeepHook([this] { ++beeps; });
     }
     void cleanupTestCase() {
-        setAlertAnswer({});
+        DialogosGravados::restaura();
         setBeepHook({});
         data.reset();
     }
     void init() {
-        alerts.clear();
+        dialogos.alertas.clear();
         beeps = 0;
         setSearchDialog(CodeKind::Client, {});
     }
@@ -200,14 +198,14 @@ private slots:
         QCOMPARE(w->edtcodigo->text(), code);
         QCOMPARE(w->edtnome->text(), typed.isEmpty() ? QString("left from before") : name);
         QCOMPARE(focused(), focus);
-        QCOMPARE(alerts, alert.isEmpty() ? QStringList() : QStringList{alert});
+        QCOMPARE(dialogos.alertas, alert.isEmpty() ? QStringList() : QStringList{alert});
         QCOMPARE(beeps, alert.isEmpty() ? 0 : 1);
     }
 
     void searchDialog_data() {
         QTest::addColumn<bool>("chooses");
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QStringList>("alerts");
+        QTest::addColumn<QStringList>("dialogos.alertas");
         QTest::newRow("cancelled") << false << ""
                                    << QStringList{"0:O cliente solicitado não foi encontrado !"};
         QTest::newRow("a client chosen") << true << "2" << QStringList{};
@@ -215,7 +213,7 @@ private slots:
     void searchDialog() {
         QFETCH(bool, chooses);
         QFETCH(QString, code);
-        QFETCH(QStringList, alerts);
+        QFETCH(QStringList, dialogos.alertas);
         int shown = 0;
         // As the search dialog leaves the table: on the chosen client, or filtered to no record.
         setSearchDialog(CodeKind::Client, [&] {
@@ -231,7 +229,7 @@ private slots:
         QCOMPARE(shown, 1);
         QCOMPARE(w->edtcodigo->text(), code);
         QCOMPARE(w->edtnome->text(), chooses ? QString("Bruno") : QString());
-        QCOMPARE(this->alerts, alerts);
+        QCOMPARE(this->dialogos.alertas, dialogos.alertas);
         QCOMPARE(focused(), chooses ? QString("edtterminal") : QString("edtcodigo"));
         // The next lookup finds its client although the dialog left the table filtered.
         enter(w->edtcodigo, "1");
@@ -281,7 +279,7 @@ private slots:
             w->findChild<QLineEdit *>(field == "edtvendedor" ? "edtnomevendedor" : "edtnomeatendente");
         QCOMPARE(name->text(), code.isEmpty() ? QString() : QString("Maria"));
         QCOMPARE(focused(), code.isEmpty() ? field : QString("btaplicar"));
-        QCOMPARE(alerts, alert.isEmpty() ? QStringList() : QStringList{alert});
+        QCOMPARE(dialogos.alertas, alert.isEmpty() ? QStringList() : QStringList{alert});
     }
 
     void keysByWindow_data() {
@@ -374,7 +372,7 @@ private slots:
         QCOMPARE(w->edtcodigo->text(), code);
         QCOMPARE(w->edtnome->text(), name);
         QCOMPARE(focused(), focus);
-        QCOMPARE(alerts, QStringList());
+        QCOMPARE(dialogos.alertas, QStringList());
         QCOMPARE(beeps, 0);
         setSearchDialog(CodeKind::Group, {});
     }
@@ -478,11 +476,12 @@ private slots:
         QCOMPARE(w->edtcodigo->text(), code);
         QCOMPARE(QStringList({w->edtnome->text(), edtclasse->text(), edtlinha->text()}).join('|'), more);
         QCOMPARE(focused(), focus);
-        QCOMPARE(alerts, alert.isEmpty() ? QStringList() : QStringList{alert});
+        QCOMPARE(dialogos.alertas, alert.isEmpty() ? QStringList() : QStringList{alert});
         QCOMPARE(beeps, alert.isEmpty() ? 0 : 1);
     }
 
-    // The "..." buttons: a choice fills without going on, a cancel changes nothing and alerts nothing.
+    // The "..." buttons: a choice fills without going on, a cancel changes nothing and dialogos.alertas
+    // nothing.
     void searchButton_data() {
         QTest::addColumn<bool>("chooses");
         QTest::newRow("chosen") << true;
@@ -506,7 +505,7 @@ private slots:
         QCOMPARE(w->edtatendente->text(), chooses ? QString("7") : QString());
         QCOMPARE(w->edtnomeatendente->text(), chooses ? QString("Maria") : QString());
         QCOMPARE(focused(), QString("edtterminal"));
-        QCOMPARE(alerts, QStringList());
+        QCOMPARE(dialogos.alertas, QStringList());
         setSearchDialog(CodeKind::Employee, {});
     }
 

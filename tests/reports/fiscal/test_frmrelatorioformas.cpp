@@ -11,11 +11,13 @@
 #include "app/dialogs/errorbox.h"
 #include "app/dialogs/ualerta.h"
 #include "engine/grid/datagrid.h"
-#include "cli/lote.h"
 #include "reports/registro.h"
 #include "engine/report/preview.h"
 #include "engine/report/printing.h"
 #include "app/dialogs/savedialog.h"
+#include "textos.h"
+#include "lotenaloja.h"
+#include "dialogos.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -46,20 +48,20 @@ struct Loja : LojaDb {
     }
 };
 
-QString blank14(const QString &t) {
-    return QString(14 - t.size(), u' ') + t;
-}
-
 } // namespace
 
 class TestFrmRelatorioFormas : public QObject {
     Q_OBJECT
+    DialogosGravados dialogos;
+
 private slots:
-    void init() { appclock::setToday(QDate(2024, 5, 15)); }
+    void init() {
+        appclock::setToday(QDate(2024, 5, 15));
+        dialogos.instala();
+    }
     void cleanup() {
         appclock::resetToday();
-        setErrorAnswer({});
-        setSaveAnswer({});
+        DialogosGravados::restaura();
         report::PreviewWindow::setSaveAsk({});
     }
 
@@ -127,10 +129,8 @@ private slots:
         Loja l(false);
         Janela<Tfrmrelatorioformas> w;
         w->btaplicar->click();
-        QString erro;
-        setErrorAnswer([&erro](const QString &m) { erro = m; });
         QTest::keyClick(foco(), Qt::Key_F5);
-        QCOMPARE(erro, report::noPrinterMessage());
+        QCOMPARE(dialogos.erros, QStringList{report::noPrinterMessage()});
     }
 
     // With preview: maximised at 100 %; when it closes, the window keeps the period the manager typed.
@@ -168,7 +168,6 @@ private slots:
         w->btaplicar->click();
         QTemporaryDir out;
         setSaveAnswer([&](const QString &) { return out.filePath("resumo"); });
-        setAlertAnswer([](const QString &, int) { return true; });
         w->btexportaresumo->click();
         QFile f(out.filePath("resumo.csv"));
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -179,26 +178,14 @@ private slots:
         QVERIFY(d.open(QIODevice::ReadOnly));
         QCOMPARE(d.readLine(), QByteArray("Venda Nr;Data;Hora;Entrada R$;Sa\xed"
                                           "da R$;Status;\r\n"));
-        setAlertAnswer({});
     }
 
     // `lote R`: the grids as Apply left them, the total, the listing.
     void batch() {
         Loja l;
         registraRelatorios();
-        const QString saved = QDir::currentPath();
-        QDir::setCurrent(l.dir.path());
-        l.dm.reset(); // the batch mode opens its own
-        sql::openSqlite(l.dir.filePath("local.db"))
-            ->execute("INSERT INTO configs (programa, senha) VALUES (?, ?)", {"RELATORIOS", false});
-        const int status =
-            comandoLote({"R", "--de", "01/05/2024", "--ate", "31/05/2024", "--saida", "saida", "--pdf"});
-        QDir::setCurrent(saved);
-        QCOMPARE(status, 0);
-        auto read = [&](const char *name) {
-            QFile f(l.dir.filePath(QStringLiteral("saida/") + name));
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-        };
+        QCOMPARE(loteNaLoja(l, {"R", "--de", "01/05/2024", "--ate", "31/05/2024", "--pdf"}), "0");
+        auto read = [&](const char *name) { return lidoDaSaida(l, name); };
         QCOMPARE(read("dbgridprod.csv"),
                  QByteArray("Forma de Pagamento;Entradas R$;Saidas  R$;Saldo R$;\r\n"
                             "CHEQUE;         70,00;         10,00;         60,00;\r\n"

@@ -6,6 +6,7 @@
 #include "testdb.h"
 
 #include "data/udm.h"
+#include "textos.h"
 
 #include <QTest>
 
@@ -16,16 +17,8 @@ const resumofiscal::Filtro periodo{"01/05/2024", "31/05/2024"};
 
 // rfiscal's rows as "cfop cst modelo nfce entrada saida compras operação uf", values as shown, trimmed.
 QStringList linhas(Tdm &dm) {
-    dataset::Table &t = dm.tblrfiscal();
-    QStringList rows;
-    for (t.first(); !t.eof(); t.next()) {
-        QStringList r;
-        for (const char *f : {"cfop", "cst_csosn", "modelo", "nfce_venda", "nfe_valor_entrada",
-                              "nfe_valor_saida", "valor_compras", "descricao", "uf"})
-            r << t.fieldByName(f).displayText().trimmed();
-        rows << r.join(u'|');
-    }
-    return rows;
+    return linhasDe(dm.tblrfiscal(), {"cfop", "cst_csosn", "modelo", "nfce_venda", "nfe_valor_entrada",
+                                      "nfe_valor_saida", "valor_compras", "descricao", "uf"});
 }
 
 QStringList totais(const resumofiscal::Totais &t) {

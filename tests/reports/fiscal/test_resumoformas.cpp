@@ -10,14 +10,11 @@
 #include "base/ufuncoes.h"
 #include "engine/report/paginate.h"
 #include "engine/report/paint.h"
+#include "textos.h"
 
 #include <QTest>
 
 namespace {
-
-QString blank14(const QString &t) {
-    return QString(14 - t.size(), u' ') + t;
-}
 
 struct Loja : LojaDb {
     explicit Loja(const QString &engine) : LojaDb(engine) { instala(); }
@@ -31,14 +28,7 @@ struct Loja : LojaDb {
 
 // The summary's rows as "forma entrada saida saldo" display texts, trimmed, in forma order.
 QStringList resumo(Tdm &dm) {
-    dataset::Query &q = dm.qrresumoformas();
-    QStringList rows;
-    for (q.first(); !q.eof(); q.next()) {
-        QStringList r;
-        for (const char *f : {"forma", "entrada", "saida", "saldo"})
-            r << q.fieldByName(f).displayText().trimmed();
-        rows << r.join(u' ');
-    }
+    QStringList rows = linhasDe(dm.qrresumoformas(), {"forma", "entrada", "saida", "saldo"}, u' ');
     rows.sort();
     return rows;
 }

@@ -7,6 +7,7 @@
 
 #include "base/clock.h"
 #include "data/udm.h"
+#include "textos.h"
 
 #include <QTest>
 
@@ -16,15 +17,7 @@ const QDate maio(2024, 5, 1);
 
 // movfiscalnf's rows in the table's order: "descricao codigo cfop cst qtde valor".
 QStringList linhas(Tdm &dm) {
-    dataset::Table &t = dm.tblmovfiscalnf();
-    QStringList rows;
-    for (t.first(); !t.eof(); t.next()) {
-        QStringList r;
-        for (const char *f : {"descricao", "codigo", "cfop", "cst_csosn", "qtde", "valor"})
-            r << t.fieldByName(f).displayText().trimmed();
-        rows << r.join(u'|');
-    }
-    return rows;
+    return linhasDe(dm.tblmovfiscalnf(), {"descricao", "codigo", "cfop", "cst_csosn", "qtde", "valor"});
 }
 
 // A progress that keeps the passes' lengths and the last position, and stops at a given position of the

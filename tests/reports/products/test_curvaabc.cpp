@@ -9,6 +9,7 @@
 
 #include "base/filtrorecusado.h"
 #include "engine/report/paginate.h"
+#include "textos.h"
 
 #include <QTest>
 
@@ -20,15 +21,7 @@ namespace {
 
 // movabc's rows as shown, in its order: the named fields' display texts, trimmed, joined by "|".
 QStringList linhas(Tdm &dm, const QStringList &campos) {
-    dataset::Table &t = dm.tblmovabc();
-    QStringList rows;
-    for (t.first(); !t.eof(); t.next()) {
-        QStringList r;
-        for (const QString &f : campos)
-            r << t.fieldByName(f).displayText().trimmed();
-        rows << r.join(u'|');
-    }
-    return rows;
+    return linhasDe(dm.tblmovabc(), campos);
 }
 
 void constroi(Tdm &dm) {

@@ -11,10 +11,10 @@
 #include "vendaprodfixture.h"
 
 #include "base/clock.h"
-#include "cli/lote.h"
 #include "engine/grid/datagrid.h"
 #include "engine/sql/connection.h"
 #include "reports/registro.h"
+#include "lotenaloja.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -195,17 +195,11 @@ private slots:
         l.item(1, 2, 2, 5, 30.0);  // 15 %, from 80 to 95: B
         l.item(1, 3, 3, 1, 50.0);  // 5 %: C
         registraRelatorios();
-        sql::openSqlite(l.dir.filePath("local.db"))
-            ->execute("INSERT INTO configs (programa, senha) VALUES (?, ?)", {"RELATORIOS", false});
-        l.dm.reset(); // the batch mode opens its own
-        const QString antes = QDir::currentPath();
-        QDir::setCurrent(l.dir.path());
-        const int status = comandoLote({"ABC", "--de", "01/05/2024", "--ate", "31/05/2024", "--rgcurva",
-                                        "B - Ítens B", "--saida", "saida", "--pdf"});
-        const int recusado =
-            comandoLote({"abc", "--de", "01/05/2024", "--edtnada", "1", "--saida", "recusado"});
-        QDir::setCurrent(antes);
-        QCOMPARE(status, 0);
+        const QByteArray status = loteNaLoja(
+            l, {"ABC", "--de", "01/05/2024", "--ate", "31/05/2024", "--rgcurva", "B - Ítens B", "--pdf"});
+        const QByteArray recusado =
+            loteNaLoja(l, {"abc", "--de", "01/05/2024", "--edtnada", "1"}, "recusado");
+        QCOMPARE(status, "0");
         QFile csv(l.dir.filePath("saida/dbgridabc.csv"));
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QList<QByteArray> linhas = csv.readAll().split('\n');
@@ -213,7 +207,7 @@ private slots:
         QVERIFY2(linhas[1].startsWith("2;R2;"), linhas[1].constData());
         QVERIFY(linhas[1].endsWith(";B;\r"));
         QVERIFY(QFile::exists(l.dir.filePath("saida/Tqrabcestoque.pdf")));
-        QCOMPARE(recusado, 2);
+        QCOMPARE(recusado, "2");
         QVERIFY(!QDir(l.dir.filePath("recusado")).exists());
     }
 };

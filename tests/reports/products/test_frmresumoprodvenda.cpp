@@ -12,6 +12,7 @@
 #include "engine/grid/datagrid.h"
 #include "engine/sql/connection.h"
 #include "reports/registro.h"
+#include "grade.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -45,10 +46,7 @@ struct Loja : LojaVendas {
 
 // The descriptions in the grid, top to bottom.
 QString descricoes(DataGrid *g) {
-    QStringList d;
-    for (int r = 0; r < g->model()->rowCount(); ++r)
-        d << g->model()->index(r, 1).data().toString();
-    return d.join(u' ');
+    return colunaDaGrade(g, 1).join(u' ');
 }
 
 } // namespace

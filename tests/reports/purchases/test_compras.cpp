@@ -14,6 +14,7 @@
 #include "engine/report/fonts.h"
 #include "engine/report/paginate.h"
 #include "engine/report/paint.h"
+#include "textos.h"
 
 #include <QFontMetricsF>
 #include <QTest>
@@ -22,10 +23,6 @@ namespace {
 
 const QDate maio(2024, 5, 1);
 const compras::Filtro doMes{"01/05/2024", "31/05/2024", "", compras::Tipo::Tudo};
-
-QString blank14(const QString &t) {
-    return QString(14 - t.size(), u' ') + t;
-}
 
 // The documents listed, as "documento nome", in the table's order.
 QStringList documentos(Tdm &dm) {

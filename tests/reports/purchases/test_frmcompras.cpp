@@ -18,6 +18,7 @@
 #include "engine/sql/connection.h"
 #include "lookup/ufrmbuscacli.h"
 #include "reports/registro.h"
+#include "grade.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -47,14 +48,6 @@ struct Loja : LojaCompras {
     }
     QByteArray read(const char *name) { return lidoDaSaida(*this, name); }
 };
-
-QStringList coluna(const DataGrid *g, int c) {
-    QCoreApplication::processEvents(); // the grid shows the rows changed in this turn at the next one
-    QStringList r;
-    for (int row = 0; row < g->model()->rowCount(); ++row)
-        r << g->model()->index(row, c).data().toString();
-    return r;
-}
 
 } // namespace
 
@@ -96,7 +89,7 @@ private slots:
         tecla(Qt::Key_Return);
         QCOMPARE(w->edtnome->text(), QStringLiteral("CIMENTOS SA"));
         QCOMPARE(foco(), w->dbgridcompras);
-        QCOMPARE(coluna(w->dbgridcompras, 1), QStringList{"NF1"});
+        QCOMPARE(colunaDaGrade(w->dbgridcompras, 1), QStringList{"NF1"});
         QCOMPARE(w->edtprod->text().trimmed(), QStringLiteral("100,00"));
         QCOMPARE(w->barra->value(), w->barra->maximum());
 
@@ -123,18 +116,18 @@ private slots:
         }
         volta(w.get());
         QVERIFY(!w->edtnome->text().isEmpty());
-        QCOMPARE(coluna(w->dbgridcompras, 1), QStringList{"NF1"}); // not applied
+        QCOMPARE(colunaDaGrade(w->dbgridcompras, 1), QStringList{"NF1"}); // not applied
 
         w->edtcodigo->setText("abc");
         w->btaplicar->click();
         QCOMPARE(dialogos.alertas.size(), 2);
         QCOMPARE(foco(), w->edtcodigo);
-        QCOMPARE(coluna(w->dbgridcompras, 1), QStringList{"NF1"});
+        QCOMPARE(colunaDaGrade(w->dbgridcompras, 1), QStringList{"NF1"});
 
         w->edtcodigo->clear();
         w->btaplicar->click();
-        QCOMPARE(coluna(w->dbgridcompras, 1), (QStringList{"NF2", "NF1"}));
-        QCOMPARE(coluna(w->dbgridcompras, 4).first().trimmed(), QStringLiteral("10,01"));
+        QCOMPARE(colunaDaGrade(w->dbgridcompras, 1), (QStringList{"NF2", "NF1"}));
+        QCOMPARE(colunaDaGrade(w->dbgridcompras, 4).first().trimmed(), QStringLiteral("10,01"));
         QCOMPARE(w->edtprod->text().trimmed(), QStringLiteral("110,01"));
         tecla(Qt::Key_Escape);
         QVERIFY(w.liberada());
@@ -153,15 +146,15 @@ private slots:
 
         w->btaplicar->click();
         QCOMPARE(foco(), w->dbgridprod);
-        QCOMPARE(coluna(w->dbgridprod, 1), (QStringList{"CIM50", "CIM50", "ARG20"}));
+        QCOMPARE(colunaDaGrade(w->dbgridprod, 1), (QStringList{"CIM50", "CIM50", "ARG20"}));
         QCOMPARE(w->dbgridprod->model()->index(2, 0).data(Qt::ForegroundRole).value<QBrush>().color(),
                  QColor(Qt::red));
         QVERIFY(!w->dbgridprod->model()->index(0, 0).data(Qt::ForegroundRole).isValid());
         QCOMPARE(w->edtcustosp->text().trimmed(), QStringLiteral("16,36")); // 9,00 over 55,00
 
         w->pgccompra->setCurrentWidget(w->TabSheet6);
-        QCOMPARE(coluna(w->DBGridrprod, 0), (QStringList{"ARG20", "CIM50"}));
-        QCOMPARE(coluna(w->DBGridrprod, 4).last().trimmed(), QStringLiteral("5,00"));
+        QCOMPARE(colunaDaGrade(w->DBGridrprod, 0), (QStringList{"ARG20", "CIM50"}));
+        QCOMPARE(colunaDaGrade(w->DBGridrprod, 4).last().trimmed(), QStringLiteral("5,00"));
         QCOMPARE(w->edtcustospr->text(), w->edtcustosp->text());
         QCOMPARE(w->DBGridrprod->model()->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(),
                  QColor(Qt::red));
@@ -181,8 +174,8 @@ private slots:
         w->edtcodigo->setText("8");
         w->btaplicar->click();
         w->pgccompra->setCurrentWidget(w->TabSheet6);
-        QCOMPARE(coluna(w->DBGridrprod, 0), QStringList{"CIM50"});
-        QCOMPARE(coluna(w->DBGridrprod, 4).first().trimmed(), QStringLiteral("3,00"));
+        QCOMPARE(colunaDaGrade(w->DBGridrprod, 0), QStringList{"CIM50"});
+        QCOMPARE(colunaDaGrade(w->DBGridrprod, 4).first().trimmed(), QStringLiteral("3,00"));
         w->pgccompra->setCurrentWidget(w->TabSheet4);
         setSaveAnswer([&](const QString &) { return l.dir.filePath("linhas"); });
         w->dbgridprod->setFocus();

@@ -13,6 +13,7 @@
 #include "base/ufuncoes.h"
 #include "engine/report/paginate.h"
 #include "engine/report/paint.h"
+#include "textos.h"
 
 #include <QTest>
 
@@ -39,27 +40,11 @@ struct Loja : LojaCompras {
 
 // The lines listed as "data ref qtde custoreal adicional", in the query's order.
 QStringList linhas(Tdm &dm) {
-    dataset::Query &q = dm.qrprodcompras();
-    QStringList r;
-    for (q.first(); !q.eof(); q.next()) {
-        QStringList l;
-        for (const char *f : {"data_compra", "ref", "qtde", "custoreal", "adicional"})
-            l << q.fieldByName(f).displayText().trimmed();
-        r << l.join(u' ');
-    }
-    return r;
+    return linhasDe(dm.qrprodcompras(), {"data_compra", "ref", "qtde", "custoreal", "adicional"}, u' ');
 }
 
 QStringList resumo(Tdm &dm) {
-    dataset::Table &t = dm.tblrc();
-    QStringList r;
-    for (t.first(); !t.eof(); t.next()) {
-        QStringList l;
-        for (const char *f : {"codigo", "ref", "qtde", "valor", "custoreal", "venda", "apagado"})
-            l << t.fieldByName(f).displayText().trimmed();
-        r << l.join(u' ');
-    }
-    return r;
+    return linhasDe(dm.tblrc(), {"codigo", "ref", "qtde", "valor", "custoreal", "venda", "apagado"}, u' ');
 }
 
 QStringList totais(const prodcompras::Totais &t) {

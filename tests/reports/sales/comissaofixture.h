@@ -51,15 +51,3 @@ struct LojaComissao : LojaDb {
                       {numero, item, vendedor});
     }
 };
-
-// The rows of a scratch table as the grid shows them: the fields' display texts, trimmed, joined by blanks.
-inline QStringList linhas(dataset::DataSet &t, std::initializer_list<const char *> campos) {
-    QStringList rows;
-    for (t.first(); !t.eof(); t.next()) {
-        QStringList r;
-        for (const char *c : campos)
-            r << t.fieldByName(QString::fromLatin1(c)).displayText().trimmed();
-        rows << r.join(u' ');
-    }
-    return rows;
-}

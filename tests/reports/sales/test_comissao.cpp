@@ -5,6 +5,7 @@
 
 #include "comissaofixture.h"
 #include "testdb.h"
+#include "textos.h"
 
 #include <QTest>
 
@@ -21,7 +22,7 @@ comissao::Filtro sob(Regra regra) {
 }
 
 QStringList vendedores(Tdm &dm) {
-    return linhas(dm.tblcomissao(), {"codigo", "nome", "vendas", "comissao"});
+    return linhasDe(dm.tblcomissao(), {"codigo", "nome", "vendas", "comissao"}, u' ');
 }
 
 } // namespace
@@ -129,13 +130,16 @@ private slots:
         comissao::preparaObjetos(*l.dm);
         comissao::Comissao c(*l.dm);
         const comissao::Totais t = c.aplica(sob(Regra::Vendedor));
-        QCOMPARE(linhas(l.dm->tblcomissao(),
-                        {"codigo", "vendas", "comissao", "devolucoes", "percentual_devolucao", "vl_bruto"}),
+        QCOMPARE(linhasDe(l.dm->tblcomissao(),
+                          {"codigo", "vendas", "comissao", "devolucoes", "percentual_devolucao", "vl_bruto"},
+                          u' '),
                  QStringList({"1 100,00 10,00 50,00 50,00 50,00", "2 0,00 0,00 0,00 0,00 0,00"}));
         QCOMPARE(t.devolucao.trimmed(), QStringLiteral("50,00"));
         QCOMPARE(t.comissao.trimmed(), QStringLiteral("10,00"));
-        QCOMPARE(linhas(l.dm->tblmovcomiss(), {"codigo_vendedor", "qtde_venda", "valor_venda",
-                                               "qtde_devolucao", "valor_devolucao", "valor_comissao_venda"}),
+        QCOMPARE(linhasDe(l.dm->tblmovcomiss(),
+                          {"codigo_vendedor", "qtde_venda", "valor_venda", "qtde_devolucao",
+                           "valor_devolucao", "valor_comissao_venda"},
+                          u' '),
                  QStringList({"1 1,00 100,00 1,00 50,00 10,00", "2 0,00 0,00 1,00 0,00 0,00"}));
     }
 
@@ -153,7 +157,7 @@ private slots:
 
         comissao::preparaObjetos(*l.dm);
         comissao::Comissao(*l.dm).aplica(sob(Regra::Vendedor));
-        QCOMPARE(linhas(l.dm->tblcomissao(), {"vendas", "devolucoes", "percentual_devolucao"}),
+        QCOMPARE(linhasDe(l.dm->tblcomissao(), {"vendas", "devolucoes", "percentual_devolucao"}, u' '),
                  QStringList({"3,33 1,66 50,00"}));
     }
 
@@ -176,9 +180,9 @@ private slots:
         comissao::Comissao c(*l.dm);
         c.aplica(sob(Regra::Resultado));
         QCOMPARE(vendedores(*l.dm), QStringList({"0  50,00 1,00", "1 ANA 100,00 2,00", "2 BIA 300,00 6,00"}));
-        QCOMPARE(
-            linhas(l.dm->tblmovcomiss(), {"codigo_vendedor", "codigo_produto", "descricao", "valor_venda"}),
-            QStringList({"0 20 AREIA 50,00", "1 10 CIMENTO 100,00", "2 20 AREIA 300,00"}));
+        QCOMPARE(linhasDe(l.dm->tblmovcomiss(),
+                          {"codigo_vendedor", "codigo_produto", "descricao", "valor_venda"}, u' '),
+                 QStringList({"0 20 AREIA 50,00", "1 10 CIMENTO 100,00", "2 20 AREIA 300,00"}));
     }
 
     // Two items of one product and seller make one row, also when another seller's products were shown
@@ -205,12 +209,15 @@ private slots:
         c.aplica(sob(Regra::Vendedor));
         l.dm->tblcomissao().locate("codigo", 2);
         c.produtosDoVendedor();
-        QCOMPARE(linhas(l.dm->tblmovcomiss(), {"codigo_produto", "qtde_venda"}), QStringList({"20 4,00"}));
+        QCOMPARE(linhasDe(l.dm->tblmovcomiss(), {"codigo_produto", "qtde_venda"}, u' '),
+                 QStringList({"20 4,00"}));
         c.aplica(sob(Regra::Vendedor));
         l.dm->tblcomissao().first();
         c.produtosDoVendedor();
-        QCOMPARE(linhas(l.dm->tblmovcomiss(), {"codigo_vendedor", "descricao", "qtde_venda", "valor_venda",
-                                               "valor_comissao_venda", "apagado"}),
+        QCOMPARE(linhasDe(l.dm->tblmovcomiss(),
+                          {"codigo_vendedor", "descricao", "qtde_venda", "valor_venda",
+                           "valor_comissao_venda", "apagado"},
+                          u' '),
                  QStringList({"1 AREIA 1,00 1,00 0,00 False", "1 CIMENTO 4,00 3,00 0,00 True"}));
         QCOMPARE(vendedores(*l.dm), QStringList({"1 ANA 4,00 0,00", "2 BIA 10,00 0,10"}));
     }

@@ -13,6 +13,7 @@
 #include "engine/grid/fieldedit.h"
 #include "engine/grid/gridlayout.h"
 #include "reports/sales/receita.h"
+#include "textos.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -21,10 +22,6 @@
 #include <QTest>
 
 namespace {
-
-QString blank14(const QString &t) {
-    return QString(14 - t.size(), u' ') + t;
-}
 
 struct Loja : LojaDb {
     explicit Loja(const QString &engine) : LojaDb(engine) {

@@ -17,10 +17,13 @@
 #include "app/conventions/codefield.h"
 #include "engine/grid/datagrid.h"
 #include "engine/grid/fieldedit.h"
-#include "cli/lote.h"
 #include "engine/report/preview.h"
 #include "reports/registro.h"
 #include "lookup/ufrmbuscacli.h"
+#include "textos.h"
+#include "grade.h"
+#include "lotenaloja.h"
+#include "dialogos.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -36,10 +39,6 @@
 #include <QToolButton>
 
 namespace {
-
-QString blank14(const QString &t) {
-    return QString(14 - t.size(), u' ') + t;
-}
 
 // A receipt of the fixture. aprovada: -1 no checking record, 0 false, 1 true.
 struct Cupom {
@@ -102,11 +101,7 @@ Tfrmreceitas *abre() {
 
 // The receipt numbers listed, in the grid's order.
 QStringList numeros(const DataGrid *g) {
-    QCoreApplication::processEvents(); // the grid shows the rows changed in this turn at the next one
-    QStringList n;
-    for (int r = 0; r < g->model()->rowCount(); ++r)
-        n << g->model()->index(r, 0).data().toString();
-    return n;
+    return colunaDaGrade(g, 0);
 }
 
 QString marcado(QGroupBox *g) {
@@ -134,24 +129,19 @@ QStringList titulos(const DataGrid *g) {
 
 class TestFrmReceitas : public QObject {
     Q_OBJECT
-    QStringList alertas;
+    DialogosGravados dialogos;
     int bipes = 0;
 
 private slots:
     void init() {
         appclock::setToday(QDate(2024, 5, 15));
-        alertas.clear();
         bipes = 0;
-        setAlertAnswer([this](const QString &m, int modo) {
-            alertas << QStringLiteral("%1:%2").arg(modo).arg(m);
-            return true;
-        });
+        dialogos.instala();
         conventions::setBeepHook([this] { ++bipes; });
     }
     void cleanup() {
         appclock::resetToday();
-        setAlertAnswer({});
-        setErrorAnswer({});
+        DialogosGravados::restaura();
         conventions::setBeepHook({});
         conventions::setSearchDialog(conventions::CodeKind::Client, {});
     }
@@ -312,7 +302,7 @@ private slots:
             QTest::keyClick(foco(), Qt::Key_Return);
             QVERIFY(cancela.respondeu);
         }
-        QCOMPARE(alertas, QStringList{"0:O cliente solicitado não foi encontrado !"});
+        QCOMPARE(dialogos.alertas, QStringList{"0:O cliente solicitado não foi encontrado !"});
         QCOMPARE(bipes, 1);
         QVERIFY(w->edtcodigo->text().isEmpty());
         QVERIFY(w->edtnome->text().isEmpty());
@@ -343,7 +333,7 @@ private slots:
         w->edtcodigo->setFocus();
         QTest::keyClicks(foco(), "abc");
         QTest::keyClick(foco(), Qt::Key_A, Qt::AltModifier);
-        QTRY_COMPARE(alertas, QStringList{"0:O cliente solicitado não foi encontrado !"});
+        QTRY_COMPARE(dialogos.alertas, QStringList{"0:O cliente solicitado não foi encontrado !"});
         QCOMPARE(bipes, 1);
         QCOMPARE(foco(), w->edtcodigo);
         QCOMPARE(l.dm->qrreceitas().recordCount(), antes);
@@ -352,7 +342,7 @@ private slots:
         w->edtcodigo->clear();
         QTest::keyClick(foco(), Qt::Key_A, Qt::AltModifier);
         QTRY_COMPARE(l.dm->qrreceitas().recordCount(), antes + 1);
-        QCOMPARE(alertas.size(), 1);
+        QCOMPARE(dialogos.alertas.size(), 1);
         delete w;
     }
 
@@ -533,11 +523,9 @@ private slots:
         Loja l;
         l.insere({8, {2024, 5, 4}, 1, 7, "CAIXA 01", 1, 100, 10, 0.5, 5, 0, false, -1, 0});
         QPointer<Tfrmreceitas> w = abre();
-        QString erro;
-        setErrorAnswer([&erro](const QString &m) { erro = m; });
         QTest::mouseClick(w->btatualiza, Qt::LeftButton);
-        QVERIFY(alertas.isEmpty());
-        QVERIFY(erro.isEmpty());
+        QVERIFY(dialogos.alertas.isEmpty());
+        QVERIFY(dialogos.erros.isEmpty());
         QCOMPARE(w->edttotal->text(), blank14("234,50")); // not refreshed
         w->btaplicar->click();
         QCOMPARE(w->edttotal->text(), blank14("329,00"));
@@ -615,27 +603,11 @@ private slots:
     void lote() {
         Loja l;
         registraRelatorios();
-        sql::openSqlite(l.dir.filePath("local.db"))
-            ->execute("INSERT INTO configs (programa, senha) VALUES (?, ?)",
-                      {"RELATORIOS", false}); // no login
-        const QString antes = QDir::currentPath();
-        l.dm.reset(); // the batch mode opens its own
-        const int status = comandoLote({"A",          "--de",
-                                        "01/05/2024", "--ate",
-                                        "31/05/2024", "--edtcodigo",
-                                        "1",          "--edtvendedor",
-                                        "7",          "--edtterminal",
-                                        "CAIXA 01",   "--edtfilial",
-                                        "1",          "--rgconferencia",
-                                        "Conferido",  "--rgcancelamento",
-                                        "Ativas",     "--saida",
-                                        "saida",      "--pdf"});
-        QDir::setCurrent(antes);
-        QCOMPARE(status, 0);
-        auto le = [&](const char *nome) {
-            QFile f(l.dir.filePath(QStringLiteral("saida/") + nome));
-            return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QStringLiteral("<falta>");
-        };
+        QCOMPARE(loteNaLoja(l, {"A", "--de", "01/05/2024", "--ate", "31/05/2024", "--edtcodigo", "1",
+                                "--edtvendedor", "7", "--edtterminal", "CAIXA 01", "--edtfilial", "1",
+                                "--rgconferencia", "Conferido", "--rgcancelamento", "Ativas", "--pdf"}),
+                 "0");
+        auto le = [&](const char *nome) { return QString::fromLatin1(lidoDaSaida(l, nome)); };
         auto linha = [](const QStringList &campos) { return campos.join(u';') + QStringLiteral(";\r\n"); };
         const QString dinheiro[] = {blank14("0,00"),  blank14("0,50"),  blank14("5,00"),  blank14("10,00"),
                                     blank14("40,00"), blank14("94,50"), blank14("100,00")};

@@ -15,9 +15,12 @@
 #include "app/kit/registry.h"
 #include "base/clock.h"
 #include "base/mensagens.h"
-#include "cli/lote.h"
 #include "engine/grid/datagrid.h"
 #include "lookup/ufrmbuscacli.h"
+#include "textos.h"
+#include "grade.h"
+#include "lotenaloja.h"
+#include "dialogos.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -28,10 +31,6 @@
 #include <QToolButton>
 
 namespace {
-
-QString blank14(const QString &t) {
-    return QString(14 - t.size(), u' ') + t;
-}
 
 // Two sales of May with services (the second cancelled, without a service order) and events of two
 // clients, one without an attendance.
@@ -75,19 +74,6 @@ struct Loja : LojaDb {
     }
 };
 
-// The grid's rows as shown, cells joined by "|".
-QStringList linhas(const DataGrid *g) {
-    QCoreApplication::processEvents();
-    QStringList r;
-    for (int row = 0; row < g->model()->rowCount(); ++row) {
-        QStringList l;
-        for (int c = 0; c < g->model()->columnCount(); ++c)
-            l << g->model()->index(row, c).data().toString().trimmed();
-        r << l.join(u'|');
-    }
-    return r;
-}
-
 // Saves what the user sees when CAPTURAS names a directory (looked at by hand, not compared).
 void capture(QWidget *w, const QString &name) {
     if (const QString dir = qEnvironmentVariable("CAPTURAS"); !dir.isEmpty())
@@ -100,35 +86,27 @@ QString le(const QString &arquivo) {
 }
 
 // Runs `lote` in the shop's directory with its own data module.
-int lote(Loja &l, QStringList args) {
+QByteArray lote(Loja &l, const QStringList &args) {
     registerReport(u'G', [](QWidget *parent) { return new Tfrmmonitoramento(parent); });
     registerReport(u'M', [](QWidget *parent) { return new Tfrmlistaserv(parent); });
-    sql::openSqlite(l.dir.filePath("local.db"))
-        ->execute("INSERT INTO configs (programa, senha) VALUES (?, ?)", {"RELATORIOS", false});
-    l.dm.reset();
-    return comandoLote(args << QStringLiteral("--saida") << l.dir.filePath(QStringLiteral("saida")));
+    return loteNaLoja(l, args);
 }
 
 } // namespace
 
 class TestFrmServicos : public QObject {
     Q_OBJECT
-    QStringList alertas;
+    DialogosGravados dialogos;
 
 private slots:
     void init() {
         appclock::setNow(QDateTime(QDate(2024, 6, 3), QTime(9, 15, 42)));
-        alertas.clear();
-        setAlertAnswer([this](const QString &m, int) {
-            alertas << m;
-            return true;
-        });
+        dialogos.instala();
         registerClientSearch();
     }
     void cleanup() {
         appclock::resetToday();
-        setAlertAnswer({});
-        setSaveAnswer({});
+        DialogosGravados::restaura();
         conventions::setSearchDialog(conventions::CodeKind::Client, {});
     }
 
@@ -164,14 +142,14 @@ private slots:
         QCOMPARE(w->edtdesconto->text(), blank14("10,00"));
         QCOMPARE(w->edtliquido->text(), blank14("290,00"));
         QCOMPARE(
-            linhas(w->dbgriodserv).first(),
+            linhasDaGrade(w->dbgriodserv).first(),
             QStringLiteral("70|10|Troca de óleo|100,00|10,00|90,00|6|Bia|UN|1,00|30|02/05/2024|10:00:00|1|"
                            "CLIENTE UM"));
-        QCOMPARE(linhas(w->dbgriodserv).size(), 3);
+        QCOMPARE(linhasDaGrade(w->dbgriodserv).size(), 3);
         capture(w.get(), "frmlistaserv");
 
         w->pgc->setCurrentIndex(2);
-        QCOMPARE(linhas(w->DBGridresumoexecutor),
+        QCOMPARE(linhasDaGrade(w->DBGridresumoexecutor),
                  QStringList({"6|Bia|200,00|2,00|60,00|10,00", "5|Ana|100,00|2,00|20,00|2,00"}));
         capture(w.get(), "frmlistaserv-executor");
         QTemporaryDir out;
@@ -187,7 +165,7 @@ private slots:
     // `lote M`: the three grids, the totals and the listing with the date and time of printing.
     void loteM() {
         Loja l;
-        QCOMPARE(lote(l, {"M", "--de", "01/05/2024", "--ate", "31/05/2024", "--pdf"}), 0);
+        QCOMPARE(lote(l, {"M", "--de", "01/05/2024", "--ate", "31/05/2024", "--pdf"}), "0");
         const QString saida = l.dir.filePath("saida/");
         QCOMPARE(le(saida + "dbgridresumomo.csv"),
                  QString::fromUtf8("Código;Descrição;UN;Valor R$;Qtde;Tempo;\r\n"
@@ -219,7 +197,7 @@ private slots:
         w->edtcodigo->setFocus();
         digita("99");
         tecla(Qt::Key_Return);
-        QCOMPARE(alertas, QStringList{mensagens::cliente});
+        QCOMPARE(dialogos.alertas, QStringList{"0:" + mensagens::cliente});
         QVERIFY(w->edtcodigo->text().isEmpty());
         QCOMPARE(w->focusWidget(), w->edtcodigo);
         w->edtdti->setFocus();
@@ -228,8 +206,8 @@ private slots:
         tecla(Qt::Key_Up); // the end date has no keys of its own
         QCOMPARE(foco(), w->edtdtf);
         QTest::keyClick(w->btaplicar, Qt::Key_Space);
-        QCOMPARE(linhas(w->dbgrideventos).size(), 3); // event 3 has no attendance
-        QCOMPARE(foco(), w->dbgrideventos);           // F5 and F2 are its keys
+        QCOMPARE(linhasDaGrade(w->dbgrideventos).size(), 3); // event 3 has no attendance
+        QCOMPARE(foco(), w->dbgrideventos);                  // F5 and F2 are its keys
 
         {
             RespondeModal escolhe("Tfrmbuscacli", [](QWidget *d) {
@@ -265,13 +243,13 @@ private slots:
         QVERIFY(!QApplication::activePopupWidget());
 
         QTest::keyClick(w->btaplicar, Qt::Key_Space);
-        const QStringList listados = linhas(w->dbgrideventos);
+        const QStringList listados = linhasDaGrade(w->dbgrideventos);
         QCOMPARE(listados.size(), 1);
         QVERIFY2(listados.first().startsWith(QStringLiteral("2|31/05/2024 10:30:00|2|CLIENTE DOIS|")),
                  qPrintable(listados.first()));
         QCOMPARE(w->focusWidget(), w->dbgrideventos);
         capture(w.get(), "frmmonitoramento");
-        QCOMPARE(alertas.size(), 1);
+        QCOMPARE(dialogos.alertas.size(), 1);
         QTest::keyClick(w->edtdti, Qt::Key_Escape);
         QVERIFY(w.liberada());
     }
@@ -279,7 +257,7 @@ private slots:
     // `lote G` with the client and the attendant: the events' file and the listing.
     void loteG() {
         Loja l;
-        QCOMPARE(lote(l, {"G", "--edtcodigo", "1", "--edtvendedor", "5", "--pdf"}), 0);
+        QCOMPARE(lote(l, {"G", "--edtcodigo", "1", "--edtvendedor", "5", "--pdf"}), "0");
         const QString eventos = le(l.dir.filePath("saida/dbgrideventos.csv"));
         QCOMPARE(
             eventos.section(QStringLiteral("\r\n"), 0, 0),

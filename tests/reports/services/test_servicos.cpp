@@ -10,14 +10,11 @@
 
 #include "engine/report/paginate.h"
 #include "engine/report/paint.h"
+#include "textos.h"
 
 #include <QTest>
 
 namespace {
-
-QString blank14(const QString &t) {
-    return QString(14 - t.size(), u' ') + t;
-}
 
 struct Item {
     int venda;
@@ -62,19 +59,6 @@ struct Loja : LojaDb {
     }
 };
 
-// The rows of a set as the grid shows them: the fields' display texts, trimmed, joined by "|".
-QStringList linhas(dataset::DataSet &ds, std::initializer_list<const char *> campos) {
-    QStringList r;
-    for (ds.first(); !ds.eof(); ds.next()) {
-        QStringList l;
-        for (const char *c : campos)
-            l << ds.fieldByName(QString::fromLatin1(c)).displayText().trimmed();
-        r << l.join(u'|');
-    }
-    ds.first();
-    return r;
-}
-
 } // namespace
 
 class TestServicos : public QObject {
@@ -89,20 +73,20 @@ private slots:
         const servicos::Totais t = servicos.aplica({"01/05/2024", "31/05/2024"});
 
         // The cancelled sale is listed; only sale 1 has an order; names come from the registers.
-        QCOMPARE(linhas(l.dm->qrlistaserv(), {"os", "codigo", "valor", "desconto", "vlliquido",
-                                              "funcion_nome", "nome_cli", "data"}),
+        QCOMPARE(linhasDe(l.dm->qrlistaserv(), {"os", "codigo", "valor", "desconto", "vlliquido",
+                                                "funcion_nome", "nome_cli", "data"}),
                  QStringList({"70|10|100,00|10,00|90,00|Bia|Cliente Um|02/05/2024",
                               "70|20|50,00|0,00|100,00|Ana|Cliente Um|02/05/2024",
                               "|10|100,00|0,00|100,00|Bia|Cliente Um|10/05/2024",
                               "|12|33,33|0,00|99,99||Cliente Um|31/05/2024"}));
 
         // Per service and per executor in the order first met; values as shown (3 × 33,33, not 100,00).
-        QCOMPARE(linhas(l.dms->tblresumomo(), {"codigo", "descricao", "un", "valor", "qtde", "tempo"}),
+        QCOMPARE(linhasDe(l.dms->tblresumomo(), {"codigo", "descricao", "un", "valor", "qtde", "tempo"}),
                  QStringList({"10|Troca de óleo|UN|200,00|2,00|60,00", "20|Alinhamento|UN|100,00|2,00|20,00",
                               "12|Balanceamento|UN|99,99|3,00|15,00"}));
         // Bia 5 % of 200,00; Ana 2 % of 100,00; executor 9 is no employee: 0,00 (not another's rate).
         QCOMPARE(
-            linhas(l.dms->tblresumomoexecutor(), {"codigo", "nome", "valor", "qtde", "tempo", "comissao"}),
+            linhasDe(l.dms->tblresumomoexecutor(), {"codigo", "nome", "valor", "qtde", "tempo", "comissao"}),
             QStringList({"6|Bia|200,00|2,00|60,00|10,00", "5|Ana|100,00|2,00|20,00|2,00",
                          "9||99,99|3,00|15,00|0,00"}));
 

@@ -14,11 +14,12 @@
 #include "app/dialogs/ualerta.h"
 #include "base/clock.h"
 #include "base/ufuncoes.h"
-#include "cli/lote.h"
 #include "engine/grid/datagrid.h"
 #include "lookup/buscafunc.h"
 #include "lookup/outrasbuscas.h"
 #include "reports/registro.h"
+#include "lotenaloja.h"
+#include "dialogos.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,25 +76,21 @@ QByteArray le(const QString &arquivo) {
 
 class TestFrmEstoque : public QObject {
     Q_OBJECT
-    QStringList alertas;
+    DialogosGravados dialogos;
     int bipes = 0;
     QString antes;
 private slots:
     void init() {
         antes = QDir::currentPath();
         appclock::setToday(QDate(2024, 5, 15));
-        alertas.clear();
         bipes = 0;
-        setAlertAnswer([this](const QString &m, int modo) {
-            alertas << QString::number(modo) + u':' + m;
-            return true;
-        });
+        dialogos.instala();
         conventions::setBeepHook([this] { ++bipes; });
     }
     void cleanup() {
         QDir::setCurrent(antes);
         appclock::resetToday();
-        setAlertAnswer({});
+        DialogosGravados::restaura();
         conventions::setBeepHook({});
     }
 
@@ -195,9 +192,9 @@ private slots:
         w->edtref->setFocus();
         w->edtref->setText("NAOEXISTE");
         tecla(Qt::Key_Return);
-        QCOMPARE(alertas, QStringList{"0:O cadastro solicitado não foi encontrado !"});
+        QCOMPARE(dialogos.alertas, QStringList{"0:O cadastro solicitado não foi encontrado !"});
         QVERIFY(w->edtref->text().isEmpty());
-        alertas.clear();
+        dialogos.alertas.clear();
         w->edtdescricao->clear();
         w->edtclasse->clear();
         w->edtlinha->clear();
@@ -236,11 +233,11 @@ private slots:
         // run into the same alert again.
         w->edtatendente->setText("abc");
         w->btaplicar->click();
-        QCOMPARE(alertas, QStringList{"0:O atendente solicitado não foi encontrado !"});
+        QCOMPARE(dialogos.alertas, QStringList{"0:O atendente solicitado não foi encontrado !"});
         QCOMPARE(foco(), w->edtatendente);
         QCOMPARE(numeros(*l.dm), QStringLiteral("2 4"));
         outraJanela(w.get());
-        QCOMPARE(alertas.size(), 1);
+        QCOMPARE(dialogos.alertas.size(), 1);
         w->edtatendente->clear();
         w->btaplicar->click();
         QCOMPARE(numeros(*l.dm), QStringLiteral("1 2 3 4"));
@@ -254,13 +251,12 @@ private slots:
     void batch() {
         Loja l;
         registraRelatorios();
-        l.dm.reset(); // the batch mode opens its own
-        sql::openSqlite(l.dir.filePath("local.db"))
-            ->execute("INSERT INTO configs (programa, senha) VALUES (?, ?)", {"RELATORIOS", false});
-        QCOMPARE(comandoLote({"P", "--de", "01/05/2024", "--ate", "10/05/2024", "--edtdescricao", "PARAF",
-                              "--edtclasse", "VON", "--edtlinha", "FIX", "--edtqtde_dias_comprar", "30",
-                              "--saida", "p", "--pdf"}),
-                 0);
+        QCOMPARE(
+            loteNaLoja(l,
+                       {"P", "--de", "01/05/2024", "--ate", "10/05/2024", "--edtdescricao", "PARAF",
+                        "--edtclasse", "VON", "--edtlinha", "FIX", "--edtqtde_dias_comprar", "30", "--pdf"},
+                       "p"),
+            "0");
         const QByteArray p = le(l.dir.filePath("p/dbgridprevisao.csv"));
         QCOMPARE(p.count("\r\n"), 2);
         QVERIFY2(p.contains(
@@ -269,19 +265,21 @@ private slots:
                  p.constData());
         QVERIFY(le(l.dir.filePath("p/Tqrprevisao.pdf")).startsWith("%PDF-"));
         // A quote is refused by the field that drops it: nothing runs on an altered value.
-        QCOMPARE(comandoLote({"P", "--edtdescricao", "D'AGUA", "--saida", "p2"}), 2);
+        QCOMPARE(loteNaLoja(l, {"P", "--edtdescricao", "D'AGUA"}, "p2"), "2");
         QVERIFY(!QDir(l.dir.filePath("p2")).exists());
 
-        QCOMPARE(comandoLote({"Q", "--de", "01/05/2024", "--ate", "31/05/2024", "--edtatendente", "1",
-                              "--edtdescricao", "PARAF", "--saida", "q", "--pdf"}),
-                 0);
+        QCOMPARE(loteNaLoja(l,
+                            {"Q", "--de", "01/05/2024", "--ate", "31/05/2024", "--edtatendente", "1",
+                             "--edtdescricao", "PARAF", "--pdf"},
+                            "q"),
+                 "0");
         const QByteArray q = le(l.dir.filePath("q/dbgridinventario.csv"));
         QCOMPARE(q.count("\r\n"), 2);
         QVERIFY2(q.startsWith("1;01/05/2024;09:30:00;1;R1;PARAFUSO 3/8;UN;VONDER;FIXACAO;") ||
                      q.contains("\r\n1;01/05/2024;09:30:00;1;R1;PARAFUSO 3/8;UN;VONDER;FIXACAO;"),
                  q.constData());
         QVERIFY(le(l.dir.filePath("q/Tqrinventario.pdf")).startsWith("%PDF-"));
-        QCOMPARE(comandoLote({"Q", "--edtref", "R1", "--saida", "q2"}), 2); // a code, not a reference
+        QCOMPARE(loteNaLoja(l, {"Q", "--edtref", "R1"}, "q2"), "2"); // a code, not a reference
     }
 };
 

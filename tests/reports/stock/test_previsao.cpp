@@ -12,6 +12,7 @@
 #include "base/ufuncoes.h"
 #include "engine/report/paginate.h"
 #include "engine/report/paint.h"
+#include "textos.h"
 
 #include <QTest>
 
@@ -25,16 +26,10 @@ const QDate dia(int d) {
 // The shown figures of every product, in the set's order: code, stock, sold, daily, monthly, days the
 // stock lasts, to buy, first and last sale, span.
 QStringList linhas(Tdms &dms) {
-    dataset::MemTable &t = dms.tblprevisao();
-    QStringList rows;
-    for (t.first(); !t.eof(); t.next()) {
-        QStringList r;
-        for (const char *f : {"codigo", "estoque", "qtde_vendida", "qtde_venda_diaria", "media_mensal",
-                              "qtde_previsao_para_dias", "qtde_para_comprar", "dti", "dtf", "periodo"})
-            r << t.fieldByName(f).displayText().trimmed();
-        rows << r.join(u' ');
-    }
-    return rows;
+    return linhasDe(dms.tblprevisao(),
+                    {"codigo", "estoque", "qtde_vendida", "qtde_venda_diaria", "media_mensal",
+                     "qtde_previsao_para_dias", "qtde_para_comprar", "dti", "dtf", "periodo"},
+                    u' ');
 }
 
 previsao::Filtro maioAte10(const QString &dias = "30") {
