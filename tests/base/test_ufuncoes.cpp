@@ -29,23 +29,23 @@ private slots:
     void formata3();
     void formata5_data();
     void formata5();
-    void formatosBatemComReferencia();
+    void formatsMatchTheReference();
     void valortexto_data();
     void valortexto();
-    void valortextoRecusa_data();
-    void valortextoRecusa();
+    void valortextoRefuses_data();
+    void valortextoRefuses();
     void reformata2_data();
     void reformata2();
     void valorexibido2_data();
     void valorexibido2();
     void arredondaabnt_data();
     void arredondaabnt();
-    void arredondaabntNosDigitosDecimais();
-    void arredondaabntRestauraModo_data();
-    void arredondaabntRestauraModo();
-    void periodoPadrao_data();
-    void periodoPadrao();
-    void agoraFixo();
+    void arredondaabntAtTheDecimalDigits();
+    void arredondaabntRestoresTheRoundingMode_data();
+    void arredondaabntRestoresTheRoundingMode();
+    void defaultPeriod_data();
+    void defaultPeriod();
+    void fixedNow();
     void datavalida_data();
     void datavalida();
     void alinhadireita_data();
@@ -124,7 +124,7 @@ void TestUfuncoes::formata5() {
 
 // The hand-written formatters against Qt's own Brazilian formatting of the same rounded value,
 // over many values of the sizes reports show.
-void TestUfuncoes::formatosBatemComReferencia() {
+void TestUfuncoes::formatsMatchTheReference() {
     const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
     QRandomGenerator aleatorio(5891);
     for (int i = 0; i < 20000; ++i) {
@@ -182,7 +182,7 @@ void TestUfuncoes::valortexto() {
     QCOMPARE(::valortexto(texto), esperado);
 }
 
-void TestUfuncoes::valortextoRecusa_data() {
+void TestUfuncoes::valortextoRefuses_data() {
     QTest::addColumn<QString>("texto");
     QTest::newRow("brancos") << "   ";
     QTest::newRow("só o sinal") << "-";
@@ -193,7 +193,7 @@ void TestUfuncoes::valortextoRecusa_data() {
     QTest::newRow("sinal duplo") << "--1";
 }
 
-void TestUfuncoes::valortextoRecusa() {
+void TestUfuncoes::valortextoRefuses() {
     QFETCH(QString, texto);
     try {
         ::valortexto(texto);
@@ -267,7 +267,7 @@ void TestUfuncoes::arredondaabnt() {
 
 // A number written with up to 15 significant digits is rounded as its digits say, whatever its binary
 // neighbour: n / 10^3 to two decimals is the ABNT rounding of the whole number n at its last digit.
-void TestUfuncoes::arredondaabntNosDigitosDecimais() {
+void TestUfuncoes::arredondaabntAtTheDecimalDigits() {
     QRandomGenerator aleatorio(1891);
     for (int i = 0; i < 200000; ++i) {
         const qint64 escala = qint64(std::pow(10.0, aleatorio.bounded(1, 16)));
@@ -280,7 +280,7 @@ void TestUfuncoes::arredondaabntNosDigitosDecimais() {
     }
 }
 
-void TestUfuncoes::arredondaabntRestauraModo_data() {
+void TestUfuncoes::arredondaabntRestoresTheRoundingMode_data() {
     QTest::addColumn<int>("modo");
     QTest::newRow("para cima") << FE_UPWARD;
     QTest::newRow("para baixo") << FE_DOWNWARD;
@@ -288,7 +288,7 @@ void TestUfuncoes::arredondaabntRestauraModo_data() {
 }
 
 // Whatever mode the caller left, the rounding happens to nearest and the caller's mode comes back.
-void TestUfuncoes::arredondaabntRestauraModo() {
+void TestUfuncoes::arredondaabntRestoresTheRoundingMode() {
     QFETCH(int, modo);
     QCOMPARE(std::fesetround(modo), 0);
     const double r1 = ::arredondaabnt(2.345, 2);
@@ -300,7 +300,7 @@ void TestUfuncoes::arredondaabntRestauraModo() {
     QCOMPARE(r2, 1234577.9);
 }
 
-void TestUfuncoes::periodoPadrao_data() {
+void TestUfuncoes::defaultPeriod_data() {
     QTest::addColumn<QDate>("hoje");
     QTest::addColumn<QString>("primeiro");
     QTest::addColumn<QString>("ultimo");
@@ -316,7 +316,7 @@ void TestUfuncoes::periodoPadrao_data() {
                            << "30/04/2024";
 }
 
-void TestUfuncoes::periodoPadrao() {
+void TestUfuncoes::defaultPeriod() {
     QFETCH(QDate, hoje);
     QFETCH(QString, primeiro);
     QFETCH(QString, ultimo);
@@ -328,7 +328,7 @@ void TestUfuncoes::periodoPadrao() {
 }
 
 // A fixed date and time stand until reset; a date fixed alone leaves the time to the system.
-void TestUfuncoes::agoraFixo() {
+void TestUfuncoes::fixedNow() {
     const QDateTime fixo(QDate(2024, 6, 3), QTime(9, 15, 42));
     appclock::setNow(fixo);
     QCOMPARE(appclock::now(), fixo);

@@ -223,7 +223,7 @@ private slots:
     void init() { appclock::setToday(QDate(2024, 5, 15)); }
     void cleanup() { appclock::resetToday(); }
 
-    void mesmosArquivos() {
+    void sameFiles() {
         registraRelatorios();
         Arquivos referencia;
         {

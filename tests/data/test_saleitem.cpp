@@ -9,7 +9,7 @@ using namespace saleitem;
 class TestSaleItem : public QObject {
     Q_OBJECT
 private slots:
-    void detalhe_data() {
+    void detail_data() {
         QTest::addColumn<double>("qtde");
         QTest::addColumn<double>("valor");
         QTest::addColumn<double>("desconto");
@@ -24,7 +24,7 @@ private slots:
         QTest::newRow("zero quantity") << 0.0 << 7.0 << 0.0 << "          7,00"
                                        << "          0,00";
     }
-    void detalhe() {
+    void detail() {
         QFETCH(double, qtde);
         QFETCH(double, valor);
         QFETCH(double, desconto);
@@ -34,7 +34,7 @@ private slots:
         QCOMPARE(totalliquido(qtde, valor, desconto), total);
     }
 
-    void arredondamentoDetalhe_data() {
+    void detailRounding_data() {
         QTest::addColumn<double>("produtos");
         QTest::addColumn<QVariant>("desconto"); // null: the receipt has no discount at all
         QTest::addColumn<double>("arredondamento");
@@ -55,7 +55,7 @@ private slots:
         QTest::newRow("negative products") << -5.0 << QVariant() << 0.5 << -5.0 << 50.0 << "          0,00"
                                            << "";
     }
-    void arredondamentoDetalhe() {
+    void detailRounding() {
         QFETCH(double, produtos);
         QFETCH(QVariant, desconto);
         QFETCH(double, arredondamento);
@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(percentualDescontoGeral(c), percentual);
     }
 
-    void analitico_data() {
+    void analytic_data() {
         QTest::addColumn<double>("qtde");
         QTest::addColumn<double>("valor");
         QTest::addColumn<double>("desconto");
@@ -94,7 +94,7 @@ private slots:
         QTest::newRow("all null") << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0
                                   << QStringList{"0,00", "0,00", "0,00", "0,00", "0,00", "0,00"};
     }
-    void analitico() {
+    void analytic() {
         QFETCH(double, qtde);
         QFETCH(double, valor);
         QFETCH(double, desconto);
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(got, expected);
     }
 
-    void partesArredondadasAQuatroCasas() {
+    void partsRoundedToFourPlaces() {
         // 1 × 10 ÷ 30 × 1 = 0,33333...: the share is kept with four decimals, not more.
         const Partes p = partes({1, 10, 0, 30, 1, 0, 0});
         QCOMPARE(p.arredondamentoLinha, 0.3333);

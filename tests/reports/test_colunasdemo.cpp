@@ -105,7 +105,7 @@ private slots:
 
     // Each window over the demo's whole history (P over its 180 days), with the options that fill its other
     // grids (A's checker summary).
-    void janelas_data() {
+    void windows_data() {
         QTest::addColumn<QString>("letra");
         QTest::addColumn<QStringList>("opcoes"); // name, value, name, value...
         for (const char *l : {"B", "C", "D", "E", "F", "G", "M", "Q", "R", "S", "T"})
@@ -113,7 +113,7 @@ private slots:
         QTest::newRow("A conferido") << "A" << QStringList{"rgconferencia", "Conferido"};
         QTest::newRow("P") << "P" << QStringList{"periodo180", ""};
     }
-    void janelas() {
+    void windows() {
         QFETCH(QString, letra);
         QFETCH(QStringList, opcoes);
         QPointer<ReportWindow> w = createReport(letra[0], nullptr);
@@ -137,7 +137,7 @@ private slots:
     }
 
     // The client search with every client listed.
-    void buscaDeClientes() {
+    void clientSearch() {
         dataset::Table &tblcli = *dm->shopTable(QStringLiteral("tblcli"));
         Janela<Tfrmbuscacli> w(tblcli);
         QCoreApplication::processEvents();

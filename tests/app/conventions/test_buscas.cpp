@@ -87,7 +87,7 @@ class TestBuscas : public QObject {
 private slots:
     void cleanupTestCase() { shops.clear(); } // the PostgreSQL schemas dropped while the program still runs
 
-    void cliente_data() {
+    void client_data() {
         addRows({
             {"by code", "1", "Ana"},
             {"by cnpj with punctuation as stored", "12.345.678/0001-90", "Ana"},
@@ -98,7 +98,7 @@ private slots:
             {"quotes matching nothing", "1' or '1'='1", ""},
         });
     }
-    void cliente() {
+    void client() {
         QFETCH(QString, texto);
         QFETCH(QString, esperado);
         Shop &shop = shopOfRow();
@@ -109,7 +109,7 @@ private slots:
             QCOMPARE(campo(shop.cli, "nome"), esperado);
     }
 
-    void funcionario_data() {
+    void employee_data() {
         addRows({
             {"by code", "7", "Maria"},
             {"blanks around the code", " 7 ", "Maria"},
@@ -120,7 +120,7 @@ private slots:
             {"statement in the code", "7; delete from funcion", ""},
         });
     }
-    void funcionario() {
+    void employee() {
         QFETCH(QString, texto);
         QFETCH(QString, esperado);
         Shop &shop = shopOfRow();
@@ -132,7 +132,7 @@ private slots:
             QCOMPARE(campo(shop.func, "nome"), esperado);
     }
 
-    void grupo_data() {
+    void group_data() {
         addRows({
             {"empty seeks 0", "", "SEM GRUPO"},
             {"by code", "5", "FERRAGENS"},
@@ -142,7 +142,7 @@ private slots:
             {"letters", "x", ""},
         });
     }
-    void grupo() {
+    void group() {
         QFETCH(QString, texto);
         QFETCH(QString, esperado);
         Shop &shop = shopOfRow();
@@ -152,7 +152,7 @@ private slots:
             QCOMPARE(campo(shop.grupos, "descricao"), esperado);
     }
 
-    void produto_data() {
+    void product_data() {
         addRows({
             {"by reference", "ABC-1", "ref:Parafuso"},
             {"by bar code", "7891234567895", "barra:Parafuso"},
@@ -162,7 +162,7 @@ private slots:
             {"unknown", "ZZZ", ""},
         });
     }
-    void produto() {
+    void product() {
         QFETCH(QString, texto);
         QFETCH(QString, esperado);
         Shop &shop = shopOfRow();
@@ -175,7 +175,7 @@ private slots:
             QCOMPARE(campo(shop.prod, "descricao"), esperado.section(':', 1));
     }
 
-    void nome_data() {
+    void name_data() {
         addRows({
             {"by code", "7", "Maria"},
             {"empty code", "", ""},
@@ -185,7 +185,7 @@ private slots:
             {"quotes are data", "7' or '1'='1", ""},
         });
     }
-    void nome() {
+    void name() {
         QFETCH(QString, texto);
         QFETCH(QString, esperado);
         Shop &shop = shopOfRow();

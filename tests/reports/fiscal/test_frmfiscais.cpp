@@ -45,7 +45,7 @@ private slots:
     void cleanup() { appclock::resetToday(); }
 
     // S: the fixed range on the first activation, Esc does nothing in the dates, Apply fills grid and totals.
-    void resumoFiscal() {
+    void fiscalSummaryWindow() {
         Loja l;
         Janela<Tfrmresumomovprod> w;
         QCOMPARE(w->windowTitle(), QStringLiteral("Resumo de produtos vendidos"));
@@ -74,7 +74,7 @@ private slots:
     }
 
     // T: the dates start empty, Apply covers the current month, Esc in the start date closes.
-    void vendaCfop() {
+    void salesByCfopWindow() {
         Loja l;
         Janela<Tfrmvendacfop> w;
         QCOMPARE(w->windowTitle(), QStringLiteral("Relação de venda por CFOP "));

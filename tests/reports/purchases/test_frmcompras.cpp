@@ -73,7 +73,7 @@ private slots:
     // D: the month on activation; Enter on a supplier code fills the name and applies; "0" and Esc in the
     // search alerts and clears; "..." fills without applying; a code that is no number is refused; Esc in
     // the grid closes.
-    void documentos() {
+    void documents() {
         Loja l;
         Janela<TFrmcompras> w;
         QCOMPARE(w->windowTitle(), QStringLiteral("Relação de compras"));
@@ -135,7 +135,7 @@ private slots:
 
     // E: the summary page is empty before any Apply and follows each Apply when shown; Esc there goes back
     // to the first page and Esc in its grid closes; lines of deleted products are red.
-    void produtos() {
+    void products() {
         Loja l;
         Janela<Tfrmprodcompras> w;
         QCOMPARE(w->pgccompra->currentWidget(), w->TabSheet4);

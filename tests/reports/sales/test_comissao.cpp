@@ -31,7 +31,7 @@ class TestComissao : public QObject {
     Q_OBJECT
 private slots:
     // "Resultado": the seller's own percentage first, then the product's when it is above the seller's.
-    void regraResultado_data() {
+    void resultadoRule_data() {
         QTest::addColumn<double>("especifico");
         QTest::addColumn<double>("produto");
         QTest::addColumn<double>("vendedor");
@@ -44,7 +44,7 @@ private slots:
         QTest::newRow("negative own one ignored") << -4.0 << 5.0 << 2.0 << 5.0;
         QTest::newRow("seller without one") << 0.0 << 0.0 << 0.0 << 0.0;
     }
-    void regraResultado() {
+    void resultadoRule() {
         QFETCH(double, especifico);
         QFETCH(double, produto);
         QFETCH(double, vendedor);
@@ -54,8 +54,8 @@ private slots:
 
     // Each seller sells one product for 1000,00; the commission under each rule. Seller 4's product has
     // 2,555 %: "Resultado" takes it with all its digits, "Produto" as the sold items show it (2,56).
-    void tresRegras_data() { testdb::addEngineRows(); }
-    void tresRegras() {
+    void threeRules_data() { testdb::addEngineRows(); }
+    void threeRules() {
         QFETCH(QString, engine);
         LojaComissao l(engine);
         l.vendedor(1, "ANA", 2.0);
@@ -113,8 +113,8 @@ private slots:
 
     // A returned item earns commission on its whole net value; the return shows in its own columns. A
     // seller whose sales show 0,00 shows 0,00 % returned (no division by zero).
-    void devolucaoAindaComissiona_data() { testdb::addEngineRows(); }
-    void devolucaoAindaComissiona() {
+    void returnStillEarnsCommission_data() { testdb::addEngineRows(); }
+    void returnStillEarnsCommission() {
         QFETCH(QString, engine);
         LojaComissao l(engine);
         l.vendedor(1, "ANA", 10.0);
@@ -145,8 +145,8 @@ private slots:
 
     // The returned percentage reads the stored values, not their two-decimal texts: 1,665 of 3,33 is
     // 50,00 %, where 1,66 of 3,33 would be 49,85 %.
-    void devolucaoPercentualDosValoresGuardados_data() { testdb::addEngineRows(); }
-    void devolucaoPercentualDosValoresGuardados() {
+    void returnPercentageOfStoredValues_data() { testdb::addEngineRows(); }
+    void returnPercentageOfStoredValues() {
         QFETCH(QString, engine);
         LojaComissao l(engine);
         l.vendedor(1, "ANA", 10.0);
@@ -162,8 +162,8 @@ private slots:
     }
 
     // An item credited through cupom15 counts under that seller, at the percentage of the sale's seller.
-    void creditadoPeloCupom15_data() { testdb::addEngineRows(); }
-    void creditadoPeloCupom15() {
+    void creditedThroughCupom15_data() { testdb::addEngineRows(); }
+    void creditedThroughCupom15() {
         QFETCH(QString, engine);
         LojaComissao l(engine);
         l.vendedor(1, "ANA", 2.0);
@@ -188,8 +188,8 @@ private slots:
     // Two items of one product and seller make one row, also when another seller's products were shown
     // before the Apply; the running totals are read back as shown: three commissions of 0,005 add up to
     // 0,00, not 0,02.
-    void umaLinhaPorProduto_data() { testdb::addEngineRows(); }
-    void umaLinhaPorProduto() {
+    void oneRowPerProduct_data() { testdb::addEngineRows(); }
+    void oneRowPerProduct() {
         QFETCH(QString, engine);
         LojaComissao l(engine);
         l.vendedor(1, "ANA", 0.5);

@@ -68,7 +68,7 @@ private slots:
 
     // Before the first Apply the results are hidden and Esc in the end date does nothing; Enter there runs
     // the report, shows the sellers, and the keys move between the two tabs.
-    void resultadosEAbas() {
+    void resultsAndTabs() {
         Loja l;
         const NaPasta pasta(l.dir.path());
         Janela<Tfrmcomissao> w;
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(QFile::exists(l.dir.filePath(Tfrmcomissao::arquivoProdutos)));
     }
 
-    void escNaDataInicialFecha() {
+    void escInTheStartDateCloses() {
         Loja l;
         const NaPasta pasta(l.dir.path());
         Janela<Tfrmcomissao> w;
@@ -136,7 +136,7 @@ private slots:
 
     // The batch run: both grids (the products of the first seller), the totals and both listings, whose
     // product list prints the commission the grid shows.
-    void lote() {
+    void batch() {
         Loja l;
         QCOMPARE(
             l.lote({"F", "--de", "01/05/2024", "--ate", "31/05/2024", "--rgcomissao", "Produto", "--pdf"}),

@@ -153,8 +153,8 @@ const QStringList titulosItens{"Referência",
 class TestFrmReceita : public QObject {
     Q_OBJECT
 private slots:
-    void mostraAReceita_data() { testdb::addEngineRows(); }
-    void mostraAReceita() {
+    void showsTheReceipt_data() { testdb::addEngineRows(); }
+    void showsTheReceipt() {
         QFETCH(QString, engine);
         Loja l(engine);
         l.receitaCompleta();
@@ -198,8 +198,8 @@ private slots:
         QCOMPARE(l.dm->shopTable("tblcupom")->fieldByName("numero").asInteger(), 5);
     }
 
-    void cadastrosAusentesDeixamONomeVazio_data() { testdb::addEngineRows(); }
-    void cadastrosAusentesDeixamONomeVazio() {
+    void missingRegistersLeaveTheNameEmpty_data() { testdb::addEngineRows(); }
+    void missingRegistersLeaveTheNameEmpty() {
         QFETCH(QString, engine);
         Loja l(engine);
         l.receita(7, 9, 8, 9);     // no client 9, no employees 8 and 9
@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(r.linhas["DBGrid2"], QStringList{"4|Montagem|20|9|"});
     }
 
-    void layoutSalvoSoPeloVoltar_data() {
+    void layoutSavedOnlyByBack_data() {
         QTest::addColumn<QString>("como");
         QTest::addColumn<bool>("salva");
         QTest::newRow("Esc solto nos pagamentos") << "DBGrid1" << true;
@@ -226,7 +226,7 @@ private slots:
         QTest::newRow("Esc com o foco no botão") << "Esc no botão" << true;
         QTest::newRow("botão de fechar do sistema") << "sistema" << false;
     }
-    void layoutSalvoSoPeloVoltar() {
+    void layoutSavedOnlyByBack() {
         QFETCH(QString, como);
         QFETCH(bool, salva);
         Loja l("sqlite");
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(outra->dbgridcupom->columns().front().title, titulosItens.front());
     }
 
-    void ativarDeNovoReleAReceita() {
+    void activatingAgainRereadsTheReceipt() {
         Loja l("sqlite");
         l.receitaCompleta();
         Janela j;
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(l.dm->shopTable("tblcupom")->fieldByName("numero").asInteger(), 5);
     }
 
-    void focoSegueAOrdemDeTabulacaoComSuasCores() {
+    void focusFollowsTheTabOrderWithItsColours() {
         Loja l("sqlite");
         l.receitaCompleta();
         Janela j;

@@ -147,7 +147,7 @@ private slots:
     }
 
     // The current month, "Tudo" in both groups and Apply, with the focus on the list; the grids' columns.
-    void primeiraAtivacao() {
+    void firstActivation() {
         Loja l;
         QPointer<Tfrmreceitas> w = abre();
         QCOMPARE(w->windowTitle(), QStringLiteral("Receitas Realizadas"));
@@ -215,7 +215,7 @@ private slots:
 
     // The filter keys of this window: Enter and Up go on, Down goes back, Esc in a grid goes to the start
     // date and Esc in a filter edit closes the window.
-    void teclas() {
+    void keys() {
         Loja l;
         QPointer<Tfrmreceitas> w = abre();
         w->edtdti->setFocus();
@@ -236,7 +236,7 @@ private slots:
     }
 
     // Any change of either radio group runs Apply.
-    void gruposReaplicam() {
+    void groupsApplyAgain() {
         Loja l;
         QPointer<Tfrmreceitas> w = abre();
         // The keyboard: from "Tudo", Left checks "Canceladas".
@@ -265,7 +265,7 @@ private slots:
 
     // Enter in the client field: a code, "0" and the search (a choice, then Esc), an empty field; Enter in
     // the seller field goes to Apply.
-    void campoCliente() {
+    void clientField() {
         Loja l;
         registerClientSearch();
         QPointer<Tfrmreceitas> w = abre();
@@ -325,7 +325,7 @@ private slots:
 
     // A client code that is no number: the client alert, the focus back in the field, and no query at all
     // (a receipt added meanwhile stays unlisted until the code is valid).
-    void codigoInvalidoNaoConsulta() {
+    void invalidCodeQueriesNothing() {
         Loja l;
         QPointer<Tfrmreceitas> w = abre();
         const int antes = l.dm->qrreceitas().recordCount();
@@ -346,7 +346,7 @@ private slots:
         delete w;
     }
 
-    void soDigitos_data() {
+    void digitsOnly_data() {
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("digitado"); // "\b" is Backspace
         QTest::addColumn<QString>("texto");
@@ -366,7 +366,7 @@ private slots:
                                                    << "78\b"
                                                    << "78";
     }
-    void soDigitos() {
+    void digitsOnly() {
         QFETCH(QString, campo);
         QFETCH(QString, digitado);
         QFETCH(QString, texto);
@@ -386,7 +386,7 @@ private slots:
 
     // Checked rows navy on money green, cancelled ones yellow on red; the selected cell white on the
     // active caption colour, but a cancelled row keeps its red when selected.
-    void coresDasLinhas() {
+    void rowColours() {
         Loja l;
         QPointer<Tfrmreceitas> w = abre();
         const QColor navy(Qt::darkBlue), red(Qt::red), yellow(Qt::yellow);
@@ -429,7 +429,7 @@ private slots:
     }
 
     // The column layout the user left is saved on close and found again at the next opening.
-    void layoutGuardado() {
+    void layoutKept() {
         Loja l;
         QPointer<Tfrmreceitas> w = abre();
         QHeaderView *h = w->dbgridcupom->horizontalHeader();
@@ -453,7 +453,7 @@ private slots:
 
     // Enter on a row, and Enter in the checker summary, open the receipt under the list's cursor.
     // A receipt of 27.622.451,98: the totals and the list's money columns show their numbers whole.
-    void numerosInteiros() {
+    void wholeNumbers() {
         Loja l;
         l.insere({7, {2024, 5, 12}, 1, 7, "CAIXA 01", 1, 27622451.98, 0, 0, 0, 27622451.98, false, 1, 5});
         QPointer<Tfrmreceitas> w = abre();
@@ -479,7 +479,7 @@ private slots:
         delete w;
     }
 
-    void abreAReceita() {
+    void opensTheReceipt() {
         Loja l;
         QPointer<Tfrmreceitas> w = abre();
         QTest::mouseClick(item(w->rgconferencia, "Conferido"), Qt::LeftButton);
@@ -503,7 +503,7 @@ private slots:
     }
 
     // F5 previews the listing with the window's period; the result stays that of the last Apply.
-    void f5Listagem() {
+    void f5Listing() {
         Loja l(true);
         QPointer<Tfrmreceitas> w = abre();
         int paginas = 0;
@@ -519,7 +519,7 @@ private slots:
     }
 
     // The small button rewrites the zero totals without a word; the next Apply shows them.
-    void atualizaTotais() {
+    void updateTotalsButton() {
         Loja l;
         l.insere({8, {2024, 5, 4}, 1, 7, "CAIXA 01", 1, 100, 10, 0.5, 5, 0, false, -1, 0});
         QPointer<Tfrmreceitas> w = abre();
@@ -535,8 +535,8 @@ private slots:
     // A search dialog's filter or cancel never blanks a client's name elsewhere: after "..." and Esc, and
     // after a filtered search that chose one client, every receipt keeps its client's name in the list,
     // the receipt detail and the listing, and Apply shows them all again.
-    void nomesDosClientesFicam_data() { testdb::addEngineRows(); }
-    void nomesDosClientesFicam() {
+    void clientNamesStay_data() { testdb::addEngineRows(); }
+    void clientNamesStay() {
         QFETCH(QString, engine);
         Loja l(false, engine);
         registerClientSearch();
@@ -600,7 +600,7 @@ private slots:
     }
 
     // `lote A` with every filter: the two grids, every total edit, the listing.
-    void lote() {
+    void batch() {
         Loja l;
         registraRelatorios();
         QCOMPARE(loteNaLoja(l, {"A", "--de", "01/05/2024", "--ate", "31/05/2024", "--edtcodigo", "1",

@@ -63,7 +63,7 @@ class TestListaReceitas : public QObject {
 private slots:
     // One row: each field under its column title, the general discount as discount plus rounding, and the
     // summary's labels with the window's texts exactly (leading blanks kept).
-    void linhaEResumo() {
+    void rowAndSummary() {
         Loja l;
         const report::Document d = l.pagina(1);
         QCOMPARE(d.pageCount(), 1);
@@ -124,7 +124,7 @@ private slots:
 
     // A long list: the header with its growing page number on every page, rows never below the margin,
     // the summary once at the end; then the PDF's text.
-    void listaLonga() {
+    void longListing() {
         Loja l;
         const report::Document d = l.pagina(150);
         QVERIFY(d.pageCount() >= 3);
@@ -161,7 +161,7 @@ private slots:
     }
 
     // No receipt: one page with the header, no row and the summary.
-    void listaVazia() {
+    void emptyListing() {
         Loja l;
         const report::Document d = l.pagina(0);
         QCOMPARE(d.pageCount(), 1);

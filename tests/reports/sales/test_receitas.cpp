@@ -185,7 +185,7 @@ Q_DECLARE_METATYPE(Caso)
 class TestReceitas : public QObject {
     Q_OBJECT
 private slots:
-    void filtros_data() {
+    void filters_data() {
         using C = Conferencia;
         using E = Cancelamento;
         // clang-format off
@@ -211,7 +211,7 @@ private slots:
             for (const Caso &c : casos)
                 QTest::newRow(qPrintable(m + ": " + c.nome)) << m << c;
     }
-    void filtros() {
+    void filters() {
         QFETCH(QString, engine);
         QFETCH(Caso, caso);
         Loja l(engine);
@@ -236,8 +236,8 @@ private slots:
 
     // "Conferido": one row per checker; the approved group without a checker has an empty code and name,
     // its total and no quantity, and does not count as checked.
-    void resumoConferentes_data() { testdb::addEngineRows(); }
-    void resumoConferentes() {
+    void checkerSummary_data() { testdb::addEngineRows(); }
+    void checkerSummary() {
         QFETCH(QString, engine);
         Loja l(engine);
         l.preenche();
@@ -264,8 +264,8 @@ private slots:
 
     // A checker's total is money summed exactly: twenty receipts of 4,02 add up, in binary, to
     // 80,3999999999999; the column shows 80,4, the sum of their cents.
-    void resumoConferentesSomaExata_data() { testdb::addEngineRows(); }
-    void resumoConferentesSomaExata() {
+    void checkerSummaryAddsExactly_data() { testdb::addEngineRows(); }
+    void checkerSummaryAddsExactly() {
         QFETCH(QString, engine);
         Loja l(engine);
         for (int n = 1; n <= 20; ++n)
@@ -282,8 +282,8 @@ private slots:
 
     // "Descontos R$" is the sum of the discounts plus the sum of the roundings; each row's general
     // discount the same for the receipt. Two half cents round to nothing apart and to a cent together.
-    void descontos_data() { testdb::addEngineRows(); }
-    void descontos() {
+    void discounts_data() { testdb::addEngineRows(); }
+    void discounts() {
         QFETCH(QString, engine);
         Loja l(engine);
         l.insere({1, "2024-05-02", 1, 7, "A", 1, 100, 0, 0, 0, 10, 0.5, 89.5, 0, -2, -1});
@@ -301,12 +301,12 @@ private slots:
 
     // A refused filter stops Apply before any query (so one engine tells): the list and the work query
     // stay as they were.
-    void filtroRecusado_data() {
+    void refusedFilter_data() {
         QTest::addColumn<int>("i");
         for (int i = 0; i < int(std::size(recusas)); ++i)
             QTest::newRow(recusas[i].caso) << i;
     }
-    void filtroRecusado() {
+    void refusedFilter() {
         QFETCH(int, i);
         const Recusa &recusa = recusas[i];
         const QString mensagem = QString::fromUtf8(recusa.mensagem);
@@ -338,8 +338,8 @@ private slots:
 
     // Another program inserts receipts of the period between the list and the totals: the totals and
     // counts still add up the listed rows; the next Apply sees the new receipts.
-    void consistencia_data() { testdb::addEngineRows(); }
-    void consistencia() {
+    void consistency_data() { testdb::addEngineRows(); }
+    void consistency() {
         QFETCH(QString, engine);
         Loja l(engine);
         // The point of sale writes beside a report in WAL mode (in the default journal it would wait for us).
@@ -365,8 +365,8 @@ private slots:
     }
 
     // Zero totals are recomputed from their parts, each as its money text reads back; other receipts stay.
-    void atualizaTotais_data() { testdb::addEngineRows(); }
-    void atualizaTotais() {
+    void updatesZeroTotals_data() { testdb::addEngineRows(); }
+    void updatesZeroTotals() {
         QFETCH(QString, engine);
         Loja l(engine);
         // numero, produtos, servicos, encargos, despesas, desconto, arredondamento, total (NaN: null),
@@ -413,8 +413,8 @@ private slots:
     }
 
     // A write refused on the second receipt undoes the first: nothing is half-written, and it is said.
-    void atualizaTotaisDesfaz_data() { testdb::addEngineRows(); }
-    void atualizaTotaisDesfaz() {
+    void updateOfTotalsUndoneOnFailure_data() { testdb::addEngineRows(); }
+    void updateOfTotalsUndoneOnFailure() {
         QFETCH(QString, engine);
         Loja l(engine);
         l.shop->execute("INSERT INTO cupom (numero, produtos, total) VALUES (1, 10, 0), (2, 20, NULL)");
@@ -444,7 +444,7 @@ private slots:
 
     // An account that may only read the shop's folder runs the reports on a shop in WAL mode that no
     // program has open; the zero-totals update then says that it cannot write, and changes nothing.
-    void lojaSomenteLeitura() {
+    void readOnlyShop() {
         Loja l("sqlite");
         l.shop->execute("INSERT INTO cupom (numero, produtos, total) VALUES (1, 10, 0), (2, 20, 20)");
         l.shop->executeScript("PRAGMA journal_mode=WAL");
@@ -479,8 +479,8 @@ private slots:
     }
 
     // Opening a receipt positions the receipt table; its items, payments and services follow it.
-    void abreReceita_data() { testdb::addEngineRows(); }
-    void abreReceita() {
+    void opensAReceipt_data() { testdb::addEngineRows(); }
+    void opensAReceipt() {
         QFETCH(QString, engine);
         Loja l(engine);
         for (int n : {1, 2}) {

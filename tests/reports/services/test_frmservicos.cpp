@@ -112,7 +112,7 @@ private slots:
 
     // M: empty dates; Enter and Esc of the date edits; Apply shows the totals and goes back to the first
     // tab and its grid; F2 exports the grid of its tab; Esc in a grid closes the window.
-    void listaServ() {
+    void servicesWindow() {
         Loja l;
         Janela<Tfrmlistaserv> w;
         QCOMPARE(w->windowTitle(), QStringLiteral("Relação de serviços executados"));
@@ -163,7 +163,7 @@ private slots:
     }
 
     // `lote M`: the three grids, the totals and the listing with the date and time of printing.
-    void loteM() {
+    void batchM() {
         Loja l;
         QCOMPARE(lote(l, {"M", "--de", "01/05/2024", "--ate", "31/05/2024", "--pdf"}), "0");
         const QString saida = l.dir.filePath("saida/");
@@ -185,7 +185,7 @@ private slots:
     // G: the widest period at opening; Enter in the code fields and the start date; the client from the
     // search dialog; the attendant typed, Backspace ignored there and Delete erasing; the end date from the
     // calendar; Apply filters by all three; Esc in the start date closes the window.
-    void monitoramento() {
+    void monitoringWindow() {
         Loja l;
         Janela<Tfrmmonitoramento> w;
         QCOMPARE(w->windowTitle(), QStringLiteral("Monitoramento"));
@@ -255,7 +255,7 @@ private slots:
     }
 
     // `lote G` with the client and the attendant: the events' file and the listing.
-    void loteG() {
+    void batchG() {
         Loja l;
         QCOMPARE(lote(l, {"G", "--edtcodigo", "1", "--edtvendedor", "5", "--pdf"}), "0");
         const QString eventos = le(l.dir.filePath("saida/dbgrideventos.csv"));
