@@ -10,6 +10,7 @@
 #include "base/filtrorecusado.h"
 #include "base/mensagens.h"
 #include "engine/report/paginate.h"
+#include "textos.h"
 
 #include <QTest>
 
@@ -61,12 +62,7 @@ struct Loja : LojaDb {
 };
 
 QStringList numeros(Tdm &dm) {
-    dataset::Query &q = dm.qrmonitoramento();
-    QStringList r;
-    for (q.first(); !q.eof(); q.next())
-        r << q.fieldByName("numero").displayText();
-    q.first();
-    return r;
+    return linhasDe(dm.qrmonitoramento(), {"numero"});
 }
 
 } // namespace

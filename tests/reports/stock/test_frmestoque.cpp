@@ -20,6 +20,7 @@
 #include "reports/registro.h"
 #include "lotenaloja.h"
 #include "dialogos.h"
+#include "textos.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,11 +61,7 @@ void outraJanela(QWidget *w) {
 }
 
 QString numeros(Tdm &dm) {
-    dataset::Table &t = *dm.shopTable("tblinventario");
-    QStringList n;
-    for (t.first(); !t.eof(); t.next())
-        n << t.fieldByName("numero").displayText();
-    return n.join(u' ');
+    return linhasDe(*dm.shopTable("tblinventario"), {"numero"}).join(u' ');
 }
 
 QByteArray le(const QString &arquivo) {

@@ -12,6 +12,7 @@
 #include "base/mensagens.h"
 #include "engine/report/paginate.h"
 #include "engine/report/paint.h"
+#include "textos.h"
 
 #include <QTest>
 
@@ -21,11 +22,7 @@ const QDate maio(2024, 5, 1);
 
 // The records shown, by their sequence number, in the table's order.
 QString numeros(Tdm &dm) {
-    dataset::Table &t = *dm.shopTable("tblinventario");
-    QStringList n;
-    for (t.first(); !t.eof(); t.next())
-        n << t.fieldByName("numero").displayText();
-    return n.join(u' ');
+    return linhasDe(*dm.shopTable("tblinventario"), {"numero"}).join(u' ');
 }
 
 void estoqueDeMaio(LojaEstoque &l) {
