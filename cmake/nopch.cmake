@@ -1,14 +1,15 @@
-# Every source of src/ compiled without the precompiled headers (cmake/precompiled.cmake), syntax only:
-# a file that names a Qt class it does not include compiles in the build only because a precompiled
-# header brought it, and would break the day that set changes. The "nopch" target compiles what changed
-# since its last run (a stamp per source, with the headers it read as dependencies), in parallel; the
-# "nopch" test runs it. Only a changed file or header costs anything on the next ./test.
+# Every source of src/ compiled once more without the precompiled headers (cmake/precompiled.cmake): a
+# file that names a Qt class it does not include compiles in the build only because a precompiled header
+# brought it, and would break the day that set changes. The "nopch" target compiles what changed since
+# its last run (an object per source, unoptimised, with the headers it read as dependencies), in
+# parallel; the "nopch" test runs it. The objects go through the build's compiler launcher (ccache,
+# scripts/setup.sh), so a fresh clone finds them in the cache another clone or run left there.
 
 # relatorios_nopch_check(): called once, after every target of src/ is made.
 function(relatorios_nopch_check)
   set(dir ${CMAKE_BINARY_DIR}/nopch)
   relatorios_targets(${CMAKE_SOURCE_DIR} targets)
-  set(stamps "")
+  set(objects "")
   set(autogen "")
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
@@ -19,7 +20,7 @@ function(relatorios_nopch_check)
     # The target's own include folders and definitions, those of the libraries it links included.
     set(includes "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
     set(definitions "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
-    set(flags -std=gnu++20 -fPIC -fsyntax-only -w "$<$<BOOL:${includes}>:-I$<JOIN:${includes},$<SEMICOLON>-I>>"
+    set(flags -std=gnu++20 -fPIC -O0 -g0 -w "$<$<BOOL:${includes}>:-I$<JOIN:${includes},$<SEMICOLON>-I>>"
               "$<$<BOOL:${definitions}>:-D$<JOIN:${definitions},$<SEMICOLON>-D>>")
     # (Its autogen folder, where a source finds its "x.moc", is among them; it must be made first.)
     get_target_property(automoc ${target} AUTOMOC)
@@ -33,19 +34,19 @@ function(relatorios_nopch_check)
         continue()
       endif()
       file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/src ${source})
-      set(stamp ${dir}/${name}.ok)
-      if(stamp IN_LIST stamps) # a source of two targets (the Windows console program) once
+      set(object ${dir}/${name}.o)
+      if(object IN_LIST objects) # a source of two targets (the Windows console program) once
         continue()
       endif()
-      add_custom_command(OUTPUT ${stamp}
-        COMMAND ${CMAKE_CXX_COMPILER} ${flags} -MD -MF ${stamp}.d -MT ${stamp} ${source}
-        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-        DEPENDS ${source} DEPFILE ${stamp}.d
+      add_custom_command(OUTPUT ${object}
+        COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${CMAKE_CXX_COMPILER} ${flags} -MD -MF ${object}.d -c ${source}
+                -o ${object}
+        DEPENDS ${source} DEPFILE ${object}.d
         COMMENT "Sem cabeçalhos pré-compilados: src/${name}" COMMAND_EXPAND_LISTS VERBATIM)
-      list(APPEND stamps ${stamp})
+      list(APPEND objects ${object})
     endforeach()
   endforeach()
-  add_custom_target(nopch DEPENDS ${stamps})
+  add_custom_target(nopch DEPENDS ${objects})
   if(autogen)
     add_dependencies(nopch ${autogen})
   endif()
