@@ -184,7 +184,7 @@ private slots:
     void batch() {
         Loja l;
         registraRelatorios();
-        QCOMPARE(loteNaLoja(l, {"R", "--de", "01/05/2024", "--ate", "31/05/2024", "--pdf"}), "0");
+        QCOMPARE(loteNaLoja(l, {"R", "--de", "01/05/2024", "--ate", "31/05/2024", "--pdf"}), QByteArray("0"));
         auto read = [&](const char *name) { return lidoDaSaida(l, name); };
         QCOMPARE(read("dbgridprod.csv"),
                  QByteArray("Forma de Pagamento;Entradas R$;Saidas  R$;Saldo R$;\r\n"

@@ -199,7 +199,7 @@ private slots:
             l, {"ABC", "--de", "01/05/2024", "--ate", "31/05/2024", "--rgcurva", "B - Ítens B", "--pdf"});
         const QByteArray recusado =
             loteNaLoja(l, {"abc", "--de", "01/05/2024", "--edtnada", "1"}, "recusado");
-        QCOMPARE(status, "0");
+        QCOMPARE(status, QByteArray("0"));
         QFile csv(l.dir.filePath("saida/dbgridabc.csv"));
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QList<QByteArray> linhas = csv.readAll().split('\n');
@@ -207,7 +207,7 @@ private slots:
         QVERIFY2(linhas[1].startsWith("2;R2;"), linhas[1].constData());
         QVERIFY(linhas[1].endsWith(";B;\r"));
         QVERIFY(QFile::exists(l.dir.filePath("saida/Tqrabcestoque.pdf")));
-        QCOMPARE(recusado, "2");
+        QCOMPARE(recusado, QByteArray("2"));
         QVERIFY(!QDir(l.dir.filePath("recusado")).exists());
     }
 };

@@ -606,7 +606,7 @@ private slots:
         QCOMPARE(loteNaLoja(l, {"A", "--de", "01/05/2024", "--ate", "31/05/2024", "--edtcodigo", "1",
                                 "--edtvendedor", "7", "--edtterminal", "CAIXA 01", "--edtfilial", "1",
                                 "--rgconferencia", "Conferido", "--rgcancelamento", "Ativas", "--pdf"}),
-                 "0");
+                 QByteArray("0"));
         auto le = [&](const char *nome) { return QString::fromLatin1(lidoDaSaida(l, nome)); };
         auto linha = [](const QStringList &campos) { return campos.join(u';') + QStringLiteral(";\r\n"); };
         const QString dinheiro[] = {blank14("0,00"),  blank14("0,50"),  blank14("5,00"),  blank14("10,00"),

@@ -165,7 +165,7 @@ private slots:
     // `lote M`: the three grids, the totals and the listing with the date and time of printing.
     void batchM() {
         Loja l;
-        QCOMPARE(lote(l, {"M", "--de", "01/05/2024", "--ate", "31/05/2024", "--pdf"}), "0");
+        QCOMPARE(lote(l, {"M", "--de", "01/05/2024", "--ate", "31/05/2024", "--pdf"}), QByteArray("0"));
         const QString saida = l.dir.filePath("saida/");
         QCOMPARE(le(saida + "dbgridresumomo.csv"),
                  QString::fromUtf8("Código;Descrição;UN;Valor R$;Qtde;Tempo;\r\n"
@@ -257,7 +257,7 @@ private slots:
     // `lote G` with the client and the attendant: the events' file and the listing.
     void batchG() {
         Loja l;
-        QCOMPARE(lote(l, {"G", "--edtcodigo", "1", "--edtvendedor", "5", "--pdf"}), "0");
+        QCOMPARE(lote(l, {"G", "--edtcodigo", "1", "--edtvendedor", "5", "--pdf"}), QByteArray("0"));
         const QString eventos = le(l.dir.filePath("saida/dbgrideventos.csv"));
         QCOMPARE(
             eventos.section(QStringLiteral("\r\n"), 0, 0),

@@ -253,7 +253,7 @@ private slots:
                        {"P", "--de", "01/05/2024", "--ate", "10/05/2024", "--edtdescricao", "PARAF",
                         "--edtclasse", "VON", "--edtlinha", "FIX", "--edtqtde_dias_comprar", "30", "--pdf"},
                        "p"),
-            "0");
+            QByteArray("0"));
         const QByteArray p = le(l.dir.filePath("p/dbgridprevisao.csv"));
         QCOMPARE(p.count("\r\n"), 2);
         QVERIFY2(p.contains(
@@ -262,21 +262,21 @@ private slots:
                  p.constData());
         QVERIFY(le(l.dir.filePath("p/Tqrprevisao.pdf")).startsWith("%PDF-"));
         // A quote is refused by the field that drops it: nothing runs on an altered value.
-        QCOMPARE(loteNaLoja(l, {"P", "--edtdescricao", "D'AGUA"}, "p2"), "2");
+        QCOMPARE(loteNaLoja(l, {"P", "--edtdescricao", "D'AGUA"}, "p2"), QByteArray("2"));
         QVERIFY(!QDir(l.dir.filePath("p2")).exists());
 
         QCOMPARE(loteNaLoja(l,
                             {"Q", "--de", "01/05/2024", "--ate", "31/05/2024", "--edtatendente", "1",
                              "--edtdescricao", "PARAF", "--pdf"},
                             "q"),
-                 "0");
+                 QByteArray("0"));
         const QByteArray q = le(l.dir.filePath("q/dbgridinventario.csv"));
         QCOMPARE(q.count("\r\n"), 2);
         QVERIFY2(q.startsWith("1;01/05/2024;09:30:00;1;R1;PARAFUSO 3/8;UN;VONDER;FIXACAO;") ||
                      q.contains("\r\n1;01/05/2024;09:30:00;1;R1;PARAFUSO 3/8;UN;VONDER;FIXACAO;"),
                  q.constData());
         QVERIFY(le(l.dir.filePath("q/Tqrinventario.pdf")).startsWith("%PDF-"));
-        QCOMPARE(loteNaLoja(l, {"Q", "--edtref", "R1"}, "q2"), "2"); // a code, not a reference
+        QCOMPARE(loteNaLoja(l, {"Q", "--edtref", "R1"}, "q2"), QByteArray("2")); // a code, not a reference
     }
 };
 
