@@ -320,7 +320,7 @@ private slots:
         QTest::addColumn<QString>("typed"); // in the grid, then Enter; "" = Esc
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QStringList>("dialogos.alertas");
+        QTest::addColumn<QStringList>("alerts");
         QTest::newRow("chosen") << "bru"
                                 << "3"
                                 << "BRUNO O'HARA" << QStringList{};
@@ -332,7 +332,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, code);
         QFETCH(QString, name);
-        QFETCH(QStringList, dialogos.alertas);
+        QFETCH(QStringList, alerts);
         QWidget w;
         auto *l = new QVBoxLayout(&w);
         auto *edtcodigo = new QLineEdit(&w), *edtnome = new QLineEdit(&w), *edtterminal = new QLineEdit(&w);
@@ -358,8 +358,8 @@ private slots:
         QVERIFY(seen);
         QCOMPARE(edtcodigo->text(), code);
         QCOMPARE(edtnome->text(), name);
-        QCOMPARE(this->dialogos.alertas, dialogos.alertas);
-        QCOMPARE(beeps, dialogos.alertas.size());
+        QCOMPARE(dialogos.alertas, alerts);
+        QCOMPARE(beeps, alerts.size());
     }
 };
 

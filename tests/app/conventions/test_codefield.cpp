@@ -205,7 +205,7 @@ private slots:
     void searchDialog_data() {
         QTest::addColumn<bool>("chooses");
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QStringList>("dialogos.alertas");
+        QTest::addColumn<QStringList>("alerts");
         QTest::newRow("cancelled") << false << ""
                                    << QStringList{"0:O cliente solicitado não foi encontrado !"};
         QTest::newRow("a client chosen") << true << "2" << QStringList{};
@@ -213,7 +213,7 @@ private slots:
     void searchDialog() {
         QFETCH(bool, chooses);
         QFETCH(QString, code);
-        QFETCH(QStringList, dialogos.alertas);
+        QFETCH(QStringList, alerts);
         int shown = 0;
         // As the search dialog leaves the table: on the chosen client, or filtered to no record.
         setSearchDialog(CodeKind::Client, [&] {
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(shown, 1);
         QCOMPARE(w->edtcodigo->text(), code);
         QCOMPARE(w->edtnome->text(), chooses ? QString("Bruno") : QString());
-        QCOMPARE(this->dialogos.alertas, dialogos.alertas);
+        QCOMPARE(dialogos.alertas, alerts);
         QCOMPARE(focused(), chooses ? QString("edtterminal") : QString("edtcodigo"));
         // The next lookup finds its client although the dialog left the table filtered.
         enter(w->edtcodigo, "1");
@@ -480,8 +480,7 @@ private slots:
         QCOMPARE(beeps, alert.isEmpty() ? 0 : 1);
     }
 
-    // The "..." buttons: a choice fills without going on, a cancel changes nothing and dialogos.alertas
-    // nothing.
+    // The "..." buttons: a choice fills without going on, a cancel changes nothing and alerts nothing.
     void searchButton_data() {
         QTest::addColumn<bool>("chooses");
         QTest::newRow("chosen") << true;
