@@ -32,14 +32,14 @@ ProgressoPorDia::ProgressoPorDia(Progresso &progresso, const QDate &inicio, cons
 bool ProgressoPorDia::passo(std::string_view data) {
     if (data != dataLida_) {
         dataLida_.assign(data);
-        const qint64 dia = diaDe(data);
-        if (dia != 0)
-            posicao_ = int(std::clamp<qint64>(dia - primeiro_ + 1, posicao_, dias_));
+        dia_ = diaDe(data);
+        if (dia_ != 0)
+            posicao_ = int(std::clamp<qint64>(dia_ - primeiro_ + 1, posicao_, dias_));
     }
     return progresso_.passo(posicao_);
 }
 
-void ProgressoPorDia::fim() {
+bool ProgressoPorDia::fim() {
     posicao_ = int(dias_);
-    progresso_.passo(posicao_);
+    return progresso_.passo(posicao_);
 }

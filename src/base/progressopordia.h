@@ -16,12 +16,15 @@ public:
     ProgressoPorDia(Progresso &progresso, const QDate &inicio, const QDate &fim);
     // A row dated `data` ("yyyy-mm-dd", as the engines give a date); false when the computation must stop.
     bool passo(std::string_view data);
-    // The rows are all read: the bar at its end.
-    void fim();
+    // The day (Julian day number) of the date last passed; 0 when its text is no date.
+    qint64 dia() const { return dia_; }
+    // The rows are all read: the bar at its end; false when the computation must stop.
+    bool fim();
 
 private:
     Progresso &progresso_;
     qint64 primeiro_, dias_;
     int posicao_ = 0;
+    qint64 dia_ = 0;
     std::string dataLida_; // rows of one day come together: their date is read once
 };

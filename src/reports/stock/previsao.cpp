@@ -2,6 +2,7 @@
 
 #include "base/filtrorecusado.h"
 #include "base/mensagens.h"
+#include "base/progressopordia.h"
 #include "base/ufuncoes.h"
 #include "data/devolucoes.h"
 #include "data/udm.h"
@@ -73,23 +74,6 @@ const char *const selecao =
     "cliente.codigo=cupom.codigo and cupom.data>=? and cupom.data<=?";
 // Sale order: the first line of a product gives its first sale date, the last one its last.
 const char *const ordem = " order by cupom.data,cupom.hora nulls first,cupom.numero,cupom1.item";
-
-// "YYYY-MM-DD" as a day number; 0 for a text that is no real date (another program wrote it).
-qint64 diaDe(std::string_view t) {
-    if (t.size() < 10 || t[4] != '-' || t[7] != '-')
-        return 0;
-    auto dig = [&](size_t i, size_t n) {
-        int v = 0;
-        for (size_t k = i; k < i + n; ++k) {
-            if (t[k] < '0' || t[k] > '9')
-                return -1;
-            v = v * 10 + (t[k] - '0');
-        }
-        return v;
-    };
-    const QDate d(dig(0, 4), dig(5, 2), dig(8, 2));
-    return d.isValid() ? d.toJulianDay() : 0;
-}
 
 // One product's row while the lines come in. Every number is kept as the field would hold it; the
 // derived figures read the others as shown (two decimals).
@@ -192,19 +176,11 @@ Totais Previsao::aplica(const Filtro &filtro, Progresso &progresso) {
         sql::ReadSnapshot snapshot(c);
         const auto devolvido = qtdeDevolvidaPorItem(c);
         auto linha = c.query(sqlTexto, params);
-        const int passos = int(std::max<qint64>(0, ultimo - primeiro + 1));
-        progresso.inicio(passos);
-        std::string dataGuardada;
-        qint64 dia = 0;
+        ProgressoPorDia porDia(progresso, inicio, fim);
         while (linha->next()) {
-            // Lines of one day come together: the date is parsed once per day.
-            const std::string_view data = linha->isNull(Data) ? std::string_view() : linha->textValue(Data);
-            if (data != dataGuardada) {
-                dataGuardada.assign(data);
-                dia = diaDe(data);
-            }
-            if (!progresso.passo(int(std::max<qint64>(0, dia - primeiro + 1))))
+            if (!porDia.passo(linha->isNull(Data) ? std::string_view() : linha->textValue(Data)))
                 return {dias};
+            const qint64 dia = porDia.dia();
             if (dia == 0 || dia < primeiro || dia > ultimo)
                 continue;
             const qint64 codigo = linha->intValue(Codigo);
@@ -229,7 +205,7 @@ Totais Previsao::aplica(const Filtro &filtro, Progresso &progresso) {
                                              valorexibido2(linha->floatOrZero(Venda)), ultimo, d);
         }
         // The days after the last sale were walked too: the pass ends at its last day.
-        if (!progresso.passo(passos))
+        if (!porDia.fim())
             return {dias};
     }
     tbl.disableControls();

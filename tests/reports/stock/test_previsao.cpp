@@ -32,6 +32,19 @@ QStringList linhas(Tdms &dms) {
                     u' ');
 }
 
+// The lengths of the passes the progress was told of and the last position it reached; it stops at a
+// given position.
+struct Contagem : Progresso {
+    QList<int> passes;
+    int ultima = -1;
+    int paraEm = 0;
+    void inicio(int total) override { passes << total; }
+    bool passo(int posicao) override {
+        ultima = posicao;
+        return paraEm == 0 || posicao < paraEm;
+    }
+};
+
 previsao::Filtro maioAte10(const QString &dias = "30") {
     return {"01/05/2024", "10/05/2024", {}, {}, {}, dias};
 }
@@ -108,6 +121,30 @@ private slots:
         // A new run starts empty; the days as typed are read as a number.
         QCOMPARE(p.aplica({"01/01/2020", "31/01/2020", {}, {}, {}, ""}, nada).dias, formata2(0));
         QVERIFY(t.isEmpty());
+    }
+
+    // The progress goes by the days of the period: a pass read to its end fills the bar; one that asks to
+    // stop on the second day's sale ends the walk and leaves the forecast empty.
+    void progress() {
+        LojaEstoque l("sqlite");
+        l.produto(1, "CIMENTO", 5);
+        l.cupom(1, dia(1));
+        l.item(1, 1, 1, 1);
+        l.cupom(2, dia(2));
+        l.item(2, 2, 1, 1);
+        previsao::Previsao p(*l.dm, *l.dms);
+        Contagem inteira;
+        p.aplica(maioAte10(), inteira);
+        QCOMPARE(inteira.passes, QList<int>{10});
+        QCOMPARE(inteira.ultima, 10);
+        QCOMPARE(linhas(*l.dms).size(), 1);
+
+        Contagem parada;
+        parada.paraEm = 2;
+        p.aplica(maioAte10(), parada);
+        QCOMPARE(parada.passes, QList<int>{10});
+        QCOMPARE(parada.ultima, 2);
+        QVERIFY(l.dms->tblprevisao().isEmpty());
     }
 
     // The prefixes are data: they match the beginning only, and a quote, "%" or "_" typed is a character.
