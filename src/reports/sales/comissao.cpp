@@ -12,6 +12,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <memory_resource>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -65,10 +66,15 @@ struct LinhaVendedor {
     double vendas = 0, devolucoes = 0, comissao = 0, bruto = 0, desconto = 0;
 };
 
-struct LinhaProduto {
-    int64_t vendedor = 0, produto = 0;
+// A product's texts, read on its first item and shared (not copied) by the rows of every seller of it.
+struct TextosProduto {
     QString ref, descricao, un, marca, linha;
     bool apagado = false;
+};
+
+struct LinhaProduto {
+    int64_t vendedor = 0, produto = 0;
+    const TextosProduto *textos = nullptr;
     double qtdeVenda = 0, valorVenda = 0, comissaoVenda = 0, qtdeDevolucao = 0, valorDevolucao = 0;
 };
 
@@ -130,12 +136,7 @@ public:
         if (novo) {
             p.vendedor = creditado;
             p.produto = produto;
-            p.ref = c.text(Ref);
-            p.descricao = c.text(Descricao);
-            p.un = c.text(Un);
-            p.marca = c.text(Marca);
-            p.linha = c.text(Linha);
-            p.apagado = !c.isNull(Apagado) && c.intValue(Apagado) != 0;
+            p.textos = &textos(c, produto);
         }
         acumula(p.qtdeVenda, v.qtde - v.devolvida);
         acumula(p.valorVenda, v.liquidoTotal);
@@ -163,7 +164,7 @@ public:
         std::sort(v.begin(), v.end(), [](const LinhaProduto *a, const LinhaProduto *b) {
             if (a->vendedor != b->vendedor)
                 return a->vendedor < b->vendedor;
-            if (const int d = a->descricao.compare(b->descricao))
+            if (const int d = a->textos->descricao.compare(b->textos->descricao))
                 return d < 0;
             return a->produto < b->produto;
         });
@@ -171,6 +172,14 @@ public:
     }
 
 private:
+    const TextosProduto &textos(const sql::Cursor &c, int64_t produto) {
+        auto [it, novo] = textos_.try_emplace(produto);
+        if (novo)
+            it->second = {c.text(Ref),   c.text(Descricao), c.text(Un),
+                          c.text(Marca), c.text(Linha),     !c.isNull(Apagado) && c.intValue(Apagado) != 0};
+        return it->second;
+    }
+
     double percentual(const sql::Cursor &c, int64_t vendedor, int64_t produto,
                       Percentuais &percentuais) const {
         switch (regra_) {
@@ -187,7 +196,11 @@ private:
 
     Regra regra_;
     QHash<int64_t, LinhaVendedor> vendedores_;
-    std::unordered_map<ChaveProduto, LinhaProduto, HashChave> produtos_;
+    // A year has tens of thousands of seller and product pairs: their nodes come from one growing pool,
+    // not from the heap one by one, and are all released together with it.
+    std::pmr::monotonic_buffer_resource pool_;
+    std::pmr::unordered_map<ChaveProduto, LinhaProduto, HashChave> produtos_{&pool_};
+    std::pmr::unordered_map<int64_t, TextosProduto> textos_{&pool_};
 };
 
 template <class V> QHash<int64_t, V> porItem(sql::Connection &c, const char *consulta, const sql::Params &p) {
@@ -228,17 +241,17 @@ void gravaProdutos(dataset::Table &t, const std::vector<const LinhaProduto *> &l
         t.append();
         campo(t, "codigo_vendedor").setInteger(p->vendedor);
         campo(t, "codigo_produto").setInteger(p->produto);
-        campo(t, "ref").setString(p->ref);
-        campo(t, "descricao").setString(p->descricao);
-        campo(t, "un").setString(p->un);
-        campo(t, "marca").setString(p->marca);
-        campo(t, "linha").setString(p->linha);
+        campo(t, "ref").setString(p->textos->ref);
+        campo(t, "descricao").setString(p->textos->descricao);
+        campo(t, "un").setString(p->textos->un);
+        campo(t, "marca").setString(p->textos->marca);
+        campo(t, "linha").setString(p->textos->linha);
         campo(t, "qtde_venda").setFloat(p->qtdeVenda);
         campo(t, "valor_venda").setFloat(p->valorVenda);
         campo(t, "valor_comissao_venda").setFloat(p->comissaoVenda);
         campo(t, "qtde_devolucao").setFloat(p->qtdeDevolucao);
         campo(t, "valor_devolucao").setFloat(p->valorDevolucao);
-        campo(t, "apagado").setBoolean(p->apagado);
+        campo(t, "apagado").setBoolean(p->textos->apagado);
         t.post();
     }
 }
