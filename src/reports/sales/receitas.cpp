@@ -11,6 +11,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -70,6 +71,30 @@ void abre(dataset::Query &q, const std::string &texto, const sql::Params &params
     q.open();
 }
 
+// The receipts of the period in number order. SQLite keeps no statistics of the shop: asked for that
+// order it walks the whole table by number, to spare a sort, whatever the period. A period that covers
+// a small part of the days the shop has receipts for reads its range of the date index and sorts it,
+// which gives the same rows in the same order. PostgreSQL weighs the two with its own statistics.
+std::string ordemDaLista(sql::Connection &c, const QDate &inicio, const QDate &fim) {
+    constexpr const char *porNumero = " ORDER BY cupom.numero";
+    if (c.dialect() != sql::Dialect::SQLite || !inicio.isValid() || !fim.isValid())
+        return porNumero;
+    // Each bound alone is a step into the date index.
+    auto cur = c.query("SELECT (SELECT min(data) FROM cupom), (SELECT max(data) FROM cupom)");
+    if (!cur->next() || cur->isNull(0) || cur->isNull(1))
+        return porNumero;
+    auto data = [&](int coluna) {
+        return QDate::fromString(QString::fromUtf8(cur->textValue(coluna).substr(0, 10)), Qt::ISODate);
+    };
+    const QDate primeira = data(0), ultima = data(1);
+    if (!primeira.isValid() || !ultima.isValid())
+        return porNumero;
+    const qint64 dias = primeira.daysTo(ultima) + 1;
+    const qint64 cobertos = std::max(inicio, primeira).daysTo(std::min(fim, ultima)) + 1;
+    // Measured on two years of receipts: the range and its sort cost less up to about a sixth of them.
+    return cobertos * 8 <= dias ? " ORDER BY +cupom.numero" : porNumero;
+}
+
 QString inteiro(double valor) {
     return QString::number(qlonglong(valor));
 }
@@ -118,12 +143,13 @@ Totais Receitas::aplica(const Filtro &filtro) {
     dataset::MemTable &resumo = dms_.tblresumoconferente();
 
     // The point of sale keeps writing: the list, the summary and the totals read one snapshot.
-    // Receipts by number, as SQLite gives them: PostgreSQL would give them in its own order.
-    sql::ReadSnapshot snapshot(dm_.dbdados().connection());
+    // Receipts by number on both engines.
+    sql::Connection &loja = dm_.dbdados().connection();
+    sql::ReadSnapshot snapshot(loja);
     abre(lista,
          "SELECT cupom.*, cupom8.Conferencia_Aprovada, cupom8.Conferente, cupom8.data_conferencia, "
          "cupom8.hora_conferencia, cupom8.data_prevenda, cupom8.hora_prevenda" +
-             std::string(Origem) + w.sql + " ORDER BY cupom.numero",
+             std::string(Origem) + w.sql + ordemDaLista(loja, textodata(filtro.dti), textodata(filtro.dtf)),
          w.params);
     if (depoisDaLista)
         depoisDaLista();

@@ -299,10 +299,14 @@ void Tfrmreceitas::ligaTeclas() {
         return receitas::listagem(*dm, filtro(), totaisMostrados());
     });
     // Only the first: after the detail window, a search or a preview the window shows what it showed.
+    // The month is listed for the manager who opens the window; the batch mode never shows it and runs
+    // the period it was given right after, so nothing is read for a list no one would see.
     onActivation(Activation::Once, [this] {
         reabreSistema();
         edtfilial->clear();
         setMonth();
+        if (!isVisible())
+            return;
         repaint();
         apply();
     });

@@ -213,6 +213,50 @@ private slots:
         delete w;
     }
 
+    // A window never shown (the batch mode's) reads nothing on its first activation: the batch runs the
+    // period it was given right after, and the month would be read for no one.
+    void ativacaoSemTela() {
+        Loja l;
+        auto *w = new Tfrmreceitas;
+        w->activate();
+        QVERIFY(!w->isVisible());
+        QVERIFY(!l.dm->qrreceitas().isActive());
+        QCOMPARE(w->edtdti->text(), QStringLiteral("01/05/2024"));
+        w->applyOrThrow();
+        QCOMPARE(numeros(w->dbgridcupom), (QStringList{"1", "2", "3", "4", "6"}));
+        delete w;
+    }
+
+    // Receipts come by number on both engines, whatever part of the shop's days the period covers (on
+    // SQLite a short one is read through the date index and sorted): numbers run against the dates here.
+    void ordemPorNumero_data() { testdb::addEngineRows(); }
+    void ordemPorNumero() {
+        QFETCH(QString, engine);
+        Loja l(false, engine);
+        for (int n = 0; n < 6; ++n)
+            l.insere(
+                {10 + n, QDate(2024, 5, 20).addDays(-n), 1, 7, "CAIXA 01", 1, 10, 0, 0, 0, 10, false, -1, 0});
+        l.insere({20, {2022, 1, 1}, 1, 7, "CAIXA 01", 1, 10, 0, 0, 0, 10, false, -1, 0});
+        struct Caso {
+            const char *dti, *dtf;
+            QStringList listados;
+        };
+        const Caso casos[] = {
+            {"15/05/2024", "20/05/2024", {"3", "10", "11", "12", "13", "14", "15"}},
+            {"01/01/2022",
+             "31/12/2024",
+             {"1", "2", "3", "4", "5", "6", "10", "11", "12", "13", "14", "15", "20"}},
+        };
+        QPointer<Tfrmreceitas> w = abre();
+        for (const Caso &c : casos) {
+            w->edtdti->setText(c.dti);
+            w->edtdtf->setText(c.dtf);
+            w->btaplicar->click();
+            QCOMPARE(numeros(w->dbgridcupom), c.listados);
+        }
+        delete w;
+    }
+
     // The filter keys of this window: Enter and Up go on, Down goes back, Esc in a grid goes to the start
     // date and Esc in a filter edit closes the window.
     void keys() {
