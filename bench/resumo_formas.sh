@@ -9,11 +9,13 @@ n=${2:-31}
 q="select forma,sum(entrada) entrada,sum(saida) saida from pdv1 where data>='$de' and data<='$ate' group by forma"
 ms() { local t0; t0=$(date +%s%N); "$@" >/dev/null 2>&1; echo $((($(date +%s%N) - t0) / 1000000)); }
 lote=() shell=()
+echo "carga no início: $(cut -d' ' -f1-3 /proc/loadavg)"
 for ((i = 0; i < n; i++)); do
   rm -rf "$work/loteR"
   lote+=("$(cd "$work" && ms "$prog" lote R --de "01/01/$ano" --ate "31/12/$ano" --saida loteR)")
   shell+=("$(ms sqlite3 "$shop" "$q")")
 done
+echo "carga no fim: $(cut -d' ' -f1-3 /proc/loadavg)"
 resume() {
   sort -n | awk -v name="$1" '{v[NR] = $1} END {
     m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
