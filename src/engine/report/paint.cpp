@@ -2,6 +2,8 @@
 
 #include "fonts.h"
 
+#include "base/platform.h"
+
 #include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
@@ -154,7 +156,11 @@ bool paint(PageSource &pages, QPagedPaintDevice &device, int first, int last) {
     return painter.end();
 }
 
+// Qt's PDF engine builds each page's content in a buffer that grows to a few hundred kilobytes, reads it
+// back into another to compress it, and frees both at the page's end: the next page reuses them when the
+// heap keeps them.
 bool writePdf(PageSource &pages, QIODevice &out) {
+    platform::keepLargeBlocks();
     QPdfWriter writer(&out);
     writer.setTitle(pages.caption());
     writer.setCreator(QStringLiteral("Relatórios"));
