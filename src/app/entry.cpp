@@ -4,7 +4,7 @@
 #include "data/udms.h"
 #include "engine/sql/vectorstate.h"
 #include "app/conventions/appearance.h"
-#include "app/dialogs/errorbox.h"
+#include "dialogs/errorbox.h"
 #include "uprinc.h"
 
 #include <QDir>

@@ -4,10 +4,10 @@
 
 #include "base/version.h"
 #include "data/udm.h"
-#include "app/dialogs/errorbox.h"
+#include "dialogs/errorbox.h"
 #include "app/kit/registry.h"
 #include "app/kit/reportwindow.h"
-#include "app/dialogs/ualerta.h"
+#include "dialogs/ualerta.h"
 #include "base/platform.h"
 #include "base/ufuncoes.h"
 #include "usenha.h"

@@ -5,7 +5,7 @@
 #include "app/conventions/focuscolours.h"
 
 #include "data/udm.h"
-#include "app/dialogs/ualerta.h"
+#include "dialogs/ualerta.h"
 #include "base/udmacbr.h"
 
 #include <QApplication>

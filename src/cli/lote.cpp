@@ -1,10 +1,10 @@
 #include "lote.h"
 
-#include "app/dialogs/errorbox.h"
+#include "dialogs/errorbox.h"
 #include "app/kit/registry.h"
 #include "app/kit/reportwindow.h"
 #include "base/filtrorecusado.h"
-#include "app/dialogs/ualerta.h"
+#include "dialogs/ualerta.h"
 #include "arguments.h"
 #include "commands.h"
 #include "complain.h"

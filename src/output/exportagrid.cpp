@@ -1,8 +1,8 @@
 #include "exportagrid.h"
 
-#include "app/dialogs/errorbox.h"
-#include "app/dialogs/savedialog.h"
-#include "app/dialogs/ualerta.h"
+#include "dialogs/errorbox.h"
+#include "dialogs/savedialog.h"
+#include "dialogs/ualerta.h"
 #include "gridcsv.h"
 #include "gridxlsx.h"
 

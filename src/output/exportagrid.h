@@ -2,7 +2,7 @@
 // The export of a grid to a file the user chooses (the windows' "Exportar CSV" buttons): the
 // semicolon-separated text of gridcsv.h or the workbook of gridxlsx.h, as the type chosen says.
 
-#include "app/dialogs/savedialog.h"
+#include "dialogs/savedialog.h"
 
 #include <QString>
 

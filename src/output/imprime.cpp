@@ -3,7 +3,7 @@
 #include "pageframe.h"
 
 #include "base/clock.h"
-#include "app/dialogs/errorbox.h"
+#include "dialogs/errorbox.h"
 #include "data/udm.h"
 #include "engine/report/paginate.h"
 #include "engine/report/paint.h"

@@ -1,7 +1,7 @@
 // The program's entry: a data module that cannot be opened ends it with status 3 and its message;
 // an error escaping an event handler goes to the error box and the program keeps running.
 #include "app/entry.h"
-#include "app/dialogs/errorbox.h"
+#include "dialogs/errorbox.h"
 #include "base/ufuncoes.h"
 #include "app/uprinc.h"
 #include "app/usenha.h"

@@ -1,6 +1,6 @@
 // The login dialog on a real shop: typed names and passwords, badges, rights, keys; and pedesenha.
 #include "app/conventions/focuscolours.h"
-#include "app/dialogs/ualerta.h"
+#include "dialogs/ualerta.h"
 #include "app/uprinc.h"
 #include "app/usenha.h"
 #include "lojateste.h"

@@ -1,9 +1,9 @@
 // The main menu: letter keys and buttons opening fresh report windows through the registry, and the
 // first activation (login decision, caption, refusal, the working directory).
-#include "app/dialogs/errorbox.h"
+#include "dialogs/errorbox.h"
 #include "app/kit/registry.h"
 #include "app/kit/reportwindow.h"
-#include "app/dialogs/ualerta.h"
+#include "dialogs/ualerta.h"
 #include "app/uprinc.h"
 #include "base/version.h"
 #include "lojateste.h"

@@ -5,7 +5,7 @@
 #include "app/conventions/digitsonly.h"
 #include "app/conventions/filterkeys.h"
 #include "app/kit/registry.h"
-#include "app/dialogs/ualerta.h"
+#include "dialogs/ualerta.h"
 #include "app/kit/reportwindow.h"
 #include "base/filtrorecusado.h"
 #include "data/schema.h"

@@ -4,7 +4,7 @@
 #include "lojacli.h"
 #include "testdb.h"
 
-#include "app/dialogs/ualerta.h"
+#include "dialogs/ualerta.h"
 #include "app/conventions/beep.h"
 #include "app/conventions/codefield.h"
 #include "data/udm.h"

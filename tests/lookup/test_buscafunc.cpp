@@ -4,7 +4,7 @@
 #include "lojabuscas.h"
 #include "testdb.h"
 
-#include "app/dialogs/ualerta.h"
+#include "dialogs/ualerta.h"
 #include "app/conventions/beep.h"
 #include "lookup/buscafunc.h"
 #include "lookup/buscagrupo.h"

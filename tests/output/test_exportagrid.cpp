@@ -4,12 +4,12 @@
 #include "localebr.h"
 #include "../engine/grid/fixtures.h"
 
-#include "app/dialogs/errorbox.h"
-#include "app/dialogs/ualerta.h"
+#include "dialogs/errorbox.h"
+#include "dialogs/ualerta.h"
 #include "engine/grid/datagrid.h"
 #include "output/exportagrid.h"
 #include "output/gridcsv.h"
-#include "app/dialogs/savedialog.h"
+#include "dialogs/savedialog.h"
 
 #include <QBuffer>
 #include <QDir>

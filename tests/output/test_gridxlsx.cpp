@@ -6,9 +6,9 @@
 #include "localebr.h"
 #include "xlsxfile.h"
 
-#include "app/dialogs/errorbox.h"
-#include "app/dialogs/savedialog.h"
-#include "app/dialogs/ualerta.h"
+#include "dialogs/errorbox.h"
+#include "dialogs/savedialog.h"
+#include "dialogs/ualerta.h"
 #include "base/ufuncoes.h"
 #include "data/displayrules.h"
 #include "engine/dataset/query.h"

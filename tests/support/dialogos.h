@@ -3,9 +3,9 @@
 // "mode:message", errors as their message. restaura() gives the program its dialogs back (the save
 // dialog's answer included).
 
-#include "app/dialogs/errorbox.h"
-#include "app/dialogs/savedialog.h"
-#include "app/dialogs/ualerta.h"
+#include "dialogs/errorbox.h"
+#include "dialogs/savedialog.h"
+#include "dialogs/ualerta.h"
 
 #include <QStringList>
 

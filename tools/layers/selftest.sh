@@ -20,6 +20,8 @@ output/pageframe.cpp|"output/gridcsv.h"|a camada output/pageframe não pode usar
 engine/report/paginate.cpp|"preview.h"|a camada engine/report não pode usar a camada engine/report/ui
 engine/sql/connection.h|"engine/dataset/dataset.h"|a camada engine/sql não pode usar a camada engine/dataset
 app/kit/registry.cpp|"lookup/buscaprod.h"|a camada app/kit não pode usar a camada lookup
+dialogs/ualerta.cpp|"output/gridcsv.h"|a camada dialogs não pode usar a camada output
+dialogs/ualerta.cpp|"data/udm.h"|a camada dialogs não pode usar a camada data
 engine/report/preview.cpp|<QWidget>|
 engine/report/preview.cpp|"paginate.h"|
 engine/dataset/dataset.cpp|"engine/sql/connection.h"|
@@ -30,11 +32,14 @@ reports/sales/ufrmreceitas.cpp|<QLineEdit>|
 reports/registro.cpp|"reports/sales/ufrmreceitas.h"|
 reports/registro.cpp|"reports/fiscal/resumo.h"|
 cli/main.cpp|"reports/registro.h"|
+output/gridcsv.cpp|"dialogs/ualerta.h"|
+app/usenha.cpp|"dialogs/ualerta.h"|
+dialogs/ualerta.cpp|"base/version.h"|
 '
 
 headers='engine/sql/connection.h engine/dataset/dataset.h data/udm.h base/version.h.in app/kit/reportwindow.h
     lookup/buscaprod.h output/gridcsv.h engine/report/preview.h engine/report/paginate.h reports/sales/receitas.h
-    reports/sales/ufrmreceitas.h reports/fiscal/resumo.h reports/registro.h'
+    reports/sales/ufrmreceitas.h reports/fiscal/resumo.h reports/registro.h dialogs/ualerta.h'
 for h in $headers; do
     mkdir -p "$tree/src/$(dirname "$h")"
     echo '#pragma once' >"$tree/src/$h"

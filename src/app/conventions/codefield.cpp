@@ -4,7 +4,7 @@
 #include "focusnav.h"
 #include "keychain.h"
 
-#include "app/dialogs/ualerta.h"
+#include "dialogs/ualerta.h"
 #include "data/buscas.h"
 #include "data/udm.h"
 

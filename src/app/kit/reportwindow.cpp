@@ -5,7 +5,7 @@
 #include "app/conventions/dateedit.h"
 #include "app/conventions/focuscolours.h"
 #include "app/conventions/numberwidth.h"
-#include "app/dialogs/ualerta.h"
+#include "dialogs/ualerta.h"
 #include "base/filtrorecusado.h"
 #include "base/ufuncoes.h"
 #include "data/displayrules.h"

@@ -8,8 +8,8 @@
 #include "app/conventions/controls.h"
 #include "app/conventions/digitsonly.h"
 #include "app/conventions/keychain.h"
-#include "app/dialogs/savedialog.h"
-#include "app/dialogs/ualerta.h"
+#include "dialogs/savedialog.h"
+#include "dialogs/ualerta.h"
 #include "data/udm.h"
 #include "engine/grid/datagrid.h"
 

@@ -12,7 +12,7 @@
 #include "lookup/ufrmbuscacli.h"
 #include "ufrmreceita.h"
 
-#include "app/dialogs/errorbox.h"
+#include "dialogs/errorbox.h"
 #include "data/udm.h"
 #include "data/udms.h"
 #include "output/imprime.h"

@@ -1,7 +1,7 @@
 // The code-entry fields on a real SQLite shop, with real key events: found by code or tax number, not
 // found (beep, alert, emptied, focus back), "0" through the search dialog, and input that is only data;
 // the group field ("*" searches, a code not found changes nothing) and the product field.
-#include "app/dialogs/ualerta.h"
+#include "dialogs/ualerta.h"
 #include "app/conventions/beep.h"
 #include "app/conventions/codefield.h"
 #include "data/buscas.h"

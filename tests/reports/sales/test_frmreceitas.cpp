@@ -10,8 +10,8 @@
 #include "testdb.h"
 
 #include "base/clock.h"
-#include "app/dialogs/errorbox.h"
-#include "app/dialogs/ualerta.h"
+#include "dialogs/errorbox.h"
+#include "dialogs/ualerta.h"
 #include "base/ufuncoes.h"
 #include "app/conventions/beep.h"
 #include "app/conventions/codefield.h"

@@ -10,8 +10,8 @@
 #include "pdftext.h"
 
 #include "app/conventions/codefield.h"
-#include "app/dialogs/savedialog.h"
-#include "app/dialogs/ualerta.h"
+#include "dialogs/savedialog.h"
+#include "dialogs/ualerta.h"
 #include "app/kit/registry.h"
 #include "base/clock.h"
 #include "base/mensagens.h"

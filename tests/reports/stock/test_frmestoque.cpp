@@ -11,7 +11,7 @@
 #include "pdftext.h"
 
 #include "app/conventions/beep.h"
-#include "app/dialogs/ualerta.h"
+#include "dialogs/ualerta.h"
 #include "base/clock.h"
 #include "base/ufuncoes.h"
 #include "engine/grid/datagrid.h"

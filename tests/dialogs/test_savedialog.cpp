@@ -1,6 +1,6 @@
 // The file-save dialog, shown for real (offscreen): where it opens, the file types it offers, the
 // choice it remembers, and the seam that answers it in tests.
-#include "app/dialogs/savedialog.h"
+#include "dialogs/savedialog.h"
 
 #include "modal.h"
 

@@ -1,6 +1,6 @@
 // The alert dialog: its keys and buttons in both modes, its layout, and the answer seam.
-#include "app/dialogs/ualerta.h"
-#include "../lojateste.h"
+#include "dialogs/ualerta.h"
+#include "../app/lojateste.h"
 
 #include <QLabel>
 #include <QPushButton>
