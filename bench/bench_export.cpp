@@ -6,6 +6,7 @@
 
 #include "base/ufuncoes.h"
 #include "engine/dataset/query.h"
+#include "engine/dataset/quietwalk.h"
 #include "output/gridcsv.h"
 
 #include <QFile>
@@ -52,28 +53,29 @@ int main(int argc, char **argv) {
                              QStringLiteral("Café; torrado"), QStringLiteral("Feijão carioca 1kg")};
     const Stopwatch building;
     table.open();
-    table.disableControls();
-    for (int r = 0; r < rows; ++r) {
-        table.append();
-        for (int c = 0; c < Columns; ++c) {
-            dataset::Field &f = table.field(c);
-            switch (kinds[c % 6]) {
-            case ColumnType::Float:
-                f.setFloat((r * 37 + c) % 100000 / 7.0);
-                break;
-            case ColumnType::Integer:
-                f.setInteger(r + c);
-                break;
-            case ColumnType::Date:
-                f.setDate(QDate(2024, 1, 1).addDays((r + c) % 700));
-                break;
-            default:
-                f.setString(texts[(r + c) % 4]);
+    {
+        const dataset::QuietWalk quiet(table);
+        for (int r = 0; r < rows; ++r) {
+            table.append();
+            for (int c = 0; c < Columns; ++c) {
+                dataset::Field &f = table.field(c);
+                switch (kinds[c % 6]) {
+                case ColumnType::Float:
+                    f.setFloat((r * 37 + c) % 100000 / 7.0);
+                    break;
+                case ColumnType::Integer:
+                    f.setInteger(r + c);
+                    break;
+                case ColumnType::Date:
+                    f.setDate(QDate(2024, 1, 1).addDays((r + c) % 700));
+                    break;
+                default:
+                    f.setString(texts[(r + c) % 4]);
+                }
             }
+            table.post();
         }
-        table.post();
     }
-    table.enableControls();
     building.print("built", rows, Columns);
 
     QFile out(target);

@@ -12,6 +12,7 @@
 #include "data/acesso.h"
 #include "data/udm.h"
 #include "data/udms.h"
+#include "engine/dataset/quietwalk.h"
 #include "engine/grid/datagrid.h"
 #include "output/gridcsv.h"
 #include "output/gridxlsx.h"
@@ -58,20 +59,13 @@ void writeGrids(ReportWindow &w, RunFiles &files, GridFiles kinds) {
         // The export leaves the cursor on the last record; the next grids (a detail of this one) are
         // written as Apply left the window.
         // (Its details are told once, back on that record, not re-read for the last one first.)
-        dataset::DataSet *ds = g->dataSet();
-        const int row = ds && ds->isActive() ? ds->recNo() : -1;
-        if (ds)
-            ds->disableControls();
+        const dataset::QuietWalk quiet(g->dataSet(), dataset::QuietWalk::Cursor::Restore);
         if (kinds.csv)
             files.write(g->objectName() + QStringLiteral(".csv"),
                         [&](QIODevice &out) { writeGridCsv(*g, out); });
         if (kinds.xlsx)
             files.writeFile(g->objectName() + QStringLiteral(".xlsx"),
                             [&](const QString &file) { writeGridXlsxFile(*g, file); });
-        if (row >= 0 && row < ds->recordCount())
-            ds->moveTo(row);
-        if (ds)
-            ds->enableControls();
     }
 }
 

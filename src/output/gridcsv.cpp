@@ -1,10 +1,10 @@
 #include "gridcsv.h"
 
-#include "controlsoff.h"
 #include "engine/grid/datagrid.h"
 #include "windows1252.h"
 
 #include "engine/dataset/dataset.h"
+#include "engine/dataset/quietwalk.h"
 
 #include <QFile>
 
@@ -64,7 +64,7 @@ void writeCsv(const std::vector<GridColumn> &columns, dataset::DataSet *ds, QIOD
         std::vector<const dataset::Field *> fields;
         for (const auto &c : columns)
             fields.push_back(ds->findField(c.field));
-        ControlsOff quiet(*ds);
+        dataset::QuietWalk quiet(*ds);
         for (ds->first(); !ds->eof(); ds->next()) {
             for (const auto *f : fields)
                 o.value(f ? f->displayText() : QString());

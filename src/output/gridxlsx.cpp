@@ -1,12 +1,12 @@
 #include "gridxlsx.h"
 
-#include "controlsoff.h"
 #include "engine/grid/datagrid.h"
 #include "runfiles.h"
 
 #include "base/oserror.h"
 #include "base/ufuncoes.h"
 #include "engine/dataset/dataset.h"
+#include "engine/dataset/quietwalk.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -375,7 +375,7 @@ int writeXlsx(const std::vector<GridColumn> &columns, dataset::DataSet *ds, cons
         Workbook wb(fileName, temporary);
         SheetWriter sheet(wb, shown, cells, sheetName, rowsPerSheet);
         if (rows) {
-            ControlsOff quiet(*ds);
+            dataset::QuietWalk quiet(*ds);
             for (ds->first(); !ds->eof(); ds->next())
                 sheet.row();
         }

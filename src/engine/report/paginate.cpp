@@ -1,6 +1,7 @@
 #include "paginate.h"
 
 #include "engine/dataset/dataset.h"
+#include "engine/dataset/quietwalk.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,23 +15,6 @@ constexpr double Tolerance = 1e-6;
 
 } // namespace
 
-// Keeps the data set's current record and its views quiet while the rows are read.
-class PageStream::RowWalk {
-public:
-    explicit RowWalk(dataset::DataSet &ds) : ds_(ds), saved_(ds.recNo()) { ds_.disableControls(); }
-    ~RowWalk() {
-        if (saved_ >= 0 && saved_ < ds_.recordCount())
-            ds_.moveTo(saved_);
-        ds_.enableControls();
-    }
-    RowWalk(const RowWalk &) = delete;
-    RowWalk &operator=(const RowWalk &) = delete;
-
-private:
-    dataset::DataSet &ds_;
-    int saved_;
-};
-
 PageStream::PageStream(const Layout &layout, const QDateTime &printedAt)
     : layout_(layout), date_(printedAt.toString(QStringLiteral("dd/MM/yyyy"))),
       dateTime_(printedAt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))),
@@ -42,7 +26,7 @@ PageStream::PageStream(const Layout &layout, const QDateTime &printedAt)
         for (const Element &e : layout.detail.elements)
             detailFields_.push_back(
                 e.kind == ElementKind::DataText ? &(e.data ? e.data : ds)->fieldByName(e.text) : nullptr);
-        walk_ = std::make_unique<RowWalk>(*ds);
+        walk_ = std::make_unique<dataset::QuietWalk>(*ds, dataset::QuietWalk::Cursor::Restore);
     }
     if (rows_ || layout.detail.printWhenEmpty)
         starts_.push_back(0);

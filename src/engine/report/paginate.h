@@ -14,6 +14,7 @@
 namespace dataset {
 class DataSet;
 class Field;
+class QuietWalk;
 } // namespace dataset
 
 namespace report {
@@ -40,8 +41,6 @@ public:
     const std::vector<QImage> &pictures() const override { return pictures_; }
 
 private:
-    class RowWalk;
-
     // Lays page `index` out from row `row` (into page_, or counting only when `keep` is false) and
     // returns the row the next page begins with, or -1 when this page is the last.
     int layOut(int index, int row, bool keep);
@@ -58,9 +57,9 @@ private:
     dataset::DataSet *rows_ = nullptr; // null when there is no row to print
     int rowCount_ = 0;
     std::vector<const dataset::Field *> detailFields_; // per detail element, resolved once
-    std::unique_ptr<RowWalk> walk_;
-    std::vector<int> starts_; // the row each page found so far begins with
-    bool allFound_ = false;   // starts_ holds every page
+    std::unique_ptr<dataset::QuietWalk> walk_; // the rows' views quiet, the record kept, while it lives
+    std::vector<int> starts_;                  // the row each page found so far begins with
+    bool allFound_ = false;                    // starts_ holds every page
     Page page_;
     int pageIndex_ = -1; // the page in page_
     int number_ = 0;     // of the page being laid out, from 1

@@ -3,6 +3,7 @@
 #include "base/dinheiro.h"
 #include "base/ufuncoes.h"
 #include "data/udm.h"
+#include "engine/dataset/quietwalk.h"
 
 namespace formas {
 
@@ -79,11 +80,12 @@ Totais ResumoFormas::aplica(const Filtro &filtro) {
     // The total adds the balances as shown (rounded), so the figure agrees with the column above it.
     SomaDinheiro total;
     const dataset::Field &saldo = resumo.fieldByName(QStringLiteral("saldo"));
-    resumo.disableControls();
-    for (resumo.first(); !resumo.eof(); resumo.next())
-        total += valortexto(saldo.displayText());
-    resumo.first();
-    resumo.enableControls();
+    {
+        const dataset::QuietWalk quiet(resumo);
+        for (resumo.first(); !resumo.eof(); resumo.next())
+            total += valortexto(saldo.displayText());
+        resumo.first();
+    }
 
     // The movements of the period only, so that they add up to the summary row they detail.
     using dataset::Filter;

@@ -5,6 +5,7 @@
 #include "data/devolucoes.h"
 #include "data/saleitem.h"
 #include "data/udm.h"
+#include "engine/dataset/quietwalk.h"
 #include "engine/sql/connection.h"
 
 #include <algorithm>
@@ -196,15 +197,9 @@ Totais ResumoProdVenda::aplica(const Filtro &filtro, Progresso &progresso) {
     }
     if (seguiu) {
         // The grid is told once, when the rows are all there.
-        mov.disableControls();
-        try {
-            mov.setIndexFieldNames(QString());
-            grava(mov, acumulo->porCodigo());
-        } catch (...) {
-            mov.enableControls();
-            throw;
-        }
-        mov.enableControls();
+        const dataset::QuietWalk quiet(mov);
+        mov.setIndexFieldNames(QString());
+        grava(mov, acumulo->porCodigo());
     }
     ordena(filtro.ordem);
     return vendaprod::totais(seguiu ? acumulo->somas() : vendaprod::Somas());

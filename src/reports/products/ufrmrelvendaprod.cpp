@@ -6,6 +6,7 @@
 #include "app/conventions/controls.h"
 #include "app/conventions/dateedit.h"
 #include "data/udm.h"
+#include "engine/dataset/quietwalk.h"
 #include "engine/grid/datagrid.h"
 #include "output/exportagrid.h"
 #include "output/imprime.h"
@@ -109,15 +110,11 @@ void Tfrmrelvendaprod::aplica() {
     conventions::repairPeriod(edtdti, edtdtf);
     dataset::Query &q = dm->qrlistavenda();
     // The grid is told once, when the rows are all there.
-    q.disableControls();
-    try {
+    {
+        const dataset::QuietWalk quiet(q);
         totais.mostra(vendas_.aplica(filtro()));
-    } catch (...) {
-        q.enableControls();
-        throw;
+        q.first();
     }
-    q.first();
-    q.enableControls();
     DBGridvendas->setFocus(Qt::OtherFocusReason);
 }
 

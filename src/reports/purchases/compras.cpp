@@ -5,6 +5,7 @@
 #include "base/dinheiro.h"
 #include "base/ufuncoes.h"
 #include "data/udm.h"
+#include "engine/dataset/quietwalk.h"
 
 namespace compras {
 
@@ -52,17 +53,18 @@ Totais Compras::aplica(const Filtro &filtro, Progresso &progresso) {
     std::vector<const dataset::Field *> campos;
     for (const char *nome : somados)
         campos.push_back(&compra.fieldByName(QString::fromLatin1(nome)));
-    compra.disableControls();
-    progresso.inicio(compra.recordCount());
-    int n = 0;
-    for (compra.first(); !compra.eof(); compra.next()) {
-        if (!progresso.passo(++n))
-            break;
-        for (size_t i = 0; i < campos.size(); ++i)
-            soma[i] += valortexto(campos[i]->displayText());
+    {
+        const dataset::QuietWalk quiet(compra);
+        progresso.inicio(compra.recordCount());
+        int n = 0;
+        for (compra.first(); !compra.eof(); compra.next()) {
+            if (!progresso.passo(++n))
+                break;
+            for (size_t i = 0; i < campos.size(); ++i)
+                soma[i] += valortexto(campos[i]->displayText());
+        }
+        compra.first();
     }
-    compra.first();
-    compra.enableControls();
 
     QString *const textos[] = {&r.produtos, &r.icmsst, &r.ipi, &r.frete, &r.seguro, &r.descontos, &r.total};
     for (size_t i = 0; i < std::size(textos); ++i)

@@ -4,6 +4,7 @@
 #include "base/mensagens.h"
 #include "base/ufuncoes.h"
 #include "data/udm.h"
+#include "engine/dataset/quietwalk.h"
 
 #include <optional>
 
@@ -69,14 +70,15 @@ Totais ProdCompras::aplica(const Filtro &filtro) {
 
     // P adds quantity × nominal cost, F quantity × final cost, each operand as shown.
     double p = 0, f = 0;
-    q.disableControls();
-    for (q.first(); !q.eof(); q.next()) {
-        const Valores v = valores(q);
-        p += v.q * v.c;
-        f += v.q * v.r;
+    {
+        const dataset::QuietWalk quiet(q);
+        for (q.first(); !q.eof(); q.next()) {
+            const Valores v = valores(q);
+            p += v.q * v.c;
+            f += v.q * v.r;
+        }
+        q.first();
     }
-    q.first();
-    q.enableControls();
 
     t.compra = formata2(p);
     t.custos = formata2(f - p);
@@ -91,7 +93,7 @@ void ProdCompras::resumo() {
     scratch::Preenchimento fill = dm_.preenche(rc, {QStringLiteral("codigo")});
     dataset::Query &q = dm_.qrprodcompras();
     if (q.isActive()) {
-        q.disableControls();
+        const dataset::QuietWalk quiet(q);
         for (q.first(); !q.eof(); q.next()) {
             const Valores v = valores(q);
             fill.grava(
@@ -115,7 +117,6 @@ void ProdCompras::resumo() {
                 });
         }
         q.first();
-        q.enableControls();
     }
     // The additional costs of each product, from its totals as shown.
     for (rc.first(); !rc.eof(); rc.next()) {

@@ -7,6 +7,7 @@
 #include "data/buscas.h"
 #include "data/saleitem.h"
 #include "data/udm.h"
+#include "engine/dataset/quietwalk.h"
 #include "engine/sql/connection.h"
 
 #include <QHash>
@@ -305,14 +306,13 @@ Totais Comissao::aplica(const Filtro &filtro, Progresso &progresso) {
     // A seller's products shown before must not hide the others' rows from the new ones.
     mov.setFiltered(false);
     dm_.esvazia(com); // both tables
-    com.disableControls();
-    mov.disableControls();
-    gravaVendedores(com, vendedores, nomes);
-    gravaProdutos(mov, acumulo.produtos());
-    com.first();
-    mov.first();
-    com.enableControls();
-    mov.enableControls();
+    {
+        const dataset::QuietWalk quietCom(com), quietMov(mov);
+        gravaVendedores(com, vendedores, nomes);
+        gravaProdutos(mov, acumulo.produtos());
+        com.first();
+        mov.first();
+    }
 
     // The window's totals add the sellers' figures as shown.
     SomaDinheiro venda, devolucao, comissao;

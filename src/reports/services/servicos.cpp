@@ -3,6 +3,7 @@
 #include "base/ufuncoes.h"
 #include "data/udm.h"
 #include "data/udms.h"
+#include "engine/dataset/quietwalk.h"
 #include "engine/sql/connection.h"
 
 #include <QDate>
@@ -64,7 +65,7 @@ private:
 
 void grava(dataset::MemTable &set, const Resumo &resumo, const char *campoNome, bool comUn) {
     Tdms::esvazia(set);
-    set.disableControls();
+    const dataset::QuietWalk quiet(set);
     dataset::Field &codigo = set.fieldByName(QStringLiteral("codigo"));
     dataset::Field &nome = set.fieldByName(QString::fromLatin1(campoNome));
     dataset::Field &valor = set.fieldByName(QStringLiteral("valor"));
@@ -82,7 +83,6 @@ void grava(dataset::MemTable &set, const Resumo &resumo, const char *campoNome, 
         set.post();
     }
     set.first();
-    set.enableControls();
 }
 
 } // namespace
@@ -120,18 +120,19 @@ Totais Servicos::aplica(const Filtro &filtro) {
 
     Resumo servicos, executores;
     double bruto = 0, liquidoTotal = 0;
-    itens.disableControls();
-    for (itens.first(); !itens.eof(); itens.next()) {
-        const double q = valorexibido2(qtde.asFloat()), v = valorexibido2(valor.asFloat()),
-                     t = tempo.asFloat();
-        // An empty code is code 0, in both summaries.
-        servicos.soma(codigo.asInteger(), descricao.asString(), un.asString(), q, v, t);
-        executores.soma(funcion.asInteger(), nomeFuncion.asString(), QString(), q, v, t);
-        bruto += q * v;
-        liquidoTotal += valorexibido2(liquido.asFloat());
+    {
+        const dataset::QuietWalk quiet(itens);
+        for (itens.first(); !itens.eof(); itens.next()) {
+            const double q = valorexibido2(qtde.asFloat()), v = valorexibido2(valor.asFloat()),
+                         t = tempo.asFloat();
+            // An empty code is code 0, in both summaries.
+            servicos.soma(codigo.asInteger(), descricao.asString(), un.asString(), q, v, t);
+            executores.soma(funcion.asInteger(), nomeFuncion.asString(), QString(), q, v, t);
+            bruto += q * v;
+            liquidoTotal += valorexibido2(liquido.asFloat());
+        }
+        itens.first();
     }
-    itens.first();
-    itens.enableControls();
 
     // The executors' percentages, once per Apply; an executor missing from the employees has none.
     QHash<qint64, double> percentuais;

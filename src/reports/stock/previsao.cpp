@@ -8,6 +8,7 @@
 #include "data/udm.h"
 #include "data/udms.h"
 #include "engine/dataset/filter.h"
+#include "engine/dataset/quietwalk.h"
 #include "engine/sql/connection.h"
 
 #include <algorithm>
@@ -208,10 +209,11 @@ Totais Previsao::aplica(const Filtro &filtro, Progresso &progresso) {
         if (!porDia.fim())
             return {dias};
     }
-    tbl.disableControls();
-    grava(tbl, produtos);
-    tbl.first();
-    tbl.enableControls();
+    {
+        const dataset::QuietWalk quiet(tbl);
+        grava(tbl, produtos);
+        tbl.first();
+    }
     return {dias};
 }
 

@@ -1,6 +1,7 @@
 // The data sets: typed storage, field names, filters in SQL and in memory, orders and searches,
 // master/detail, lookup and calculated fields, large tables, editing, observers; on both engines.
 #include "engine/dataset/query.h"
+#include "engine/dataset/quietwalk.h"
 #include "engine/dataset/table.h"
 #include "testdb.h"
 
@@ -10,6 +11,7 @@
 #include <clocale>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 using namespace dataset;
@@ -1107,6 +1109,66 @@ private slots:
         m.removeObserver(&seen);
         m.first();
         QCOMPARE(seen.count, 1);
+    }
+
+    // The guard over a walk: the views told once, at the end, even when the walk throws; with Restore
+    // the cursor back on its record; guards nest; a null set is nothing to quiet.
+    void quietWalk() {
+        MemTable m(QStringLiteral("m"), {{QStringLiteral("id"), ColumnType::Integer, 0}});
+        m.open();
+        for (int k = 0; k < 10; ++k) {
+            m.append();
+            m.fieldByName(QStringLiteral("id")).setInteger(k);
+            m.post();
+        }
+        Counter seen;
+        m.addObserver(&seen);
+        const auto id = [&m] { return m.fieldByName(QStringLiteral("id")).asInteger(); };
+
+        struct Case {
+            const char *name;
+            QuietWalk::Cursor cursor;
+            bool throws;
+            qint64 endsOn;
+        };
+        const Case cases[] = {
+            {"leave", QuietWalk::Cursor::Leave, false, 9},
+            {"restore", QuietWalk::Cursor::Restore, false, 3},
+            {"leave, thrown", QuietWalk::Cursor::Leave, true, 5},
+            {"restore, thrown", QuietWalk::Cursor::Restore, true, 3},
+        };
+        for (const Case &c : cases) {
+            m.moveTo(3);
+            seen.count = 0;
+            try {
+                const QuietWalk quiet(m, c.cursor);
+                for (m.first(); !m.eof(); m.next()) {
+                    QVERIFY2(m.controlsDisabled(), c.name);
+                    if (c.throws && id() == 5)
+                        throw std::runtime_error("walk stopped");
+                }
+                m.last();
+            } catch (const std::runtime_error &) {
+                QVERIFY2(c.throws, c.name);
+            }
+            QVERIFY2(!m.controlsDisabled(), c.name);
+            QCOMPARE(seen.count, 1);
+            QCOMPARE(id(), c.endsOn);
+        }
+
+        seen.count = 0;
+        {
+            const QuietWalk outer(m);
+            {
+                const QuietWalk inner(m, QuietWalk::Cursor::Restore);
+                m.first();
+            }
+            QCOMPARE(seen.count, 0);
+            QVERIFY(m.controlsDisabled());
+        }
+        QCOMPARE(seen.count, 1);
+        const QuietWalk none(nullptr, QuietWalk::Cursor::Restore);
+        m.removeObserver(&seen);
     }
 };
 
