@@ -1,6 +1,7 @@
 #include "saleitem.h"
 
 #include "base/ufuncoes.h"
+#include "engine/sql/connection.h"
 
 namespace saleitem {
 
@@ -26,6 +27,19 @@ QString percentualDescontoGeral(const Cupom &cupom) {
     if (!(cupom.produtos > 0))
         return QString();
     return formata2((cupom.produtos - cupom.total) / cupom.produtos * 100);
+}
+
+Linha le(const sql::Cursor &c, const Colunas &colunas, double qtdeDevolvida) {
+    Linha l;
+    l.qtde = c.floatOrZero(colunas.qtde);
+    l.valor = c.floatOrZero(colunas.valor);
+    l.desconto = c.floatOrZero(colunas.desconto);
+    l.produtos = c.floatOrZero(colunas.produtos);
+    l.arredondamento = c.floatOrZero(colunas.arredondamento);
+    if (colunas.custo >= 0)
+        l.custo = c.floatOrZero(colunas.custo);
+    l.qtdeDevolvida = qtdeDevolvida;
+    return l;
 }
 
 namespace {
@@ -82,6 +96,21 @@ QString totalCusto(const Linha &l) {
 QString lucro(const Linha &l) {
     const double n = l.valor - descontoUnitario(l);
     return formata2((l.qtde - l.qtdeDevolvida) * ((n - arredondamentoUnitario(l, n)) - l.custo));
+}
+
+Exibido Somas::soma(const Linha &l) {
+    const Exibido e{valorexibido2(l.qtde), valorexibido2(l.valor), valorexibido2(l.qtdeDevolvida),
+                    valorexibido2(descontoGeral(l))};
+    bruto += e.valor * e.qtde;
+    descontos += e.descontoGeral;
+    custo += l.custo * e.qtde;
+    brutoDevolvido += e.valor * e.devolvida;
+    // The line's discount spread over the units sold; a quantity that reads 0 has no units to spread
+    // it over, and its returns take none.
+    if (e.qtde != 0)
+        descontosDevolvidos += e.descontoGeral / e.qtde * e.devolvida;
+    custoDevolvido += l.custo * e.devolvida;
+    return e;
 }
 
 } // namespace saleitem

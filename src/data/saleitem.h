@@ -5,6 +5,10 @@
 
 #include <QString>
 
+namespace sql {
+class Cursor;
+}
+
 namespace saleitem {
 
 // The receipt an item of the detail window belongs to.
@@ -36,6 +40,15 @@ struct Linha {
     double qtdeDevolvida = 0;
 };
 
+// Where a row's values are among a query's columns; a column at -1 is not read (its value is 0).
+struct Colunas {
+    int qtde, valor, desconto, produtos, arredondamento;
+    int custo = -1;
+};
+// The item at the cursor's row, every null read as 0; the returned quantity comes from elsewhere
+// (cupom14).
+Linha le(const sql::Cursor &c, const Colunas &colunas, double qtdeDevolvida = 0);
+
 // The intermediate values of a row.
 struct Partes {
     double descontoUnitario;       // c
@@ -55,5 +68,20 @@ QString valorLiquidoUnitario(const Linha &l);
 QString saldoVenda(const Linha &l);
 QString totalCusto(const Linha &l);
 QString lucro(const Linha &l);
+
+// An item's values as its row shows them (two decimals): what the sums add.
+struct Exibido {
+    double qtde, valor, devolvida, descontoGeral;
+};
+
+// The six sums of the sold items' panel: the nominal sale and the returns, each as gross, discounts
+// and cost. Money enters as its two-decimal text reads back; the cost with all its digits.
+struct Somas {
+    double bruto = 0, descontos = 0, custo = 0;
+    double brutoDevolvido = 0, descontosDevolvidos = 0, custoDevolvido = 0;
+
+    // Adds an item and gives back its values as they were added.
+    Exibido soma(const Linha &l);
+};
 
 } // namespace saleitem

@@ -1,6 +1,9 @@
 // The sale item values of the detail window and of the sold-items query, from the row's values:
-// the worked examples, nulls as 0 and receipts without products.
+// the worked examples, nulls as 0 and receipts without products; an item read from a cursor on both
+// engines, and the panel's sums over items.
 #include "data/saleitem.h"
+#include "engine/sql/connection.h"
+#include "testdb.h"
 
 #include <QTest>
 
@@ -118,6 +121,88 @@ private slots:
         QCOMPARE(p.arredondamentoLinha, 0.3333);
         QCOMPARE(p.arredondamentoUnitario, 0.3333);
         QCOMPARE(p.liquidoUnitario, 10.0);
+    }
+
+    // The item's columns wherever the query puts them; a null reads 0; the cost only when asked for.
+    void leDoCursor_data() { testdb::addEngineRows(); }
+    void leDoCursor() {
+        auto db = testdb::fromRow();
+        auto c = db->open();
+        c->executeScript(
+            "CREATE TABLE itens (id INTEGER, qtde DOUBLE PRECISION, valor DOUBLE PRECISION, "
+            "desconto DOUBLE PRECISION, produtos DOUBLE PRECISION, arredondamento DOUBLE PRECISION, "
+            "custo DOUBLE PRECISION)");
+        c->execute("INSERT INTO itens VALUES (1, 2.5, 10.25, 5, 40, 0.4, 6.125)");
+        c->execute("INSERT INTO itens VALUES (2, NULL, NULL, NULL, NULL, NULL, NULL)");
+        auto cursor = c->query(
+            "SELECT custo, id, arredondamento, produtos, desconto, valor, qtde FROM itens ORDER BY id");
+        const Colunas colunas{
+            .qtde = 6, .valor = 5, .desconto = 4, .produtos = 3, .arredondamento = 2, .custo = 0};
+        QVERIFY(cursor->next());
+        const Linha cheia = le(*cursor, colunas, 1.5);
+        QCOMPARE(cheia.qtde, 2.5);
+        QCOMPARE(cheia.valor, 10.25);
+        QCOMPARE(cheia.desconto, 5.0);
+        QCOMPARE(cheia.produtos, 40.0);
+        QCOMPARE(cheia.arredondamento, 0.4);
+        QCOMPARE(cheia.custo, 6.125);
+        QCOMPARE(cheia.qtdeDevolvida, 1.5);
+        Colunas semCusto = colunas;
+        semCusto.custo = -1;
+        QCOMPARE(le(*cursor, semCusto).custo, 0.0);
+        QCOMPARE(le(*cursor, semCusto).qtdeDevolvida, 0.0);
+        QVERIFY(cursor->next());
+        const Linha nula = le(*cursor, colunas);
+        for (const double v :
+             {nula.qtde, nula.valor, nula.desconto, nula.produtos, nula.arredondamento, nula.custo})
+            QCOMPARE(v, 0.0);
+    }
+
+    // Each item adds its values as its row shows them (two decimals), the cost with all its digits; the
+    // line's discount is spread over the units sold and charged for those returned.
+    void somas() {
+        struct Caso {
+            const char *nome;
+            Linha item;
+            Exibido exibido;
+            Somas depois; // after the item, from empty sums
+        };
+        const Caso casos[] = {
+            // H = 2 × 10 ÷ 40 × 0,4 = 0,2: the discount 0,20, half of it charged for the unit returned.
+            {"rounding share, one returned",
+             {2, 10, 0, 40, 0.4, 6.125, 1},
+             {2, 10, 1, 0.2},
+             {20, 0.2, 12.25, 10, 0.1, 6.125}},
+            // 10 % of 9,99 × 3 = 2,997, shown 3,00.
+            {"item discount", {3, 9.99, 10, 0, 0, 1, 0}, {3, 9.99, 0, 3}, {29.97, 3, 3, 0, 0, 0}},
+            // A quantity that shows 0 has no units to spread its discount over: its returns take none.
+            {"quantity shown as 0", {0.004, 100, 50, 0, 0, 2, 1}, {0, 100, 1, 0.2}, {0, 0.2, 0, 100, 0, 2}},
+        };
+        for (const Caso &c : casos) {
+            Somas s;
+            const Exibido e = s.soma(c.item);
+            QVERIFY2(e.qtde == c.exibido.qtde && e.valor == c.exibido.valor &&
+                         e.devolvida == c.exibido.devolvida && e.descontoGeral == c.exibido.descontoGeral,
+                     c.nome);
+            const double got[] = {s.bruto,          s.descontos,           s.custo,
+                                  s.brutoDevolvido, s.descontosDevolvidos, s.custoDevolvido};
+            const Somas &d = c.depois;
+            const double want[] = {d.bruto,          d.descontos,           d.custo,
+                                   d.brutoDevolvido, d.descontosDevolvidos, d.custoDevolvido};
+            for (size_t k = 0; k < std::size(got); ++k)
+                QVERIFY2(qFuzzyCompare(1 + got[k], 1 + want[k]),
+                         qPrintable(QStringLiteral("%1: sum %2 is %3, expected %4")
+                                        .arg(QLatin1String(c.nome))
+                                        .arg(k)
+                                        .arg(got[k])
+                                        .arg(want[k])));
+        }
+        // The sums go on from where they stand.
+        Somas s;
+        s.soma(casos[0].item);
+        s.soma(casos[1].item);
+        QVERIFY(qFuzzyCompare(s.bruto, 49.97));
+        QVERIFY(qFuzzyCompare(s.custo, 15.25));
     }
 };
 

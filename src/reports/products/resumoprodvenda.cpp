@@ -71,36 +71,26 @@ public:
     // values at two decimals, the cost as it is stored. The product's running sums are carried at two
     // decimals, as the table shows them.
     void soma(const sql::Cursor &item) {
-        saleitem::Linha l;
-        l.qtde = item.floatOrZero(Qtde);
-        l.valor = item.floatOrZero(Valor);
-        l.desconto = item.floatOrZero(Desconto);
-        l.produtos = item.floatOrZero(Produtos);
-        l.arredondamento = item.floatOrZero(Arredondamento);
-        l.custo = item.floatOrZero(Custo);
+        double devolvida = 0;
         if (!item.isNull(Item)) {
             const auto d = devolvidas_.find(item.intValue(Item));
             if (d != devolvidas_.end())
-                l.qtdeDevolvida = d->second;
+                devolvida = d->second;
         }
+        const saleitem::Linha l = saleitem::le(item,
+                                               {.qtde = Qtde,
+                                                .valor = Valor,
+                                                .desconto = Desconto,
+                                                .produtos = Produtos,
+                                                .arredondamento = Arredondamento,
+                                                .custo = Custo},
+                                               devolvida);
         // An item returned whole (or more) counts nowhere.
         const double saldo = valorexibido2(l.qtde - l.qtdeDevolvida);
         if (!(saldo > 0))
             return;
-        const double descontoGeral = valorexibido2(saleitem::descontoGeral(l));
+        const saleitem::Exibido e = somas_.soma(l);
         const double liquidoTotal = valorexibido2(saleitem::liquidoTotal(l));
-        const double qtde = valorexibido2(l.qtde), valor = valorexibido2(l.valor),
-                     devolvida = valorexibido2(l.qtdeDevolvida);
-
-        somas_.bruto += valor * qtde;
-        somas_.descontos += descontoGeral;
-        somas_.custo += l.custo * qtde;
-        somas_.brutoDevolvido += valor * devolvida;
-        // The line's discount spread over the units sold, charged for those returned (a quantity kept
-        // above 0 never reads 0 here, unless more than was sold came back).
-        if (qtde != 0)
-            somas_.descontosDevolvidos += descontoGeral / qtde * devolvida;
-        somas_.custoDevolvido += l.custo * devolvida;
 
         const int64_t codigo = item.isNull(Codigo) ? 0 : item.intValue(Codigo);
         auto [it, novo] = produtos_.try_emplace(codigo);
@@ -117,12 +107,12 @@ public:
         }
         r.qtde = valorexibido2(r.qtde) + saldo;
         r.custo = valorexibido2(r.custo) + l.custo * saldo;
-        r.venda = valorexibido2(r.venda) + valor * saldo;
-        r.desconto = valorexibido2(r.desconto) + descontoGeral;
+        r.venda = valorexibido2(r.venda) + e.valor * saldo;
+        r.desconto = valorexibido2(r.desconto) + e.descontoGeral;
         r.liquido = valorexibido2(r.liquido) + liquidoTotal;
     }
 
-    const vendaprod::Somas &somas() const { return somas_; }
+    const saleitem::Somas &somas() const { return somas_; }
 
     // The products by code: written in this order, they keep it among equal keys of every index.
     std::vector<std::pair<int64_t, const Produto *>> porCodigo() const {
@@ -137,7 +127,7 @@ public:
 private:
     std::unordered_map<int64_t, double> devolvidas_;
     std::unordered_map<int64_t, Produto> produtos_;
-    vendaprod::Somas somas_;
+    saleitem::Somas somas_;
 };
 
 // Profit is the net value less the cost, as shown; the margin is the profit over a positive net value
@@ -202,7 +192,7 @@ Totais ResumoProdVenda::aplica(const Filtro &filtro, Progresso &progresso) {
         grava(mov, acumulo->porCodigo());
     }
     ordena(filtro.ordem);
-    return vendaprod::totais(seguiu ? acumulo->somas() : vendaprod::Somas());
+    return vendaprod::totais(seguiu ? acumulo->somas() : saleitem::Somas());
 }
 
 void ResumoProdVenda::ordena(const QString &indice) {

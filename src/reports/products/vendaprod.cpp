@@ -46,9 +46,9 @@ void abreItensVendidos(Tdm &dm, const QDate &de, const QDate &ate) {
     q.open();
 }
 
-Somas soma(Tdm &dm) {
+saleitem::Somas soma(Tdm &dm) {
     dataset::Query &q = dm.qrlistavenda();
-    Somas s;
+    saleitem::Somas s;
     if (!q.isActive())
         return s;
     const auto campo = [&q](const char *nome) { return &q.fieldByName(QString::fromLatin1(nome)); };
@@ -58,31 +58,13 @@ Somas soma(Tdm &dm) {
     const int linhas = q.recordCount();
     for (int i = 0; i < linhas; ++i) {
         const dataset::DataSet::RowScope linha(q, q.rowAt(i));
-        const saleitem::Linha item{qtde->asFloat(),
-                                   valor->asFloat(),
-                                   desconto->asFloat(),
-                                   produtos->asFloat(),
-                                   arredondamento->asFloat(),
-                                   custo->asFloat(),
-                                   0.0};
-        // Money fields enter as their two-decimal texts read back; the cost with all its digits.
-        const double q2 = valorexibido2(item.qtde), v2 = valorexibido2(item.valor),
-                     d2 = valorexibido2(saleitem::descontoGeral(item)),
-                     devolvida2 = valorexibido2(devolvida->asFloat());
-        s.bruto += v2 * q2;
-        s.descontos += d2;
-        s.custo += item.custo * q2;
-        s.brutoDevolvido += v2 * devolvida2;
-        // The line's discount spread over the units sold; a quantity that reads 0 has no units to spread
-        // it over, and its returns take none.
-        if (q2 != 0)
-            s.descontosDevolvidos += d2 / q2 * devolvida2;
-        s.custoDevolvido += item.custo * devolvida2;
+        s.soma({qtde->asFloat(), valor->asFloat(), desconto->asFloat(), produtos->asFloat(),
+                arredondamento->asFloat(), custo->asFloat(), devolvida->asFloat()});
     }
     return s;
 }
 
-Totais totais(const Somas &s) {
+Totais totais(const saleitem::Somas &s) {
     Totais t;
     t.nominal = linha(s.bruto, s.descontos, s.custo);
     t.devolucoes = linha(s.brutoDevolvido, s.descontosDevolvidos, s.custoDevolvido);

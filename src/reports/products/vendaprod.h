@@ -4,6 +4,8 @@
 // nominal sale, the returns and the difference, each as gross, discounts, net, cost and profit.
 // It touches no widget.
 
+#include "data/saleitem.h"
+
 #include <QDate>
 #include <QString>
 
@@ -33,15 +35,10 @@ struct Totais {
 // the same rows.
 void abreItensVendidos(Tdm &dm, const QDate &de, const QDate &ate);
 
-// The six sums of the panel, each item's values read as its row shows them.
-struct Somas {
-    double bruto = 0, descontos = 0, custo = 0;
-    double brutoDevolvido = 0, descontosDevolvidos = 0, custoDevolvido = 0;
-};
-// Over every row of qrlistavenda as it stands.
-Somas soma(Tdm &dm);
+// The panel's sums over every row of qrlistavenda as it stands.
+saleitem::Somas soma(Tdm &dm);
 // The panel's texts from the sums; "Totais" subtracts the two rows' texts as shown.
-Totais totais(const Somas &s);
+Totais totais(const saleitem::Somas &s);
 
 class VendaProd {
 public:

@@ -95,12 +95,11 @@ struct Valores {
 };
 
 Valores valoresDoItem(const sql::Cursor &c, double qtdeDevolvida) {
-    saleitem::Linha l;
-    l.qtde = c.floatOrZero(Qtde);
-    l.valor = c.floatOrZero(Valor);
-    l.desconto = c.floatOrZero(Desconto);
-    l.produtos = c.floatOrZero(Produtos);
-    l.arredondamento = c.floatOrZero(Arredondamento);
+    const saleitem::Linha l = saleitem::le(c, {.qtde = Qtde,
+                                               .valor = Valor,
+                                               .desconto = Desconto,
+                                               .produtos = Produtos,
+                                               .arredondamento = Arredondamento});
     const saleitem::Partes p = saleitem::partes(l);
     return {valorexibido2(l.qtde),
             valorexibido2(qtdeDevolvida),
