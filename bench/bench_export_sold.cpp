@@ -62,7 +62,7 @@ int main(int argc, char **argv) {
     const auto start = std::chrono::steady_clock::now();
     Tdm data(work.path());
     dataset::Query &q = data.qrlistavenda();
-    q.setSql(QStringLiteral(SOLD_ITEMS_SQL), {QString::fromLatin1(argv[2]), QString::fromLatin1(argv[3])});
+    q.setSql(SOLD_ITEMS_SQL, {QString::fromLatin1(argv[2]), QString::fromLatin1(argv[3])});
     q.open();
     const auto read = std::chrono::steady_clock::now();
     const long gridKb = statusKb("VmRSS:");

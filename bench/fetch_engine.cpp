@@ -16,8 +16,7 @@ int main(int argc, char **argv) {
     const int d = pg ? 2 : 3;
     dataset::Database db(pg ? sql::openPostgresFromEnvironment() : sql::openSqlite(argv[2], true));
     dataset::Query q(QStringLiteral("qrlistavenda"), db);
-    q.setSql(QStringLiteral(SOLD_ITEMS_SQL),
-             {QString::fromLatin1(argv[d]), QString::fromLatin1(argv[d + 1])});
+    q.setSql(SOLD_ITEMS_SQL, {QString::fromLatin1(argv[d]), QString::fromLatin1(argv[d + 1])});
     q.open();
     std::printf("%d linhas, %d campos, %.1f bytes por linha no armazenamento\n", q.recordCount(),
                 q.fieldCount(), q.recordCount() ? double(q.memoryBytes()) / q.recordCount() : 0.0);

@@ -18,9 +18,8 @@ std::optional<Usuario> autenticar(Tdm &dm, const QString &usuario, const QString
         return std::nullopt;
     dataset::Query &q = dm.qru();
     q.close();
-    q.setSql(QStringLiteral("select funcion.codigo,funcion.nome,acessos.acesso from funcion,acessos "
-                            "where acessos.codigo=funcion.codigo and acesso=? and funcion.codenome=? and "
-                            "funcion.senha=?"),
+    q.setSql("select funcion.codigo,funcion.nome,acessos.acesso from funcion,acessos "
+             "where acessos.codigo=funcion.codigo and acesso=? and funcion.codenome=? and funcion.senha=?",
              {acesso, usuario, senha});
     q.open();
     std::optional<Usuario> u;

@@ -64,7 +64,7 @@ QString nomefuncionario(dataset::Query &qrubusca, const QString &codigo) {
     if (!numero)
         return QString();
     qrubusca.close();
-    qrubusca.setSql(QStringLiteral("select nome from funcion where codigo=?"), {*numero});
+    qrubusca.setSql("select nome from funcion where codigo=?", {*numero});
     qrubusca.open();
     if (qrubusca.isEmpty())
         return QString();

@@ -1,6 +1,6 @@
 #include "objectquery.h"
 
 void ObjectQuery::loadRows() {
-    auto cursor = database().query(sql().toStdString(), params());
+    auto cursor = database().query(sql(), params());
     appendFrom(*cursor, Repeated::LastWins);
 }

@@ -28,7 +28,7 @@ void esvazia(dataset::Query &qrul, const std::vector<dataset::Table *> &tabelas)
         throw std::invalid_argument("Tabela local sem comando de limpeza: " +
                                     tabelas.front()->tableName().toStdString());
     qrul.close();
-    qrul.setSql(comando);
+    qrul.setSql(comando.toStdString());
     qrul.execSql();
     for (dataset::Table *t : tabelas) {
         t->close();

@@ -3,17 +3,16 @@
 namespace dataset {
 
 void Query::loadRows() {
-    auto cursor = db_.query(sql_.toStdString(), params_);
+    auto cursor = db_.query(sql_, params_);
     appendFrom(*cursor);
 }
 
 int64_t Query::execSql() {
-    const std::string text = sql_.toStdString();
-    if (params_.empty() && sql::splitScript(text).size() > 1) {
-        db_.executeScript(text);
+    if (params_.empty() && sql::splitScript(sql_).size() > 1) {
+        db_.executeScript(sql_);
         return 0;
     }
-    return db_.execute(text, params_);
+    return db_.execute(sql_, params_);
 }
 
 } // namespace dataset

@@ -9,11 +9,11 @@ namespace dataset {
 class Query : public DataSet {
 public:
     Query(QString name, Database &db) : DataSet(std::move(name)), db_(db) {}
-    void setSql(QString sql, sql::Params params = {}) {
+    void setSql(std::string sql, sql::Params params = {}) {
         sql_ = std::move(sql);
         params_ = std::move(params);
     }
-    const QString &sql() const { return sql_; }
+    const std::string &sql() const { return sql_; }
     const sql::Params &params() const { return params_; }
     // Runs the SQL text as a statement that returns no rows (a script when it holds several and no
     // parameters).
@@ -26,7 +26,7 @@ protected:
 
 private:
     Database &db_;
-    QString sql_;
+    std::string sql_;
     sql::Params params_;
 };
 

@@ -71,9 +71,9 @@ Totais ResumoFormas::aplica(const Filtro &filtro) {
     // PostgreSQL too whatever its collation: the same data gives the same screen, files and listing.
     const bool pg = dm_.dbdados().dialect() == sql::Dialect::PostgreSQL;
     resumo.setSql(
-        QStringLiteral("select forma,sum(entrada) entrada,sum(saida) saida from pdv1 where data>=? and "
-                       "data<=? group by forma order by forma%1 nulls first")
-            .arg(pg ? QStringLiteral(" collate \"C\"") : QString()),
+        std::string("select forma,sum(entrada) entrada,sum(saida) saida from pdv1 where data>=? and "
+                    "data<=? group by forma order by forma") +
+            (pg ? " collate \"C\" nulls first" : " nulls first"),
         {inicio, fim});
     resumo.open();
     resumo.first();

@@ -42,7 +42,7 @@ void abreItensVendidos(Tdm &dm, const QDate &de, const QDate &ate) {
     for (const char *fonte : {"tblcupom14", "tblcupom15"})
         dm.shopTable(QString::fromLatin1(fonte))->refresh();
     q.close();
-    q.setSql(QString::fromLatin1(ItensVendidos), {de, ate});
+    q.setSql(ItensVendidos, {de, ate});
     q.open();
 }
 

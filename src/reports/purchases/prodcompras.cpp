@@ -43,25 +43,25 @@ Totais ProdCompras::aplica(const Filtro &filtro) {
     t.dtf = datavalida(filtro.dtf) ? filtro.dtf : ultimodiames();
     const auto codigo = codigoFiltro(filtro.codigo, mensagens::cliente, "edtcodigo");
 
-    QString texto = QStringLiteral(
+    std::string texto =
         "select compra1.codigo,compra1.qtde,compra1.custo,compra1.custoreal,compra1.data_compra,produtos.ref,"
         "produtos.descricao,produtos.un,produtos.qtde estoque_atual,produtos.barra,produtos.apagado from "
-        "compra1 join produtos on produtos.codigo=compra1.codigo");
+        "compra1 join produtos on produtos.codigo=compra1.codigo";
     sql::Params params;
     if (filtro.tipo != Tipo::Tudo)
-        texto += QStringLiteral(" join compra on compra.numero=compra1.numero");
-    texto += QStringLiteral(" where compra1.data_compra>=? and compra1.data_compra<=?");
+        texto += " join compra on compra.numero=compra1.numero";
+    texto += " where compra1.data_compra>=? and compra1.data_compra<=?";
     params = {textodata(t.dti), textodata(t.dtf)};
     if (filtro.tipo != Tipo::Tudo) {
-        texto += QStringLiteral(" and compra.tipo=?");
+        texto += " and compra.tipo=?";
         params.push_back(filtro.tipo == Tipo::Normal ? 0 : 1);
     }
     if (codigo) {
-        texto += QStringLiteral(" and compra1.codigo_fornecedor=?");
+        texto += " and compra1.codigo_fornecedor=?";
         params.push_back(*codigo);
     }
     // The same order on every engine: by date, then invoice and line.
-    texto += QStringLiteral(" order by compra1.data_compra,compra1.numero,compra1.item");
+    texto += " order by compra1.data_compra,compra1.numero,compra1.item";
 
     dataset::Query &q = dm_.qrprodcompras();
     q.close();

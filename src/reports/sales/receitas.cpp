@@ -67,7 +67,7 @@ Condicoes condicoes(const Filtro &f) {
 
 void abre(dataset::Query &q, const std::string &texto, const sql::Params &params) {
     q.close();
-    q.setSql(QString::fromStdString(texto), params);
+    q.setSql(texto, params);
     q.open();
 }
 

@@ -31,29 +31,28 @@ void Monitoramento::aplica(const Filtro &filtro) {
     const auto cliente = codigoFiltro(filtro.codigo, mensagens::cliente, "edtcodigo");
     const auto atendente = codigoFiltro(filtro.vendedor, mensagens::vendedor, "edtvendedor");
 
-    QString texto = QString::fromLatin1(Consulta);
+    std::string texto = Consulta;
     sql::Params params{inicio};
     // The event's date carries its time: the final day counts up to its last second, so the bound is
     // the next day's start. After the year 9999 no event can lie.
     const QDate depois = fim.addDays(1);
     if (depois.year() <= 9999) {
-        texto += QStringLiteral(" AND eventos.data < ?");
+        texto += " AND eventos.data < ?";
         params.push_back(depois);
     }
     if (cliente) {
-        texto += QStringLiteral(" AND eventos.codigo = ?");
+        texto += " AND eventos.codigo = ?";
         params.push_back(*cliente);
     }
     if (atendente) {
-        texto += QStringLiteral(" AND eventos1.funcion = ?");
+        texto += " AND eventos1.funcion = ?";
         params.push_back(*atendente);
     }
     // One order on both engines: by event, then its attendances (an empty value first, texts by bytes).
     const bool pg = dm_.dbdados().dialect() == sql::Dialect::PostgreSQL;
-    texto +=
-        QStringLiteral(" ORDER BY eventos.numero, eventos1.data NULLS FIRST, eventos1.funcion NULLS FIRST, "
-                       "eventos1.descricao%1 NULLS FIRST")
-            .arg(pg ? QStringLiteral(" collate \"C\"") : QString());
+    texto += " ORDER BY eventos.numero, eventos1.data NULLS FIRST, eventos1.funcion NULLS FIRST, "
+             "eventos1.descricao";
+    texto += pg ? " collate \"C\" NULLS FIRST" : " NULLS FIRST";
 
     dataset::Query &q = dm_.qrmonitoramento();
     q.close();

@@ -17,18 +17,17 @@ namespace {
 // The items of a sale, with the service order of the sale when it has one. Cancelled sales are listed.
 // One order on both engines: by sale, then by every column of the item (an empty value first, texts by
 // their bytes), so rows that differ in any value never swap.
-QString consulta(sql::Dialect dialect) {
-    const QString bytes = dialect == sql::Dialect::PostgreSQL ? QStringLiteral(" collate \"C\"") : QString();
-    return QStringLiteral(
-               "SELECT cupom3.*, os.numero os, cupom.data, cupom.hora, cupom.codigo codigo_cli FROM cupom3 "
-               "INNER JOIN cupom ON cupom.numero = cupom3.numero "
-               "LEFT JOIN os ON os.numero_cupom = cupom3.numero "
-               "WHERE cupom.data >= ? AND cupom.data <= ? "
-               "ORDER BY cupom3.numero, os.numero NULLS FIRST, cupom3.codigo NULLS FIRST, "
-               "cupom3.funcion NULLS FIRST, cupom3.qtde NULLS FIRST, cupom3.valor NULLS FIRST, "
-               "cupom3.desconto NULLS FIRST, cupom3.vlliquido NULLS FIRST, cupom3.tempo NULLS FIRST, "
-               "cupom3.issqn NULLS FIRST, cupom3.descricao%1 NULLS FIRST, cupom3.un%1 NULLS FIRST")
-        .arg(bytes);
+std::string consulta(sql::Dialect dialect) {
+    const std::string bytes = dialect == sql::Dialect::PostgreSQL ? " collate \"C\"" : "";
+    return "SELECT cupom3.*, os.numero os, cupom.data, cupom.hora, cupom.codigo codigo_cli FROM cupom3 "
+           "INNER JOIN cupom ON cupom.numero = cupom3.numero "
+           "LEFT JOIN os ON os.numero_cupom = cupom3.numero "
+           "WHERE cupom.data >= ? AND cupom.data <= ? "
+           "ORDER BY cupom3.numero, os.numero NULLS FIRST, cupom3.codigo NULLS FIRST, "
+           "cupom3.funcion NULLS FIRST, cupom3.qtde NULLS FIRST, cupom3.valor NULLS FIRST, "
+           "cupom3.desconto NULLS FIRST, cupom3.vlliquido NULLS FIRST, cupom3.tempo NULLS FIRST, "
+           "cupom3.issqn NULLS FIRST, cupom3.descricao" +
+           bytes + " NULLS FIRST, cupom3.un" + bytes + " NULLS FIRST";
 }
 
 // A summary row: stored sums, first description met.

@@ -181,7 +181,7 @@ private slots:
         insert(c, "tipos", "id, n, s, b, d, t, dt", rows);
 
         Query q(QStringLiteral("q"), *e.data);
-        q.setSql(QStringLiteral("SELECT id, n, s, b, d, t, dt FROM tipos ORDER BY id"));
+        q.setSql("SELECT id, n, s, b, d, t, dt FROM tipos ORDER BY id");
         q.open();
         const ColumnType types[] = {ColumnType::Integer, ColumnType::Integer, ColumnType::Text,
                                     ColumnType::Boolean, ColumnType::Date,    ColumnType::Time,
@@ -212,7 +212,7 @@ private slots:
             "INSERT INTO numeros (g, f) SELECT g, CASE WHEN g IN (3, 40000, 69000, 70000) THEN NULL "
             "ELSE g + 0.25 END FROM s");
         Query nums(QStringLiteral("nums"), *e.data);
-        nums.setSql(QStringLiteral("SELECT g, f FROM numeros ORDER BY g"));
+        nums.setSql("SELECT g, f FROM numeros ORDER BY g");
         nums.open();
         QCOMPARE(nums.recordCount(), 70000);
         const Field &g = nums.fieldByName(QStringLiteral("g"));
@@ -231,9 +231,8 @@ private slots:
         insert(c, "vendas", "grupo, qtd, preco",
                {{i(1), Null, Null}, {i(2), i(10), 1.5}, {i(2), i(20), 2.25}, {i(3), i(5), 4.0}});
         Query agg(QStringLiteral("agg"), *e.data);
-        agg.setSql(
-            QStringLiteral("SELECT grupo, sum(qtd) AS soma, count(qtd) AS n, sum(preco) AS total FROM vendas "
-                           "GROUP BY grupo ORDER BY grupo"));
+        agg.setSql("SELECT grupo, sum(qtd) AS soma, count(qtd) AS n, sum(preco) AS total FROM vendas "
+                   "GROUP BY grupo ORDER BY grupo");
         agg.open();
         QCOMPARE(agg.fieldByName(QStringLiteral("soma")).type(), ColumnType::Integer);
         QCOMPARE(agg.fieldByName(QStringLiteral("n")).type(), ColumnType::Integer);
@@ -249,8 +248,7 @@ private slots:
         // The same query object reused for another text of as many columns takes the new names and types.
         agg.close();
         agg.setIndexFieldNames(QString());
-        agg.setSql(
-            QStringLiteral("SELECT s AS produto, n AS valor, d AS quando, b AS ok FROM tipos ORDER BY id"));
+        agg.setSql("SELECT s AS produto, n AS valor, d AS quando, b AS ok FROM tipos ORDER BY id");
         agg.open();
         QVERIFY(agg.findField(QStringLiteral("valor")));
         QVERIFY(!agg.findField(QStringLiteral("soma")));
@@ -276,8 +274,8 @@ private slots:
         createShop(e.data->connection());
         Query q(QStringLiteral("q"), *e.data);
         // PostgreSQL folds the unquoted alias to lower case; SQLite keeps it as written.
-        q.setSql(QStringLiteral("SELECT c.id, p.id, c.nome AS NomeCliente FROM clientes c JOIN pedidos p ON "
-                                "p.cliente = c.id ORDER BY p.id"));
+        q.setSql("SELECT c.id, p.id, c.nome AS NomeCliente FROM clientes c JOIN pedidos p ON "
+                 "p.cliente = c.id ORDER BY p.id");
         q.open();
         QCOMPARE(q.fieldCount(), 3);
         QCOMPARE(q.fieldByName(QStringLiteral("ID")).asInteger(), 1);
@@ -361,7 +359,7 @@ private slots:
         }
         // The value with a statement inside was data: the table is still there.
         Query count(QStringLiteral("count"), *e.data);
-        count.setSql(QStringLiteral("SELECT count(*) AS n FROM clientes"));
+        count.setSql("SELECT count(*) AS n FROM clientes");
         count.open();
         QCOMPARE(count.fieldByName(QStringLiteral("n")).asInteger(), 6);
     }
@@ -371,7 +369,7 @@ private slots:
         Env e = env();
         createShop(e.data->connection());
         Query q(QStringLiteral("nomes"), *e.data);
-        q.setSql(QStringLiteral("SELECT * FROM nomes ORDER BY id"));
+        q.setSql("SELECT * FROM nomes ORDER BY id");
         q.addIndex({QStringLiteral("porNome"), {{QStringLiteral("NOME"), false, true}}});
         q.addIndex({QStringLiteral("grupoDesc"),
                     {{QStringLiteral("grupo"), true, false}, {QStringLiteral("nome")}}});
@@ -465,14 +463,14 @@ private slots:
         insert(e.data->connection(), "pedidos", "id, cliente", {{Null, i(5)}});
         insert(e.data->connection(), "itens", "pedido, produto, qtd", {{Null, "clipe", i(7)}});
         Query master(QStringLiteral("pedidos"), *e.data);
-        master.setSql(QStringLiteral("SELECT * FROM pedidos ORDER BY id"));
+        master.setSql("SELECT * FROM pedidos ORDER BY id");
         Table detail(QStringLiteral("itens"), *e.data, QStringLiteral("itens"));
         detail.setIndexFieldNames(QStringLiteral("qtd"));
         detail.setMaster(&master, {QStringLiteral("ID")}, {QStringLiteral("Pedido")});
         master.open();
         detail.open();
         Query all(QStringLiteral("todos"), *e.data);
-        all.setSql(QStringLiteral("SELECT * FROM itens ORDER BY qtd"));
+        all.setSql("SELECT * FROM itens ORDER BY qtd");
         all.open();
         auto memDetail = memoryCopy(all);
         memDetail->setMaster(&master, {QStringLiteral("id")}, {QStringLiteral("pedido")});
@@ -519,7 +517,7 @@ private slots:
 
         // An empty master gives empty details.
         master.close();
-        master.setSql(QStringLiteral("SELECT * FROM pedidos WHERE id < 0"));
+        master.setSql("SELECT * FROM pedidos WHERE id < 0");
         master.open();
         QCOMPARE(detail.recordCount(), 0);
         QCOMPARE(memDetail->recordCount(), 0);
@@ -529,7 +527,7 @@ private slots:
         auto orphan = memoryCopy(all);
         {
             Query gone(QStringLiteral("gone"), *e.data);
-            gone.setSql(QStringLiteral("SELECT * FROM pedidos ORDER BY id"));
+            gone.setSql("SELECT * FROM pedidos ORDER BY id");
             gone.open();
             gone.locate(QStringLiteral("id"), 10);
             orphan->setMaster(&gone, {QStringLiteral("id")}, {QStringLiteral("pedido")});
@@ -545,9 +543,9 @@ private slots:
         Env e = env();
         createShop(e.data->connection());
         Query clients(QStringLiteral("clientes"), *e.data);
-        clients.setSql(QStringLiteral("SELECT id, nome FROM clientes"));
+        clients.setSql("SELECT id, nome FROM clientes");
         Query orders(QStringLiteral("pedidos"), *e.data);
-        orders.setSql(QStringLiteral("SELECT * FROM pedidos ORDER BY id"));
+        orders.setSql("SELECT * FROM pedidos ORDER BY id");
         orders.addLookupField(
             QStringLiteral("nomeCliente"),
             {{QStringLiteral("cliente")}, &clients, {QStringLiteral("ID")}, QStringLiteral("Nome")});
@@ -621,7 +619,7 @@ private slots:
         {
             Table source(QStringLiteral("clientesT"), *e.data, QStringLiteral("clientes"));
             Query reader(QStringLiteral("pedidosQ"), *e.data);
-            reader.setSql(QStringLiteral("SELECT * FROM pedidos ORDER BY id"));
+            reader.setSql("SELECT * FROM pedidos ORDER BY id");
             reader.addLookupField(
                 QStringLiteral("nomeCliente"),
                 {{QStringLiteral("cliente")}, &source, {QStringLiteral("id")}, QStringLiteral("nome")});
@@ -833,7 +831,7 @@ private slots:
 
         // Any statement on the database writes them first.
         Query count(QStringLiteral("count"), data);
-        count.setSql(QStringLiteral("SELECT count(*) AS n FROM caixa"));
+        count.setSql("SELECT count(*) AS n FROM caixa");
         count.open();
         QCOMPARE(count.fieldByName(QStringLiteral("n")).asInteger(), 3);
         const QStringList written{QStringLiteral("1|um editado|null|2024-01-01|1"),
@@ -948,7 +946,7 @@ private slots:
         insert(c, "textos", "id, v", {{i(1), "12.5"}, {i(2), " +3.25"}, {i(3), "-0.125e2"}, {i(4), "abc"}});
         Query q(QStringLiteral("q"), *e.data);
         q.declareFieldType(QStringLiteral("v"), ColumnType::Float);
-        q.setSql(QStringLiteral("SELECT id, v FROM textos ORDER BY id"));
+        q.setSql("SELECT id, v FROM textos ORDER BY id");
         q.open();
         QList<QVariant> read;
         for (q.first(); !q.eof(); q.next())

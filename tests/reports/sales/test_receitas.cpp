@@ -316,7 +316,7 @@ private slots:
         const Totais antes = r.aplica(maio());
         dataset::Query &lista = l.dm->qrreceitas();
         const quint64 geracaoLista = lista.generation(), geracaoQru = l.dm->qru().generation();
-        const QString sqlAntes = lista.sql();
+        const std::string sqlAntes = lista.sql();
 
         Filtro f = maio();
         f.*recusa.campo = QString::fromUtf8(recusa.texto);
