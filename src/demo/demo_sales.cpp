@@ -15,32 +15,101 @@ struct Line {
     int64_t item = 0;
 };
 
+struct ServiceLine {
+    const Service *s;
+    double q, v, d, net; // d: the discount percentage, as the service lines store it
+    int executor;
+};
+
 struct Payment {
     Form form;
     double amount;
 };
 
+// A receipt as its parts are drawn: who, when and where, then its services and values.
+struct Receipt {
+    int64_t i = 0; // its place in the period, from 0
+    int day = 0, seconds = 0;
+    int numero = 0;
+    bool cancelled = false, courtesy = false, fiscalCase = false, serviceOnly = false;
+    int terminal = 0, branch = 0, branchNumber = 0;
+    int client = 0, seller = 0, attendant = 0;
+    QString date, time;
+    double produtos = 0, servicos = 0;
+    int serviceCount = 0;
+    std::vector<ServiceLine> serviceLines;
+    double desconto = 0, encargos = 0, despesas = 0, arred = 0, total = 0;
+    bool store = false;
+    bool withNfce = false, withOrder = false;
+};
+
 } // namespace
 
-void DemoShop::sales() {
-    Rng r = rng(4);
-    const int64_t itemsExpected = n_ * 5 + 10;
-    Writer cupom(db_, "cupom",
+// The sale tables, written receipt by receipt from one sequence of random draws: the parts below run in
+// the order a receipt is made, so that a seed gives the same shop.
+class DemoShop::Sales {
+public:
+    explicit Sales(DemoShop &shop) : shop_(shop) {
+        for (const Terminal &t : terminals) {
+            terminalNames.push_back(QString::fromLatin1(t.name));
+            printers.push_back(QString::fromLatin1(t.printer));
+        }
+        for (Form f : {Form::Cash, Form::Debit, Form::Credit, Form::Pix, Form::Store, Form::Cheque})
+            formNames.push_back(QString::fromLatin1(formName(f)));
+        cash = formNames[0];
+    }
+
+    // Every receipt of the period, each day closed by its other movements. Gives the number of consumer
+    // invoices issued.
+    int run() {
+        for (int64_t i = 0; i < shop_.n_; ++i) {
+            Receipt sale;
+            sale.i = i;
+            sale.day = shop_.dayOf(i);
+            if (sale.day != currentDay) {
+                if (currentDay >= 0)
+                    closeDay(currentDay);
+                currentDay = sale.day;
+            }
+            drawWho(sale);
+            drawItems(sale);
+            drawServices(sale);
+            drawValues(sale);
+            writeReceipt(sale);
+            writeItems(sale);
+            writeServices(sale);
+            writeChecking(sale);
+            writePayments(sale);
+            writeInvoice(sale);
+        }
+        if (currentDay >= 0)
+            closeDay(currentDay);
+        return nfceNumber;
+    }
+
+private:
+    DemoShop &shop_;
+    Rng dice = shop_.rng(4);
+    const int64_t itemsExpected = shop_.n_ * 5 + 10;
+    Writer cupom{shop_.db_,
+                 "cupom",
                  {"codigo", "produtos", "servicos", "desconto", "encargos", "despesas", "total",
                   "arredondamento", "estornado"},
-                 n_);
-    Writer cupom1(db_, "cupom1", {"numero", "qtde", "valor", "desconto", "codigocli", "codigo_cliente"},
-                  itemsExpected);
-    Writer cupom2(db_, "cupom2", {"numero", "valor"}, n_ * 6 / 5);
-    Writer cupom3(db_, "cupom3", {"numero"}, n_ / 10 + 10);
-    Writer cupom8(db_, "cupom8", {"numero"}, n_ * 7 / 10);
-    Writer cupom13(db_, "cupom13", {"numero", "item"}, itemsExpected / 50);
-    Writer cupom14(db_, "cupom14", {"numero", "item", "qtde_devolvida"}, itemsExpected / 60);
-    Writer cupom15(db_, "cupom15", {"numero", "item", "codigo_vendedor"}, itemsExpected / 30);
-    Writer os(db_, "os", {"numero_cupom"}, n_ / 12 + 5);
-    Writer pdv1(db_, "pdv1", {"entrada", "saida", "cupom"}, n_ * 2);
-    Writer nfce(db_, "nfce", {"nfce_cancelada", "NFCe_Transmitida"}, n_ / 2 + 5);
-    Writer nfce1(db_, "nfce1", {"numero"}, itemsExpected / 2);
+                 shop_.n_};
+    Writer cupom1{shop_.db_,
+                  "cupom1",
+                  {"numero", "qtde", "valor", "desconto", "codigocli", "codigo_cliente"},
+                  itemsExpected};
+    Writer cupom2{shop_.db_, "cupom2", {"numero", "valor"}, shop_.n_ * 6 / 5};
+    Writer cupom3{shop_.db_, "cupom3", {"numero"}, shop_.n_ / 10 + 10};
+    Writer cupom8{shop_.db_, "cupom8", {"numero"}, shop_.n_ * 7 / 10};
+    Writer cupom13{shop_.db_, "cupom13", {"numero", "item"}, itemsExpected / 50};
+    Writer cupom14{shop_.db_, "cupom14", {"numero", "item", "qtde_devolvida"}, itemsExpected / 60};
+    Writer cupom15{shop_.db_, "cupom15", {"numero", "item", "codigo_vendedor"}, itemsExpected / 30};
+    Writer os{shop_.db_, "os", {"numero_cupom"}, shop_.n_ / 12 + 5};
+    Writer pdv1{shop_.db_, "pdv1", {"entrada", "saida", "cupom"}, shop_.n_ * 2};
+    Writer nfce{shop_.db_, "nfce", {"nfce_cancelada", "NFCe_Transmitida"}, shop_.n_ / 2 + 5};
+    Writer nfce1{shop_.db_, "nfce1", {"numero"}, itemsExpected / 2};
 
     const int c_numero = cupom.col("numero"), c_data = cupom.col("data"), c_hora = cupom.col("hora"),
               c_codigo = cupom.col("codigo"), c_produtos = cupom.col("produtos"),
@@ -135,14 +204,8 @@ void DemoShop::sales() {
                   csosn102 = QStringLiteral("102"), csosn500 = QStringLiteral("500"),
                   cst49 = QStringLiteral("49");
     std::vector<QString> terminalNames, printers;
-    for (const Terminal &t : terminals) {
-        terminalNames.push_back(QString::fromLatin1(t.name));
-        printers.push_back(QString::fromLatin1(t.printer));
-    }
     std::vector<QString> formNames;
-    for (Form f : {Form::Cash, Form::Debit, Form::Credit, Form::Pix, Form::Store, Form::Cheque})
-        formNames.push_back(QString::fromLatin1(formName(f)));
-    const QString &cash = formNames[0];
+    QString cash;
     const QString acquirer = QStringLiteral("01.027.058/0001-91");
 
     int64_t item = 0, movement = 0, serviceOrder = 0, returns = 0, credits = 0;
@@ -150,33 +213,33 @@ void DemoShop::sales() {
     int branchCount[4] = {0, 0, 0, 0};
     std::vector<Line> lines;
     std::vector<Payment> payments;
-    std::vector<bool> terminalUsed(terminals.size());
+    std::vector<bool> terminalUsed = std::vector<bool>(terminals.size());
     int currentDay = -1;
-    const int lastDay = cal_.days() - 1;
-    const int nfceNumberBase = nfceFirst_;
+    const int lastDay = shop_.cal_.days() - 1;
+    const int nfceNumberBase = shop_.nfceFirst_;
 
-    auto movementRow = [&](int terminal, int day, int seconds) {
+    void movementRow(int terminal, int day, int seconds) {
         pdv1[m_numero] = qlonglong(++movement);
         pdv1[m_serie] = printers[size_t(terminal)];
         pdv1[m_terminal] = terminalNames[size_t(terminal)];
-        pdv1[m_data] = cal_.day(day);
-        pdv1[m_hora] = cal_.time(seconds);
+        pdv1[m_data] = shop_.cal_.day(day);
+        pdv1[m_hora] = shop_.cal_.time(seconds);
         pdv1[m_movimento] = double(day + 1);
         pdv1[m_evento] = 0;
-    };
-    auto emptyOrZero = [&](Rng &rr) { return rr.chance(0.5) ? QVariant() : QVariant(0.0); };
+    }
+    static QVariant emptyOrZero(Rng &rr) { return rr.chance(0.5) ? QVariant() : QVariant(0.0); }
 
     // The movements of a day that are not sales: opening float, withdrawals, receipts of accounts, and
     // now and then a status the cash report does not know.
-    auto closeDay = [&](int day) {
+    void closeDay(int day) {
         for (size_t t = 0; t < terminals.size(); ++t) {
             if (!terminalUsed[t])
                 continue;
             terminalUsed[t] = false;
-            const int op = r.pick(attendants);
+            const int op = dice.pick(attendants);
             movementRow(int(t), day, 7 * 3600 + 55 * 60);
-            pdv1[m_entrada] = r.chance(0.5) ? 100.0 : 200.0;
-            pdv1[m_saida] = emptyOrZero(r);
+            pdv1[m_entrada] = dice.chance(0.5) ? 100.0 : 200.0;
+            pdv1[m_saida] = emptyOrZero(dice);
             pdv1[m_status] = 5; // SUPRIMENTO
             pdv1[m_forma] = cash;
             pdv1[m_operador] = op;
@@ -190,100 +253,96 @@ void DemoShop::sales() {
                                     {0.03, 7, true}, {0.04, 9, true},  {0.015, 8, false},
                                     {0.01, 0, true}, {0.01, 99, true}, {0.01, QVariant(), true}};
             for (const Extra &e : extras) {
-                if (!r.chance(e.chance) && !(e.status.toInt() == 99 && every(day, 97, 40)))
+                if (!dice.chance(e.chance) && !(e.status.toInt() == 99 && every(day, 97, 40)))
                     continue;
-                movementRow(int(t), day, r.range(9 * 3600, 19 * 3600));
-                const double amount = cents(r.range(20.0, 600.0));
+                movementRow(int(t), day, dice.range(9 * 3600, 19 * 3600));
+                const double amount = cents(dice.range(20.0, 600.0));
                 pdv1[e.in ? m_entrada : m_saida] = amount;
-                pdv1[e.in ? m_saida : m_entrada] = emptyOrZero(r);
+                pdv1[e.in ? m_saida : m_entrada] = emptyOrZero(dice);
                 pdv1[m_status] = e.status;
-                pdv1[m_forma] = r.chance(0.7) ? cash : formNames[size_t(r.range(1, 3))];
-                if (r.chance(0.2))
+                pdv1[m_forma] = dice.chance(0.7) ? cash : formNames[size_t(dice.range(1, 3))];
+                if (dice.chance(0.2))
                     pdv1[m_cupom] = 0;
                 pdv1[m_operador] = op;
                 pdv1.insert();
             }
             movementRow(int(t), day, 20 * 3600 + 30 * 60);
-            pdv1[m_entrada] = emptyOrZero(r);
-            pdv1[m_saida] = cents(r.range(300.0, 3000.0));
+            pdv1[m_entrada] = emptyOrZero(dice);
+            pdv1[m_saida] = cents(dice.range(300.0, 3000.0));
             pdv1[m_status] = 21; // SANGRIA
             pdv1[m_forma] = cash;
             pdv1[m_operador] = op;
             pdv1.insert();
         }
-    };
+    }
 
-    for (int64_t i = 0; i < n_; ++i) {
-        const int day = dayOf(i);
-        if (day != currentDay) {
-            if (currentDay >= 0)
-                closeDay(currentDay);
-            currentDay = day;
-        }
-        // Receipts of a day spread over opening hours, in number order.
-        const int64_t firstOfDay = firstOf(day);
-        const int64_t ofDay = std::max<int64_t>(1, firstOf(day + 1) - firstOfDay);
+    // Receipts of a day spread over opening hours, in number order.
+    void drawWho(Receipt &sale) {
+        const int64_t firstOfDay = shop_.firstOf(sale.day);
+        const int64_t ofDay = std::max<int64_t>(1, shop_.firstOf(sale.day + 1) - firstOfDay);
         const int step = int(std::max<int64_t>(1, 12 * 3600 / ofDay));
-        const int seconds = 8 * 3600 + int(i - firstOfDay) * step + r.range(0, step - 1);
+        sale.seconds = 8 * 3600 + int(sale.i - firstOfDay) * step + dice.range(0, step - 1);
 
-        const int numero = int(i + 1);
-        const bool cancelled = r.chance(0.012) || every(i, 60, 7);
-        const bool courtesy = every(i, 250, 137);
-        const bool fiscalCase = every(i, 90, 45); // an invoice left untransmitted
-        const bool serviceOnly = !courtesy && !fiscalCase && (r.chance(0.025) || every(i, 40, 11));
-        const int branchPick = r.range(1, 100);
-        const int terminal = branchPick <= 75 ? r.range(0, 2) : (branchPick <= 90 ? 3 : 4);
-        const int branch = terminals[size_t(terminal)].branch;
-        terminalUsed[size_t(terminal)] = true;
-        const int client = r.chance(0.45) ? 1 : someClient(r);
+        sale.numero = int(sale.i + 1);
+        sale.cancelled = dice.chance(0.012) || every(sale.i, 60, 7);
+        sale.courtesy = every(sale.i, 250, 137);
+        sale.fiscalCase = every(sale.i, 90, 45); // an invoice left untransmitted
+        sale.serviceOnly =
+            !sale.courtesy && !sale.fiscalCase && (dice.chance(0.025) || every(sale.i, 40, 11));
+        const int branchPick = dice.range(1, 100);
+        sale.terminal = branchPick <= 75 ? dice.range(0, 2) : (branchPick <= 90 ? 3 : 4);
+        sale.branch = terminals[size_t(sale.terminal)].branch;
+        terminalUsed[size_t(sale.terminal)] = true;
+        sale.client = dice.chance(0.45) ? 1 : shop_.someClient(dice);
         // A former seller sold only in the first year.
-        int seller = r.pick(sellers);
-        if (day < cal_.days() / 2 && r.chance(0.1))
-            seller = 14;
-        else if (r.chance(0.02))
-            seller = 1;
-        const int attendant = r.pick(attendants);
-        const QString &date = cal_.day(day);
-        const QString &time = cal_.time(seconds);
+        sale.seller = dice.pick(sellers);
+        if (sale.day < shop_.cal_.days() / 2 && dice.chance(0.1))
+            sale.seller = 14;
+        else if (dice.chance(0.02))
+            sale.seller = 1;
+        sale.attendant = dice.pick(attendants);
+        sale.date = shop_.cal_.day(sale.day);
+        sale.time = shop_.cal_.time(sale.seconds);
+    }
 
-        // Items.
+    void drawItems(Receipt &sale) {
         lines.clear();
-        double produtos = 0;
-        if (!serviceOnly) {
-            const int count = r.range(1, 9);
+        if (!sale.serviceOnly) {
+            const int count = dice.range(1, 9);
             for (int k = 0; k < count; ++k) {
                 Line l;
                 l.item = ++item;
                 // Now and then an item whose product is no longer in the register.
                 if (every(l.item, 1001, 500)) {
                     l.product = nullptr;
-                    l.code = int(products_.size()) + 1 + int(l.item % 7);
+                    l.code = int(shop_.products_.size()) + 1 + int(l.item % 7);
                     l.v = 19.90;
-                } else if (!byWeight_.empty() && every(l.item, 50, 25)) {
+                } else if (!shop_.byWeight_.empty() && every(l.item, 50, 25)) {
                     // Goods sold by weight turn up now and then, however unpopular.
-                    l.product = &products_[byWeight_[size_t(l.item / 50) % byWeight_.size()]];
+                    l.product =
+                        &shop_.products_[shop_.byWeight_[size_t(l.item / 50) % shop_.byWeight_.size()]];
                     l.code = l.product->code;
                     l.v = l.product->price;
                 } else {
-                    l.product = &popularProduct(r);
+                    l.product = &shop_.popularProduct(dice);
                     l.code = l.product->code;
                     l.v = l.product->price;
                 }
                 const bool weight = l.product && l.product->byWeight;
                 const bool meter = l.product && l.product->unit == QLatin1String("MT");
                 if (weight)
-                    l.q = std::round(r.range(0.1, 3.0) * 1000.0) / 1000.0;
+                    l.q = std::round(dice.range(0.1, 3.0) * 1000.0) / 1000.0;
                 else if (meter)
-                    l.q = double(r.range(2, 50)) / 2.0;
-                else if (l.v < 15 && r.chance(0.2))
-                    l.q = double(r.range(6, 24));
+                    l.q = double(dice.range(2, 50)) / 2.0;
+                else if (l.v < 15 && dice.chance(0.2))
+                    l.q = double(dice.range(6, 24));
                 else
-                    l.q = r.chance(0.7) ? 1.0 : double(r.range(2, 6));
-                l.promo = r.chance(0.05);
+                    l.q = dice.chance(0.7) ? 1.0 : double(dice.range(2, 6));
+                l.promo = dice.chance(0.05);
                 if (l.promo)
                     l.v = cents(l.v * 0.9);
-                const int dk = r.range(1, 1000);
-                if (courtesy)
+                const int dk = dice.range(1, 1000);
+                if (sale.courtesy)
                     l.d = 100; // a gift: the whole line discounted
                 else if (dk <= 3)
                     l.d = -5; // an increase on the item
@@ -291,7 +350,7 @@ void DemoShop::sales() {
                     l.d = dk <= 60 ? 5 : (dk <= 100 ? 10 : 15);
                 l.qtde = l.q;
                 l.valor = l.v;
-                l.desconto = l.d != 0 ? QVariant(l.d) : (r.chance(0.4) ? QVariant() : QVariant(0.0));
+                l.desconto = l.d != 0 ? QVariant(l.d) : (dice.chance(0.4) ? QVariant() : QVariant(0.0));
                 if (every(l.item, 701, 350)) {
                     l.qtde = QVariant();
                     l.q = 0;
@@ -301,86 +360,89 @@ void DemoShop::sales() {
                     l.v = 0;
                 }
                 l.total = cents(l.q * l.v * (1.0 - l.d / 100.0));
-                produtos += l.total;
+                sale.produtos += l.total;
                 lines.push_back(l);
             }
         }
-        produtos = cents(produtos);
+        sale.produtos = cents(sale.produtos);
+    }
 
-        // Services.
-        double servicos = 0;
-        const bool withServices = serviceOnly || (!courtesy && r.chance(0.07));
-        const int serviceCount = withServices ? r.range(1, 2) : 0;
-        struct ServiceLine {
-            const Service *s;
-            double q, v, d, net; // d: the discount percentage, as the service lines store it
-            int executor;
-        };
-        std::vector<ServiceLine> serviceLines;
-        for (int k = 0; k < serviceCount; ++k) {
-            const Service &s = r.pick(services());
-            ServiceLine sl{&s, double(r.range(1, 3)), s.price, 0, 0, r.pick(technicians)};
-            if (r.chance(0.15))
+    void drawServices(Receipt &sale) {
+        const bool withServices = sale.serviceOnly || (!sale.courtesy && dice.chance(0.07));
+        sale.serviceCount = withServices ? dice.range(1, 2) : 0;
+        for (int k = 0; k < sale.serviceCount; ++k) {
+            const Service &s = dice.pick(services());
+            ServiceLine sl{&s, double(dice.range(1, 3)), s.price, 0, 0, dice.pick(technicians)};
+            if (dice.chance(0.15))
                 sl.d = 10;
             sl.net = cents(sl.q * sl.v * (100 - sl.d) / 100);
-            servicos += sl.net;
-            serviceLines.push_back(sl);
+            sale.servicos += sl.net;
+            sale.serviceLines.push_back(sl);
         }
-        servicos = cents(servicos);
+        sale.servicos = cents(sale.servicos);
+    }
 
-        // Receipt values.
-        const double sub = produtos + servicos;
-        double desconto = 0, encargos = 0, despesas = 0, arred = 0;
-        if (!courtesy && r.chance(0.12) && sub > 20)
-            desconto = r.chance(0.5) ? cents(sub * double(r.range(2, 10)) / 100.0) : (sub > 60 ? 10.0 : 5.0);
-        const bool store = r.chance(0.05);
-        if (store && !courtesy)
-            encargos = cents(sub * 0.03);
-        if (r.chance(0.02) && !courtesy)
-            despesas = r.chance(0.5) ? 15.0 : 25.0;
-        const double before = cents(sub + encargos + despesas - desconto);
-        if (r.chance(0.25) && before > 0)
-            arred = double(std::llround(before * 100) % 5) / 100.0;
-        const double total = cents(before - arred);
+    void drawValues(Receipt &sale) {
+        const double sub = sale.produtos + sale.servicos;
+        if (!sale.courtesy && dice.chance(0.12) && sub > 20)
+            sale.desconto =
+                dice.chance(0.5) ? cents(sub * double(dice.range(2, 10)) / 100.0) : (sub > 60 ? 10.0 : 5.0);
+        sale.store = dice.chance(0.05);
+        if (sale.store && !sale.courtesy)
+            sale.encargos = cents(sub * 0.03);
+        if (dice.chance(0.02) && !sale.courtesy)
+            sale.despesas = dice.chance(0.5) ? 15.0 : 25.0;
+        const double before = cents(sub + sale.encargos + sale.despesas - sale.desconto);
+        if (dice.chance(0.25) && before > 0)
+            sale.arred = double(std::llround(before * 100) % 5) / 100.0;
+        sale.total = cents(before - sale.arred);
+    }
 
-        const bool zeroTotal = every(i, 150, 23);
-        const bool nullTotal = every(i, 150, 97);
-        cupom[c_numero] = numero;
-        cupom[c_data] = date;
-        cupom[c_hora] = time;
-        cupom[c_codigo] = client;
-        cupom[c_produtos] = serviceOnly ? emptyOrZero(r) : QVariant(produtos);
-        cupom[c_servicos] = serviceCount ? QVariant(servicos) : (r.chance(0.4) ? QVariant() : QVariant(0.0));
-        cupom[c_desconto] = desconto ? QVariant(desconto) : (r.chance(0.3) ? QVariant() : QVariant(0.0));
-        cupom[c_encargos] = encargos ? QVariant(encargos) : emptyOrZero(r);
-        cupom[c_despesas] = despesas ? QVariant(despesas) : emptyOrZero(r);
-        cupom[c_arred] = arred ? QVariant(arred) : (r.chance(0.4) ? QVariant() : QVariant(0.0));
-        cupom[c_total] = nullTotal ? QVariant() : QVariant(zeroTotal ? 0.0 : total);
-        cupom[c_vendedor] = seller;
-        cupom[c_atendente] = attendant;
-        cupom[c_movimento] = double(day + 1);
-        cupom[c_terminal] = terminalNames[size_t(terminal)];
-        cupom[c_id] = double(numero);
-        cupom[c_estornado] = cancelled ? QVariant(true) : (r.chance(0.08) ? QVariant() : QVariant(false));
-        const int branchNumber = ++branchCount[branch];
-        cupom[c_nrf] = branchNumber;
-        cupom[c_filial] = branch;
-        cupom[c_turno] = seconds < 14 * 3600 ? 1 : 2;
-        cupom[c_marca] = r.chance(0.03);
+    // The receipt's row, with the numbers of its consumer invoice and service order.
+    void writeReceipt(Receipt &sale) {
+        const bool zeroTotal = every(sale.i, 150, 23);
+        const bool nullTotal = every(sale.i, 150, 97);
+        cupom[c_numero] = sale.numero;
+        cupom[c_data] = sale.date;
+        cupom[c_hora] = sale.time;
+        cupom[c_codigo] = sale.client;
+        cupom[c_produtos] = sale.serviceOnly ? emptyOrZero(dice) : QVariant(sale.produtos);
+        cupom[c_servicos] =
+            sale.serviceCount ? QVariant(sale.servicos) : (dice.chance(0.4) ? QVariant() : QVariant(0.0));
+        cupom[c_desconto] =
+            sale.desconto ? QVariant(sale.desconto) : (dice.chance(0.3) ? QVariant() : QVariant(0.0));
+        cupom[c_encargos] = sale.encargos ? QVariant(sale.encargos) : emptyOrZero(dice);
+        cupom[c_despesas] = sale.despesas ? QVariant(sale.despesas) : emptyOrZero(dice);
+        cupom[c_arred] = sale.arred ? QVariant(sale.arred) : (dice.chance(0.4) ? QVariant() : QVariant(0.0));
+        cupom[c_total] = nullTotal ? QVariant() : QVariant(zeroTotal ? 0.0 : sale.total);
+        cupom[c_vendedor] = sale.seller;
+        cupom[c_atendente] = sale.attendant;
+        cupom[c_movimento] = double(sale.day + 1);
+        cupom[c_terminal] = terminalNames[size_t(sale.terminal)];
+        cupom[c_id] = double(sale.numero);
+        cupom[c_estornado] =
+            sale.cancelled ? QVariant(true) : (dice.chance(0.08) ? QVariant() : QVariant(false));
+        sale.branchNumber = ++branchCount[sale.branch];
+        cupom[c_nrf] = sale.branchNumber;
+        cupom[c_filial] = sale.branch;
+        cupom[c_turno] = sale.seconds < 14 * 3600 ? 1 : 2;
+        cupom[c_marca] = dice.chance(0.03);
 
         // Consumer invoice: for most product sales, always for the cancelled ones (cancelled with them).
-        const bool withNfce = !serviceOnly && (cancelled || fiscalCase || r.chance(0.5));
-        if (withNfce)
+        sale.withNfce = !sale.serviceOnly && (sale.cancelled || sale.fiscalCase || dice.chance(0.5));
+        if (sale.withNfce)
             cupom[c_nfce] = nfceNumberBase + ++nfceNumber;
         // Service order: most service sales have one.
-        const bool withOrder = serviceCount > 0 && !every(i, 4, 3) && !r.chance(0.1);
-        if (withOrder)
+        sale.withOrder = sale.serviceCount > 0 && !every(sale.i, 4, 3) && !dice.chance(0.1);
+        if (sale.withOrder)
             cupom[c_os] = int(++serviceOrder);
         cupom.insert();
+    }
 
-        // Items, with their serial numbers, returns and credits to another seller.
+    // Items, with their serial numbers, returns and credits to another seller.
+    void writeItems(const Receipt &sale) {
         for (const Line &l : lines) {
-            cupom1[i_numero] = numero;
+            cupom1[i_numero] = sale.numero;
             cupom1[i_codigo] = l.code;
             if (l.product) {
                 const Product &p = *l.product;
@@ -408,48 +470,48 @@ void DemoShop::sales() {
             cupom1[i_promocao] = l.promo;
             cupom1[i_marca] = false;
             cupom1[i_destino] = 1;
-            cupom1[i_nrvenda] = numero;
+            cupom1[i_nrvenda] = sale.numero;
             cupom1[i_tipo] = 0;
-            cupom1[i_codigocli] = client;
-            cupom1[i_atendente] = attendant;
+            cupom1[i_codigocli] = sale.client;
+            cupom1[i_atendente] = sale.attendant;
             cupom1[i_vendedor] =
-                seller; // the seller of the sale; cupom15 says when an item is someone else's
+                sale.seller; // the seller of the sale; cupom15 says when an item is someone else's
             cupom1[i_item] = qlonglong(l.item);
-            cupom1[i_cliente] = client;
-            cupom1[i_data] = date;
-            cupom1[i_hora] = time;
+            cupom1[i_cliente] = sale.client;
+            cupom1[i_data] = sale.date;
+            cupom1[i_hora] = sale.time;
             // Items invoiced afterwards on an NF-e at the client's request.
-            const bool invoiced = !cancelled && client != 1 && every(l.item, 97, 13);
+            const bool invoiced = !sale.cancelled && sale.client != 1 && every(l.item, 97, 13);
             cupom1[i_nfe] = invoiced;
             if (invoiced)
                 cupom1[i_nfenro] = 2300 + int(l.item % 50);
-            cupom1[i_estornado] = cancelled;
-            cupom1[i_vprod] = produtos;
-            cupom1[i_varred] = arred;
-            cupom1[i_vdesc] = desconto;
-            cupom1[i_filial] = branch;
-            cupom1[i_nrf] = branchNumber;
+            cupom1[i_estornado] = sale.cancelled;
+            cupom1[i_vprod] = sale.produtos;
+            cupom1[i_varred] = sale.arred;
+            cupom1[i_vdesc] = sale.desconto;
+            cupom1[i_filial] = sale.branch;
+            cupom1[i_nrf] = sale.branchNumber;
 
-            const bool serial = l.product && (r.chance(0.015) || every(l.item, 60, 5));
+            const bool serial = l.product && (dice.chance(0.015) || every(l.item, 60, 5));
             if (serial) {
-                const QString sn = QString::fromStdString("SN" + r.digits(10));
+                const QString sn = QString::fromStdString("SN" + dice.digits(10));
                 cupom1[i_serie] = sn;
-                cupom13[x13_numero] = numero;
+                cupom13[x13_numero] = sale.numero;
                 cupom13[x13_item] = qlonglong(l.item);
                 cupom13[x13_serie] = sn;
-                if (r.chance(0.5))
+                if (dice.chance(0.5))
                     cupom13[x13_desc] = l.product->description + QStringLiteral(" (MOSTRUARIO)");
                 cupom13.insert();
             }
-            const bool returned = !cancelled && l.q > 0 && (r.chance(0.012) || every(l.item, 70, 33));
+            const bool returned = !sale.cancelled && l.q > 0 && (dice.chance(0.012) || every(l.item, 70, 33));
             if (returned) {
                 double back = l.q;
-                if (l.q > 1 && r.chance(0.6))
+                if (l.q > 1 && dice.chance(0.6))
                     back = l.q >= 2 ? std::floor(l.q / 2) : std::round(l.q * 500.0) / 1000.0;
                 cupom1[i_devolucao] = true;
-                if (r.chance(0.7))
+                if (dice.chance(0.7))
                     cupom1[i_devolvida] = back; // the reports read the quantity from cupom14
-                cupom14[x14_numero] = numero;
+                cupom14[x14_numero] = sale.numero;
                 cupom14[x14_item] = qlonglong(l.item);
                 if (++returns % 10 != 3)
                     cupom14[x14_qtde] = back;
@@ -457,11 +519,11 @@ void DemoShop::sales() {
             } else {
                 cupom1[i_devolucao] = false;
             }
-            if (r.chance(0.025) || every(l.item, 40, 17)) {
-                int other = r.pick(sellers);
-                while (other == seller)
-                    other = r.pick(sellers);
-                cupom15[x15_numero] = numero;
+            if (dice.chance(0.025) || every(l.item, 40, 17)) {
+                int other = dice.pick(sellers);
+                while (other == sale.seller)
+                    other = dice.pick(sellers);
+                cupom15[x15_numero] = sale.numero;
                 cupom15[x15_item] = qlonglong(l.item);
                 if (++credits % 10 != 4)
                     cupom15[x15_vendedor] = other;
@@ -469,10 +531,12 @@ void DemoShop::sales() {
             }
             cupom1.insert();
         }
+    }
 
-        // Services and their order.
-        for (const ServiceLine &sl : serviceLines) {
-            cupom3[s_numero] = numero;
+    // Services and their order.
+    void writeServices(const Receipt &sale) {
+        for (const ServiceLine &sl : sale.serviceLines) {
+            cupom3[s_numero] = sale.numero;
             cupom3[s_codigo] = sl.s->code;
             cupom3[s_descricao] = QString::fromLatin1(sl.s->description);
             cupom3[s_valor] = sl.v;
@@ -482,180 +546,190 @@ void DemoShop::sales() {
             cupom3[s_funcion] = sl.executor;
             cupom3[s_un] = QString::fromLatin1(sl.s->unit);
             cupom3[s_qtde] = sl.q;
-            cupom3[s_tempo] = double(r.range(1, 6)) / 2.0;
+            cupom3[s_tempo] = double(dice.range(1, 6)) / 2.0;
             cupom3.insert();
         }
-        if (withOrder) {
+        if (sale.withOrder) {
             os[o_numero] = int(serviceOrder);
-            os[o_cupom] = numero;
+            os[o_cupom] = sale.numero;
             os.insert();
         }
         // An order opened and not yet billed.
-        if (every(i, 90, 44)) {
+        if (every(sale.i, 90, 44)) {
             os[o_numero] = int(++serviceOrder);
             os.insert();
         }
+    }
 
-        // Checking of the pre-sale.
-        if (r.chance(0.7) && !every(i, 10, 9)) {
-            cupom8[k_numero] = numero;
-            const int ck = r.range(1, 100);
+    // Checking of the pre-sale.
+    void writeChecking(const Receipt &sale) {
+        if (dice.chance(0.7) && !every(sale.i, 10, 9)) {
+            cupom8[k_numero] = sale.numero;
+            const int ck = dice.range(1, 100);
             cupom8[k_aprovada] = ck <= 85 ? QVariant(true) : (ck <= 95 ? QVariant(false) : QVariant());
-            if (!every(i, 33, 8))
-                cupom8[k_conferente] = r.pick(checkers);
-            cupom8[k_data] = date;
-            cupom8[k_hora] = cal_.time(seconds + r.range(60, 600));
-            cupom8[k_dpre] = date;
-            cupom8[k_hpre] = cal_.time(seconds - r.range(300, 1800));
+            if (!every(sale.i, 33, 8))
+                cupom8[k_conferente] = dice.pick(checkers);
+            cupom8[k_data] = sale.date;
+            cupom8[k_hora] = shop_.cal_.time(sale.seconds + dice.range(60, 600));
+            cupom8[k_dpre] = sale.date;
+            cupom8[k_hpre] = shop_.cal_.time(sale.seconds - dice.range(300, 1800));
             cupom8.insert();
         }
+    }
 
-        // Payments: what the customer pays is the receipt's formula, whatever total was stored.
+    // Payments: what the customer pays is the receipt's formula, whatever total was stored.
+    void writePayments(const Receipt &sale) {
         payments.clear();
-        if (total > 0) {
-            Form f = pickForm(r, store);
-            if (r.chance(0.05) && total > 20) {
-                const double first = cents(total * r.range(0.3, 0.7));
+        if (sale.total > 0) {
+            Form f = pickForm(dice, sale.store);
+            if (dice.chance(0.05) && sale.total > 20) {
+                const double first = cents(sale.total * dice.range(0.3, 0.7));
                 payments.push_back({f, first});
-                Form g = pickForm(r, false);
-                payments.push_back({g, cents(total - first)});
+                Form g = pickForm(dice, false);
+                payments.push_back({g, cents(sale.total - first)});
             } else {
-                payments.push_back({f, total});
+                payments.push_back({f, sale.total});
             }
         }
         if (payments.empty()) {
             // Nothing to pay (a gift): one payment line without value.
-            cupom2[p_numero] = numero;
-            cupom2[p_dup] = QString::number(numero);
-            cupom2[p_venc] = date;
+            cupom2[p_numero] = sale.numero;
+            cupom2[p_dup] = QString::number(sale.numero);
+            cupom2[p_venc] = sale.date;
             cupom2[p_forma] = cash;
             cupom2[p_pgto] = true;
             cupom2.insert();
         }
-        const int op = r.chance(0.6) ? attendant : r.pick(attendants);
+        const int op = dice.chance(0.6) ? sale.attendant : dice.pick(attendants);
         for (const Payment &pay : payments) {
             int parts = 1;
             if (pay.form == Form::Store)
-                parts = r.range(1, 4);
-            else if (pay.form == Form::Credit && r.chance(0.3) && pay.amount > 100)
-                parts = r.range(2, 6);
+                parts = dice.range(1, 4);
+            else if (pay.form == Form::Credit && dice.chance(0.3) && pay.amount > 100)
+                parts = dice.range(2, 6);
             const double each = std::floor(pay.amount / parts * 100.0) / 100.0;
             const double firstPart = cents(pay.amount - each * (parts - 1));
             for (int k = 0; k < parts; ++k) {
                 const double value = k == 0 ? firstPart : each;
                 const bool card = pay.form == Form::Credit || pay.form == Form::Debit;
-                int dueDay = day;
+                int dueDay = sale.day;
                 if (pay.form == Form::Store || pay.form == Form::Credit)
-                    dueDay = day + 30 * (k + 1);
+                    dueDay = sale.day + 30 * (k + 1);
                 else if (pay.form == Form::Debit)
-                    dueDay = day + 1;
-                else if (pay.form == Form::Cheque && r.chance(0.5))
-                    dueDay = day + 30;
-                cupom2[p_numero] = numero;
-                cupom2[p_dup] = parts > 1 ? QString::asprintf("%06d-%d/%d", numero, k + 1, parts)
-                                          : QString::number(numero);
-                cupom2[p_venc] = cal_.day(dueDay);
+                    dueDay = sale.day + 1;
+                else if (pay.form == Form::Cheque && dice.chance(0.5))
+                    dueDay = sale.day + 30;
+                cupom2[p_numero] = sale.numero;
+                cupom2[p_dup] = parts > 1 ? QString::asprintf("%06d-%d/%d", sale.numero, k + 1, parts)
+                                          : QString::number(sale.numero);
+                cupom2[p_venc] = shop_.cal_.day(dueDay);
                 cupom2[p_valor] = value;
                 cupom2[p_forma] = formNames[size_t(pay.form)];
-                cupom2[p_pgto] = dueDay <= lastDay ? QVariant(!r.chance(0.1)) : QVariant(false);
+                cupom2[p_pgto] = dueDay <= lastDay ? QVariant(!dice.chance(0.1)) : QVariant(false);
                 cupom2[p_evento] = 0;
                 cupom2[p_adicional] = false;
                 cupom2[p_carne] = pay.form == Form::Store;
                 cupom2[p_vale] = false;
                 if (pay.form == Form::Cheque)
-                    cupom2[p_nvale] = QString::fromStdString(r.digits(6));
+                    cupom2[p_nvale] = QString::fromStdString(dice.digits(6));
                 cupom2[p_liquido] = card ? cents(value * (pay.form == Form::Credit ? 0.971 : 0.985)) : value;
                 if (card) {
                     cupom2[p_integra] = 1;
                     cupom2[p_cnpj] = acquirer;
                     static const std::vector<int> brands = {1, 2, 2, 3, 4, 99}; // 99: others
-                    cupom2[p_band] = r.pick(brands);
-                    cupom2[p_aut] = QString::fromStdString(r.digits(6));
+                    cupom2[p_band] = dice.pick(brands);
+                    cupom2[p_aut] = QString::fromStdString(dice.digits(6));
                 }
                 cupom2.insert();
             }
+            writeCashMovements(sale, pay, op);
+        }
+    }
 
-            // The cash movement of this payment, with the change given back on cash.
-            static const int statusOf[] = {1, 6, 6, 1, 30, 1};
-            double in = pay.amount;
-            double change = 0;
-            if (pay.form == Form::Cash && r.chance(0.4)) {
-                const double notes = pay.amount < 20 ? 20.0 : (pay.amount < 50 ? 50.0 : 100.0);
-                in = std::ceil(pay.amount / notes) * notes;
-                change = cents(in - pay.amount);
-            }
-            movementRow(terminal, day, seconds);
-            pdv1[m_coo] = QString::asprintf("%06d", branchNumber);
-            pdv1[m_entrada] = in;
-            pdv1[m_saida] = emptyOrZero(r);
-            pdv1[m_status] = statusOf[size_t(pay.form)];
-            pdv1[m_forma] = formNames[size_t(pay.form)];
-            pdv1[m_cupom] = numero;
+    // The cash movement of this payment, with the change given back on cash.
+    void writeCashMovements(const Receipt &sale, const Payment &pay, int op) {
+        static const int statusOf[] = {1, 6, 6, 1, 30, 1};
+        double in = pay.amount;
+        double change = 0;
+        if (pay.form == Form::Cash && dice.chance(0.4)) {
+            const double notes = pay.amount < 20 ? 20.0 : (pay.amount < 50 ? 50.0 : 100.0);
+            in = std::ceil(pay.amount / notes) * notes;
+            change = cents(in - pay.amount);
+        }
+        movementRow(sale.terminal, sale.day, sale.seconds);
+        pdv1[m_coo] = QString::asprintf("%06d", sale.branchNumber);
+        pdv1[m_entrada] = in;
+        pdv1[m_saida] = emptyOrZero(dice);
+        pdv1[m_status] = statusOf[size_t(pay.form)];
+        pdv1[m_forma] = formNames[size_t(pay.form)];
+        pdv1[m_cupom] = sale.numero;
+        pdv1[m_operador] = op;
+        pdv1.insert();
+        if (change > 0) {
+            movementRow(sale.terminal, sale.day, sale.seconds);
+            pdv1[m_coo] = QString::asprintf("%06d", sale.branchNumber);
+            pdv1[m_entrada] = emptyOrZero(dice);
+            pdv1[m_saida] = change;
+            pdv1[m_status] = 20; // Troco
+            pdv1[m_forma] = cash;
+            pdv1[m_cupom] = sale.numero;
             pdv1[m_operador] = op;
             pdv1.insert();
-            if (change > 0) {
-                movementRow(terminal, day, seconds);
-                pdv1[m_coo] = QString::asprintf("%06d", branchNumber);
-                pdv1[m_entrada] = emptyOrZero(r);
-                pdv1[m_saida] = change;
-                pdv1[m_status] = 20; // Troco
-                pdv1[m_forma] = cash;
-                pdv1[m_cupom] = numero;
-                pdv1[m_operador] = op;
-                pdv1.insert();
-            }
-            if (cancelled) {
-                // The cancellation gives the money back.
-                movementRow(terminal, day, std::min(seconds + 900, 86399));
-                pdv1[m_coo] = QString::asprintf("%06d", branchNumber);
-                pdv1[m_entrada] = emptyOrZero(r);
-                pdv1[m_saida] = pay.amount;
-                pdv1[m_status] = 8;
-                pdv1[m_forma] = formNames[size_t(pay.form)];
-                pdv1[m_cupom] = numero;
-                pdv1[m_operador] = op;
-                pdv1.insert();
-            }
         }
+        if (sale.cancelled) {
+            // The cancellation gives the money back.
+            movementRow(sale.terminal, sale.day, std::min(sale.seconds + 900, 86399));
+            pdv1[m_coo] = QString::asprintf("%06d", sale.branchNumber);
+            pdv1[m_entrada] = emptyOrZero(dice);
+            pdv1[m_saida] = pay.amount;
+            pdv1[m_status] = 8;
+            pdv1[m_forma] = formNames[size_t(pay.form)];
+            pdv1[m_cupom] = sale.numero;
+            pdv1[m_operador] = op;
+            pdv1.insert();
+        }
+    }
 
-        // The consumer invoice and its items.
-        if (withNfce) {
+    // The consumer invoice and its items.
+    void writeInvoice(const Receipt &sale) {
+        if (sale.withNfce) {
             double gross = 0, itemDiscounts = 0;
             for (const Line &l : lines) {
                 gross += l.q * l.v;
                 itemDiscounts += l.q * l.v * l.d / 100.0;
             }
-            const bool transmitted = !fiscalCase && !r.chance(0.02);
+            const bool transmitted = !sale.fiscalCase && !dice.chance(0.02);
             nfce[n_numero] = nfceNumber;
             nfce[n_nfce] = nfceNumberBase + nfceNumber;
-            nfce[n_data] = date;
-            nfce[n_hora] = cal_.time(seconds + 20);
-            if (client != 1) {
-                nfce[n_dest] = client;
-                nfce[n_nome] = clientName(client);
+            nfce[n_data] = sale.date;
+            nfce[n_hora] = shop_.cal_.time(sale.seconds + 20);
+            if (sale.client != 1) {
+                nfce[n_dest] = sale.client;
+                nfce[n_nome] = shop_.clientName(sale.client);
             }
             nfce[n_prod] = cents(gross);
             nfce[n_desc] = cents(itemDiscounts);
-            nfce[n_arred] = arred;
-            nfce[n_descs] = cents(itemDiscounts + desconto);
+            nfce[n_arred] = sale.arred;
+            nfce[n_descs] = cents(itemDiscounts + sale.desconto);
             nfce[n_bicms] = 0.0;
             nfce[n_vicms] = 0.0;
             nfce[n_bst] = 0.0;
             nfce[n_vst] = 0.0;
             nfce[n_seguro] = 0.0;
-            nfce[n_desp] = despesas;
-            nfce[n_bpis] = produtos;
-            nfce[n_vpis] = cents(produtos * 0.0065);
-            nfce[n_bcofins] = produtos;
-            nfce[n_vcofins] = cents(produtos * 0.03);
-            nfce[n_cancelada] = cancelled ? QVariant(true) : (r.chance(0.1) ? QVariant() : QVariant(false));
+            nfce[n_desp] = sale.despesas;
+            nfce[n_bpis] = sale.produtos;
+            nfce[n_vpis] = cents(sale.produtos * 0.0065);
+            nfce[n_bcofins] = sale.produtos;
+            nfce[n_vcofins] = cents(sale.produtos * 0.03);
+            nfce[n_cancelada] =
+                sale.cancelled ? QVariant(true) : (dice.chance(0.1) ? QVariant() : QVariant(false));
             nfce[n_transmitida] =
-                transmitted ? QVariant(true) : (every(i, 180, 45) ? QVariant() : QVariant(false));
-            nfce[n_contingencia] = r.chance(0.02);
-            nfce[n_venda] = numero;
+                transmitted ? QVariant(true) : (every(sale.i, 180, 45) ? QVariant() : QVariant(false));
+            nfce[n_contingencia] = dice.chance(0.02);
+            nfce[n_venda] = sale.numero;
             nfce[n_inutil] = false;
             if (transmitted)
-                nfce[n_protocolo] = QString::fromStdString("135" + r.digits(12));
+                nfce[n_protocolo] = QString::fromStdString("135" + dice.digits(12));
             nfce.insert();
             for (const Line &l : lines) {
                 const bool st = l.product && l.product->substitution;
@@ -681,15 +755,16 @@ void DemoShop::sales() {
                 nfce1[f_aicms] = 0.0;
                 nfce1[f_apis] = 0.65;
                 nfce1[f_acofins] = 3.0;
-                if (r.chance(0.01))
+                if (dice.chance(0.01))
                     nfce1[f_cf] = 1;
                 nfce1.insert();
             }
         }
     }
-    if (currentDay >= 0)
-        closeDay(currentDay);
-    nfceCount_ = nfceNumber;
+};
+
+void DemoShop::sales() {
+    nfceCount_ = Sales(*this).run();
 }
 
 } // namespace demo

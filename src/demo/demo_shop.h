@@ -272,6 +272,7 @@ private:
     // ------------------------------------------------------------------ sales
 
     void sales();
+    class Sales; // the receipts and what goes with them, part by part (demo_sales.cpp)
 
     static Form pickForm(Rng &r, bool store) {
         if (store)
