@@ -226,7 +226,7 @@ void ReportWindow::installFilters(const conventions::FilterKeys &keys, QList<QLi
 }
 
 DataGrid *ReportWindow::resultGrid(const char *name, std::vector<GridColumn> columns, dataset::DataSet *data,
-                                   GridKeys keys) {
+                                   std::optional<GridKeys> keys, const QString &layoutFile) {
     auto *g = new DataGrid(this);
     g->setObjectName(QString::fromLatin1(name));
     g->setColumns(std::move(columns));
@@ -237,13 +237,19 @@ DataGrid *ReportWindow::resultGrid(const char *name, std::vector<GridColumn> col
                    ? 0
                    : conventions::numberCellWidth(g);
     });
-    if (keys == GridKeys::None)
-        return g;
-    g->onKey(Qt::Key_Escape, [this] {
-        if (edtdti)
-            edtdti->setFocus();
-    });
-    g->onKey(Qt::Key_F5, [this] { print(); });
+    if (!keys)
+        keys = GridKeys{{Qt::Key_Escape,
+                         [this] {
+                             if (edtdti)
+                                 edtdti->setFocus();
+                         }},
+                        {Qt::Key_F5, [this] { print(); }}};
+    for (GridKey &k : *keys)
+        g->onKey(k.key, std::move(k.action));
+    if (!layoutFile.isEmpty()) {
+        g->loadLayout(layoutFile);
+        layouts_.emplace_back(g, layoutFile);
+    }
     return g;
 }
 
@@ -290,6 +296,8 @@ void ReportWindow::closeEvent(QCloseEvent *e) {
         return;
     }
     closingNow_ = true;
+    for (const auto &[grid, file] : layouts_)
+        grid->saveLayout(file);
     closing();
     QDialog::closeEvent(e); // hides the dialog through reject()
     closingNow_ = false;

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <initializer_list>
 #include <vector>
 
@@ -101,12 +102,20 @@ protected:
     // Esc goes in the variants that send it there; Enter in the end date clicks btaplicar in those that run.
     void installFilters(const conventions::FilterKeys &keys, QList<QLineEdit *> others = {},
                         QList<QWidget *> repairedOnExitOf = {}, QWidget *grid = nullptr);
-    // A read-only result grid over a data set; its keys (unless the window has none there): Esc to
-    // edtdti, F5 prints the default listing. A column a number rule shows is never narrower than the
-    // rule's widest text.
-    enum class GridKeys { Standard, None };
+    // A grid's keys as a table: each key and what it does there.
+    struct GridKey {
+        Qt::Key key;
+        std::function<void()> action;
+    };
+    using GridKeys = std::vector<GridKey>;
+    // The standard table: Esc to edtdti, F5 prints the default listing.
+    static constexpr std::nullopt_t StandardKeys = std::nullopt;
+    // A read-only result grid over a data set with its key table (the standard one unless the window
+    // names its own; an empty table wires none). A column a number rule shows is never narrower than the
+    // rule's widest text. `layoutFile` (a name in the working directory) keeps the grid's column layout:
+    // loaded here, saved when the window closes.
     DataGrid *resultGrid(const char *name, std::vector<GridColumn> columns, dataset::DataSet *data,
-                         GridKeys keys = GridKeys::Standard);
+                         std::optional<GridKeys> keys = StandardKeys, const QString &layoutFile = {});
     // The standard buttons, named and connected: btaplicar runs Apply, btimprimir the default listing,
     // the back button closes the window; an export button writes its grid to the file the user picks.
     QPushButton *applyButton(const QString &caption = QStringLiteral("&Aplicar"));
@@ -137,6 +146,7 @@ private:
     // The layout of a declared listing; throws when the window prints no such listing.
     report::Layout listing(const QString &layout);
     QList<QLineEdit *> totals_;
+    std::vector<std::pair<DataGrid *, QString>> layouts_; // each grid and its layout file
     std::vector<std::pair<Activation, std::function<void()>>> activation_;
     bool coloured_ = false;
     bool closingNow_ = false;

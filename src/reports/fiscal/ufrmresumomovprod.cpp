@@ -41,7 +41,7 @@ Tfrmresumomovprod::Tfrmresumomovprod(QWidget *parent) : ReportWindow(parent), re
                                 {QStringLiteral("nfe_valor_saida"), QStringLiteral("NFe Venda R$"), 100},
                                 {QStringLiteral("valor_compras"), QStringLiteral("Compras R$"), 100},
                                 {QStringLiteral("descricao"), QStringLiteral("Operação"), 160}},
-                               &dm->tblrfiscal(), GridKeys::None);
+                               &dm->tblrfiscal(), GridKeys{});
     page->addWidget(DBGridrfiscal, 1);
 
     // The totals, caption beside value.

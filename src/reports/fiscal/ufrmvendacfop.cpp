@@ -43,7 +43,7 @@ Tfrmvendacfop::Tfrmvendacfop(QWidget *parent) : ReportWindow(parent), vendas_(*d
                                {QStringLiteral("barra"), QStringLiteral("Cod.Barras"), 95},
                                {QStringLiteral("descricao"), QStringLiteral("Descrição do Produto"), 325},
                                {QStringLiteral("un"), QStringLiteral("UN"), 35}},
-                              &dm->tblmovfiscalnf(), GridKeys::None);
+                              &dm->tblmovfiscalnf(), GridKeys{});
     page->addWidget(DBGridvendas, 1);
 
     SpeedButton1 = exportButton("SpeedButton1", QStringLiteral("Exportar CSV (Excel)"), DBGridvendas, true);

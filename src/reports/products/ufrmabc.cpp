@@ -69,7 +69,7 @@ Tfrmabc::Tfrmabc(const QString &dti, const QString &dtf, QWidget *parent)
                     {QStringLiteral("vendas_total_geral"), QStringLiteral("Venda acumulada R$"), 110},
                     {QStringLiteral("vendas_percentual_individual"), QStringLiteral("Venda %"), 90},
                     {QStringLiteral("curva"), QStringLiteral("Curva"), 45}},
-                   &dm->tblmovabc(), GridKeys::None);
+                   &dm->tblmovabc(), teclasDaCurva(), arquivoLayout);
     dbgridabc->setCellColors([](const dataset::DataSet &ds, int) -> std::optional<CellColors> {
         const dataset::Field *curva = ds.findField(QStringLiteral("curva"));
         if (!curva || curva->isNull())
@@ -81,7 +81,6 @@ Tfrmabc::Tfrmabc(const QString &dti, const QString &dtf, QWidget *parent)
     selecao.setColor(QPalette::Highlight, activeCaption);
     selecao.setColor(QPalette::HighlightedText, Qt::white);
     dbgridabc->setPalette(selecao);
-    dbgridabc->loadLayout(arquivoLayout);
 
     graficoabc = new abc::GraficoAbc(this);
     paginas_ = new QStackedWidget(this);
@@ -160,34 +159,15 @@ void Tfrmabc::ligaTeclas() {
             apply();
     });
 
-    // The grid's and the chart's keys.
-    const auto teclas = [this](QKeyEvent &e) {
-        switch (e.key()) {
-        case Qt::Key_Escape:
-            close();
-            return true;
-        case Qt::Key_F5:
-            print();
-            return true;
-        case Qt::Key_F6:
-            btcsv->click();
-            return true;
-        case Qt::Key_F10:
-            edtclasse->setFocus(Qt::ShortcutFocusReason);
-            return true;
-        case Qt::Key_F11:
-            alternaGrafico();
-            return true;
-        default:
-            return false;
-        }
-    };
-    for (Qt::Key k : {Qt::Key_Escape, Qt::Key_F5, Qt::Key_F6, Qt::Key_F10, Qt::Key_F11})
-        dbgridabc->onKey(k, [teclas, k] {
-            QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
-            teclas(e);
-        });
-    conventions::KeyChain::of(graficoabc).addAction(teclas);
+    // The chart takes the grid's keys.
+    conventions::KeyChain::of(graficoabc).addAction([teclas = teclasDaCurva()](QKeyEvent &e) {
+        for (const GridKey &k : teclas)
+            if (e.key() == k.key) {
+                k.action();
+                return true;
+            }
+        return false;
+    });
 
     declareListing(QStringLiteral("Tqrabcestoque"), [this] { return abc::listagem(*dm, dti_, dtf_); });
     // The first activation shows every product; the return from the group search, an alert or the preview
@@ -250,8 +230,13 @@ void Tfrmabc::salvaGrafico() {
         alerta(QStringLiteral("O gráfico foi salvo em %1 !").arg(arquivo), 0);
 }
 
-void Tfrmabc::closing() {
-    dbgridabc->saveLayout(arquivoLayout);
+// The grid's and the chart's keys.
+ReportWindow::GridKeys Tfrmabc::teclasDaCurva() {
+    return {{Qt::Key_Escape, [this] { close(); }},
+            {Qt::Key_F5, [this] { print(); }},
+            {Qt::Key_F6, [this] { btcsv->click(); }},
+            {Qt::Key_F10, [this] { edtclasse->setFocus(Qt::ShortcutFocusReason); }},
+            {Qt::Key_F11, [this] { alternaGrafico(); }}};
 }
 
 Tfrmabc *curvaAbc(const QString &dti, const QString &dtf, Progresso &progresso, QWidget *parent) {

@@ -45,10 +45,10 @@ public:
 
 protected:
     void aplica() override;
-    void closing() override;
 
 private:
     void montaFiltros(class QVBoxLayout *page);
+    GridKeys teclasDaCurva();
     void montaBotoes(QVBoxLayout *page);
     void ligaTeclas();
     abc::Filtro filtro() const;

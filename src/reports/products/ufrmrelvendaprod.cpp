@@ -73,16 +73,16 @@ Tfrmrelvendaprod::Tfrmrelvendaprod(QWidget *parent) : ReportWindow(parent), tota
                                coluna("qtde_estoque", "Estoque", 80),
                                coluna("total_custo", "Tot.Custo R$", 90),
                                coluna("lucro", "Lucro R$", 90)},
-                              &dm->qrlistavenda(), GridKeys::None);
+                              &dm->qrlistavenda(),
+                              GridKeys{{Qt::Key_Escape, [this] { close(); }},
+                                       {Qt::Key_F2, [this] { exportagrid(*DBGridvendas); }},
+                                       {Qt::Key_F5, [this] { print(); }}});
     // A product marked deleted: the whole row in a red font.
     DBGridvendas->setCellColors([](const dataset::DataSet &ds, int) -> std::optional<CellColors> {
         if (apagado(ds))
             return CellColors{QColor(), QColor(Qt::red)};
         return std::nullopt;
     });
-    DBGridvendas->onKey(Qt::Key_Escape, [this] { close(); });
-    DBGridvendas->onKey(Qt::Key_F2, [this] { exportagrid(*DBGridvendas); });
-    DBGridvendas->onKey(Qt::Key_F5, [this] { print(); });
     page->addWidget(DBGridvendas, 1);
     page->addWidget(totais.painel);
 

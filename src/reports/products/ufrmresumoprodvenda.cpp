@@ -63,7 +63,11 @@ Tfrmresumoprodvenda::Tfrmresumoprodvenda(QWidget *parent) : ReportWindow(parent)
                               {QStringLiteral("comissao"), QStringLiteral("Comissão %"), 70},
                               {QStringLiteral("vl_comissao"), QStringLiteral("Comissao R$"), 80},
                               {QStringLiteral("margem"), QStringLiteral("Margem %"), 70}},
-                             &dm->tblresumomovprod(), GridKeys::None);
+                             &dm->tblresumomovprod(),
+                             GridKeys{{Qt::Key_Escape, [this] { close(); }},
+                                      {Qt::Key_F5, [this] { print(); }},
+                                      {Qt::Key_F9, [this] { btabc->click(); }}},
+                             arquivoLayout);
     // Products deleted from the register are drawn in red.
     dbgridprodr->setCellColors([](const dataset::DataSet &ds, int) -> std::optional<CellColors> {
         const dataset::Field *f = ds.findField(QStringLiteral("apagado"));
@@ -105,13 +109,10 @@ Tfrmresumoprodvenda::Tfrmresumoprodvenda(QWidget *parent) : ReportWindow(parent)
     baixo->addWidget(SpeedButton1, 0, Qt::AlignBottom);
     page->addLayout(baixo);
 
-    dbgridprodr->onKey(Qt::Key_Escape, [this] { close(); });
-    dbgridprodr->onKey(Qt::Key_F5, [this] { print(); });
     connect(btlistar, &QPushButton::clicked, this, [this] { print(); });
     // "F9 - Curva ABC": the curve of the rows shown, in its own window.
     connect(btabc, &QPushButton::clicked, this,
             [this] { curvaAbc(edtdti->text(), edtdtf->text(), progresso(), this)->exec(); });
-    dbgridprodr->onKey(Qt::Key_F9, [this] { btabc->click(); });
     connect(ordens_, &QButtonGroup::idClicked, this, [this](int) { rgordemClick(); });
 
     tabOrder({dbgridprodr, rgordem, btlistar, btabc, btvoltar, edtdti, edtdtf, btaplicar});
@@ -122,7 +123,6 @@ Tfrmresumoprodvenda::Tfrmresumoprodvenda(QWidget *parent) : ReportWindow(parent)
         return resumoprodvenda::listagem(*dm, edtdti->text(), edtdtf->text(), totais.mostrados());
     });
     onActivation(Activation::EveryTime, [this] { edtdti->setFocus(); });
-    dbgridprodr->loadLayout(arquivoLayout);
 }
 
 QString Tfrmresumoprodvenda::ordem() const {
@@ -144,8 +144,4 @@ void Tfrmresumoprodvenda::aplica() {
     if (ordem() != pedida) // another order was chosen while Apply ran
         rgordemClick();
     dbgridprodr->setFocus(Qt::OtherFocusReason);
-}
-
-void Tfrmresumoprodvenda::closing() {
-    dbgridprodr->saveLayout(arquivoLayout);
 }

@@ -31,7 +31,6 @@ public:
 
 protected:
     void aplica() override;
-    void closing() override;
 
 private:
     // The index of the order the radio group shows.

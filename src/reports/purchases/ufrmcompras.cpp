@@ -65,9 +65,9 @@ TFrmcompras::TFrmcompras(QWidget *parent) : ReportWindow(parent), compras_(*dm) 
                                 {QStringLiteral("nome"), QStringLiteral("Fornecedor / Emitente"), 450},
                                 {QStringLiteral("ICMS_VlProd"), QStringLiteral("Produtos R$"), 110},
                                 {QStringLiteral("ICMS_VlNF"), QStringLiteral("Total R$"), 110}},
-                               dm->shopTable(QStringLiteral("tblcompra")), GridKeys::None);
-    dbgridcompras->onKey(Qt::Key_Escape, [this] { btfim->click(); });
-    dbgridcompras->onKey(Qt::Key_F5, [this] { btimprimir->click(); });
+                               dm->shopTable(QStringLiteral("tblcompra")),
+                               GridKeys{{Qt::Key_Escape, [this] { btfim->click(); }},
+                                        {Qt::Key_F5, [this] { btimprimir->click(); }}});
     page->addWidget(dbgridcompras, 1);
     montaTotais(page);
 

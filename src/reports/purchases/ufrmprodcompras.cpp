@@ -137,7 +137,10 @@ QWidget *Tfrmprodcompras::paginaAnalitica() {
                              {QStringLiteral("qtde"), QStringLiteral("Qtde"), 90},
                              {QStringLiteral("custoreal"), QStringLiteral("Custo R$"), 90},
                              {QStringLiteral("estoque_atual"), QStringLiteral("Estoque"), 90}},
-                            &dm->qrprodcompras(), GridKeys::None);
+                            &dm->qrprodcompras(),
+                            GridKeys{{Qt::Key_Escape, [this] { btvoltar->click(); }},
+                                     {Qt::Key_F5, [this] { btlistaprod->click(); }},
+                                     {Qt::Key_F6, [this] { btxmlprod->click(); }}});
     vermelhoSeApagado(dbgridprod);
     v->addWidget(dbgridprod, 1);
 
@@ -159,9 +162,6 @@ QWidget *Tfrmprodcompras::paginaAnalitica() {
     btvoltar = backButton("btvoltar");
     connect(btlistaprod, &QPushButton::clicked, this, [this] { print(analitica); });
     buttonRow(v, {btxmlprod}, {btlistaprod, btvoltar});
-    dbgridprod->onKey(Qt::Key_Escape, [this] { btvoltar->click(); });
-    dbgridprod->onKey(Qt::Key_F5, [this] { btlistaprod->click(); });
-    dbgridprod->onKey(Qt::Key_F6, [this] { btxmlprod->click(); });
     return TabSheet4;
 }
 
@@ -177,7 +177,10 @@ QWidget *Tfrmprodcompras::paginaSintetica() {
                               {QStringLiteral("qtde"), QStringLiteral("Qtde"), 90},
                               {QStringLiteral("valor"), QStringLiteral("Custo nominal R$"), 110},
                               {QStringLiteral("custoreal"), QStringLiteral("Custo Final R$"), 110}},
-                             &dm->tblrc(), GridKeys::None);
+                             &dm->tblrc(),
+                             GridKeys{{Qt::Key_Escape, [this] { btvoltaresumo->click(); }},
+                                      {Qt::Key_F5, [this] { btlistar->click(); }},
+                                      {Qt::Key_F6, [this] { btxmlprodr->click(); }}});
     vermelhoSeApagado(DBGridrprod);
     v->addWidget(DBGridrprod, 1);
 
@@ -207,9 +210,6 @@ QWidget *Tfrmprodcompras::paginaSintetica() {
         b->setMinimumWidth(120);
         botoes->addWidget(b);
     }
-    DBGridrprod->onKey(Qt::Key_Escape, [this] { btvoltaresumo->click(); });
-    DBGridrprod->onKey(Qt::Key_F5, [this] { btlistar->click(); });
-    DBGridrprod->onKey(Qt::Key_F6, [this] { btxmlprodr->click(); });
     return TabSheet6;
 }
 

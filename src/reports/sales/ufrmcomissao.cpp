@@ -67,8 +67,6 @@ Tfrmcomissao::Tfrmcomissao(QWidget *parent) : ReportWindow(parent), comissao_(*d
     page->addStretch(0); // holds the filters at the top while the results are hidden
 
     ligaTeclas();
-    dbgridvendedor->loadLayout(arquivoVendedores);
-    dbgridsintetico->loadLayout(arquivoProdutos);
 }
 
 QWidget *Tfrmcomissao::montaVendedores() {
@@ -81,7 +79,9 @@ QWidget *Tfrmcomissao::montaVendedores() {
          coluna("vl_bruto", "Bruto R$", 100), coluna("vl_desconto", "Descontos R$", 100),
          coluna("devolucoes", "Devoluções R$", 100), coluna("percentual_devolucao", "Devolucões %", 90),
          coluna("vendas", "Vendas R$", 100), coluna("comissao", "Comissão R$", 100)},
-        &dm->tblcomissao(), GridKeys::None);
+        &dm->tblcomissao(),
+        GridKeys{{Qt::Key_Escape, [this] { close(); }}, {Qt::Key_F5, [this] { print(listaVendedores); }}},
+        arquivoVendedores);
     dbgridvendedor->setParent(tab);
     v->addWidget(dbgridvendedor, 1);
 
@@ -118,7 +118,14 @@ QWidget *Tfrmcomissao::montaProdutos() {
          coluna("qtde_devolucao", "Qt.Devolução", 90), coluna("valor_devolucao", "Devoluções R$", 100),
          coluna("valor_comissao_venda", "Comissão R$", 100), coluna("marca", "Marca / Fábrica", 135),
          coluna("linha", "Linha / Grupo", 155), coluna("codigo_produto", "Cod Prod.", 70)},
-        &dm->tblmovcomiss(), GridKeys::None);
+        &dm->tblmovcomiss(),
+        GridKeys{{Qt::Key_Escape,
+                  [this] {
+                      pgccomissao->setCurrentWidget(TabSheet1);
+                      dbgridvendedor->setFocus(Qt::OtherFocusReason);
+                  }},
+                 {Qt::Key_F5, [this] { print(listaProdutos); }}},
+        arquivoProdutos);
     dbgridsintetico->setParent(tab);
     // A deleted product in red.
     dbgridsintetico->setCellColors([](const dataset::DataSet &ds, int) -> std::optional<CellColors> {
@@ -151,13 +158,6 @@ void Tfrmcomissao::ligaTeclas() {
         dbgridsintetico->setFocus(Qt::OtherFocusReason);
     };
     connect(dbgridvendedor, &DataGrid::activated, this, produtos);
-    dbgridvendedor->onKey(Qt::Key_Escape, [this] { close(); });
-    dbgridvendedor->onKey(Qt::Key_F5, [this] { print(listaVendedores); });
-    dbgridsintetico->onKey(Qt::Key_Escape, [this] {
-        pgccomissao->setCurrentWidget(TabSheet1);
-        dbgridvendedor->setFocus(Qt::OtherFocusReason);
-    });
-    dbgridsintetico->onKey(Qt::Key_F5, [this] { print(listaProdutos); });
     connect(btlistaresumocomissao, &QToolButton::clicked, this, [this] { print(listaVendedores); });
     connect(btlistasinteticocomissao, &QToolButton::clicked, this, [this] { print(listaProdutos); });
     // TabSheet2Show: the products of the seller under the cursor.
@@ -198,6 +198,4 @@ void Tfrmcomissao::applyOtherPages() {
 
 void Tfrmcomissao::closing() {
     dm->qrlistavenda().close();
-    dbgridvendedor->saveLayout(arquivoVendedores);
-    dbgridsintetico->saveLayout(arquivoProdutos);
 }

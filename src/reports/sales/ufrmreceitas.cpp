@@ -102,7 +102,6 @@ Tfrmreceitas::Tfrmreceitas(QWidget *parent) : ReportWindow(parent), receitas_(*d
     montaGrades(page);
     montaTotais(page);
     ligaTeclas();
-    dbgridcupom->loadLayout(arquivoLayout);
 }
 
 void Tfrmreceitas::montaFiltros(QVBoxLayout *page) {
@@ -174,7 +173,7 @@ void Tfrmreceitas::montaGrades(QVBoxLayout *page) {
                     {QStringLiteral("nome_conferente"), QStringLiteral("Nome do Conferente"), 180},
                     {QStringLiteral("data_conferencia"), QStringLiteral("Dt.Conferência"), 90},
                     {QStringLiteral("hora_conferencia"), QStringLiteral("Hr.Conferência"), 90}},
-                   &dm->qrreceitas());
+                   &dm->qrreceitas(), StandardKeys, arquivoLayout);
     // Later rules win: checked, then (in the delegate) the selected cell, then cancelled.
     dbgridcupom->setCellColors([](const dataset::DataSet &ds, int) -> std::optional<CellColors> {
         if (estornada(ds))
@@ -389,8 +388,4 @@ void Tfrmreceitas::btatualizaClick() {
     } catch (const std::exception &e) {
         mostraerro(QString::fromUtf8(e.what()));
     }
-}
-
-void Tfrmreceitas::closing() {
-    dbgridcupom->saveLayout(arquivoLayout);
 }

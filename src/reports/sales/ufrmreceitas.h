@@ -42,7 +42,6 @@ public:
 
 protected:
     void aplica() override;
-    void closing() override;
 
 private:
     void montaFiltros(QVBoxLayout *page);

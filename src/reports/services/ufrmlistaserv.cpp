@@ -57,7 +57,10 @@ Tfrmlistaserv::Tfrmlistaserv(QWidget *parent) : ReportWindow(parent), servicos_(
                               {QStringLiteral("hora"), QStringLiteral("Hora"), 65},
                               {QStringLiteral("codigo_cli"), QStringLiteral("Cliente"), 60},
                               {QStringLiteral("nome_cli"), QStringLiteral("Nome do Cliente"), 240}},
-                             &dm->qrlistaserv(), GridKeys::None);
+                             &dm->qrlistaserv(),
+                             GridKeys{{Qt::Key_Escape, [this] { close(); }},
+                                      {Qt::Key_F2, [this] { btcsv->click(); }},
+                                      {Qt::Key_F5, [this] { print(); }}});
     dbgridresumomo = resultGrid("dbgridresumomo",
                                 {{QStringLiteral("codigo"), QStringLiteral("Código"), 60},
                                  {QStringLiteral("descricao"), QStringLiteral("Descrição"), 320},
@@ -65,7 +68,9 @@ Tfrmlistaserv::Tfrmlistaserv(QWidget *parent) : ReportWindow(parent), servicos_(
                                  {QStringLiteral("valor"), QStringLiteral("Valor R$"), 100},
                                  {QStringLiteral("qtde"), QStringLiteral("Qtde"), 90},
                                  {QStringLiteral("tempo"), QStringLiteral("Tempo"), 90}},
-                                &dms->tblresumomo(), GridKeys::None);
+                                &dms->tblresumomo(),
+                                GridKeys{{Qt::Key_Escape, [this] { close(); }},
+                                         {Qt::Key_F2, [this] { btexportaresumomo->click(); }}});
     DBGridresumoexecutor = resultGrid("DBGridresumoexecutor",
                                       {{QStringLiteral("codigo"), QStringLiteral("Código"), 60},
                                        {QStringLiteral("nome"), QStringLiteral("Nome do Executor"), 260},
@@ -73,7 +78,9 @@ Tfrmlistaserv::Tfrmlistaserv(QWidget *parent) : ReportWindow(parent), servicos_(
                                        {QStringLiteral("qtde"), QStringLiteral("Qtde"), 90},
                                        {QStringLiteral("tempo"), QStringLiteral("Tempo"), 90},
                                        {QStringLiteral("comissao"), QStringLiteral("Comissão"), 100}},
-                                      &dms->tblresumomoexecutor(), GridKeys::None);
+                                      &dms->tblresumomoexecutor(),
+                                      GridKeys{{Qt::Key_Escape, [this] { close(); }},
+                                               {Qt::Key_F2, [this] { btexportaresumoexecutor->click(); }}});
 
     const QString exportar = QStringLiteral("F2 - Exportar CSV");
     btlista = conventions::toolButton("btlista", QStringLiteral("F5 - Listagem"), this, true);
@@ -88,14 +95,6 @@ Tfrmlistaserv::Tfrmlistaserv(QWidget *parent) : ReportWindow(parent), servicos_(
     aba(QStringLiteral("Sintético por serviço"), dbgridresumomo, {btexportaresumomo});
     aba(QStringLiteral("Sintético por executor"), DBGridresumoexecutor, {btexportaresumoexecutor});
     page->addWidget(pgc, 1);
-
-    // Each grid: Esc closes, F2 exports it; F5 in the items prints them.
-    for (auto [grid, exporta] : {std::pair{dbgriodserv, btcsv}, std::pair{dbgridresumomo, btexportaresumomo},
-                                 std::pair{DBGridresumoexecutor, btexportaresumoexecutor}}) {
-        grid->onKey(Qt::Key_Escape, [this] { close(); });
-        grid->onKey(Qt::Key_F2, [b = exporta] { b->click(); });
-    }
-    dbgriodserv->onKey(Qt::Key_F5, [this] { print(); });
 
     edttotal = conventions::totalEdit("edttotal", this, 110);
     edtdesconto = conventions::totalEdit("edtdesconto", this, 110);

@@ -79,7 +79,10 @@ Tfrmmonitoramento::Tfrmmonitoramento(QWidget *parent) : ReportWindow(parent), ev
                                 {QStringLiteral("bairro"), QStringLiteral("Bairro"), 150},
                                 {QStringLiteral("cidade"), QStringLiteral("Cidade"), 150},
                                 {QStringLiteral("uf"), QStringLiteral("UF"), 35}},
-                               &dm->qrmonitoramento(), GridKeys::None);
+                               &dm->qrmonitoramento(),
+                               GridKeys{{Qt::Key_Escape, [this] { close(); }},
+                                        {Qt::Key_F2, [this] { btexportar->click(); }},
+                                        {Qt::Key_F5, [this] { print(); }}});
     page->addWidget(dbgrideventos, 1);
 
     btexportar = exportButton("btexportar", QStringLiteral("F2 - Exportar p/EXCEL"), dbgrideventos, true);
@@ -93,10 +96,6 @@ Tfrmmonitoramento::Tfrmmonitoramento(QWidget *parent) : ReportWindow(parent), ev
     botoes->addWidget(btlistagem);
     botoes->addWidget(btvolta);
     page->addLayout(botoes);
-
-    dbgrideventos->onKey(Qt::Key_Escape, [this] { close(); });
-    dbgrideventos->onKey(Qt::Key_F2, [this] { btexportar->click(); });
-    dbgrideventos->onKey(Qt::Key_F5, [this] { print(); });
 
     tabOrder({edtcodigo, edtvendedor, edtdti, edtdtf, btaplicar, dbgrideventos});
     conventions::FilterControls inicio;

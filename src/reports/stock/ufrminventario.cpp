@@ -60,7 +60,7 @@ Tfrminventario::Tfrminventario(QWidget *parent) : ReportWindow(parent), inventar
                     {QStringLiteral("venda"), QStringLiteral("Vl.Venda R$"), 85},
                     {QStringLiteral("atendente"), QStringLiteral("Atendente"), 65},
                     {QStringLiteral("nome_atendente"), QStringLiteral("Nome do Atendente"), 160}},
-                   dm->shopTable(QStringLiteral("tblinventario")));
+                   dm->shopTable(QStringLiteral("tblinventario")), StandardKeys, arquivoLayout);
     page->addWidget(dbgridinventario, 1);
 
     SpeedButton1 =
@@ -71,7 +71,6 @@ Tfrminventario::Tfrminventario(QWidget *parent) : ReportWindow(parent), inventar
     buttonRow(page, {SpeedButton1}, {btlista, btvolta});
 
     ligaTeclas();
-    dbgridinventario->loadLayout(arquivoLayout);
 }
 
 void Tfrminventario::montaFiltros(QVBoxLayout *page) {
@@ -149,6 +148,5 @@ void Tfrminventario::aplica() {
 }
 
 void Tfrminventario::closing() {
-    dbgridinventario->saveLayout(arquivoLayout);
     dm->shopTable(QStringLiteral("tblinventario"))->close();
 }

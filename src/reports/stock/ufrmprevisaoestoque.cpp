@@ -92,7 +92,7 @@ Tfrmprevisaoestoque::Tfrmprevisaoestoque(QWidget *parent) : ReportWindow(parent)
                     {QStringLiteral("dti"), QStringLiteral("Primeira venda"), 85},
                     {QStringLiteral("dtf"), QStringLiteral("Última Venda"), 85},
                     {QStringLiteral("periodo"), QStringLiteral("Tempo"), 45}},
-                   &dms->tblprevisao());
+                   &dms->tblprevisao(), StandardKeys, arquivoLayout);
     // Products deleted from the register in red.
     dbgridprevisao->setCellColors([](const dataset::DataSet &ds, int) -> std::optional<CellColors> {
         if (ds.fieldByName(QStringLiteral("apagado")).asBoolean())
@@ -108,7 +108,6 @@ Tfrmprevisaoestoque::Tfrmprevisaoestoque(QWidget *parent) : ReportWindow(parent)
     buttonRow(page, {SpeedButton1}, {btlista, btvolta});
 
     ligaTeclas();
-    dbgridprevisao->loadLayout(arquivoLayout);
 }
 
 void Tfrmprevisaoestoque::ligaTeclas() {
@@ -167,8 +166,4 @@ void Tfrmprevisaoestoque::aplica() {
     f.dias = t.dias;
     calculado_ = f;
     dbgridprevisao->setFocus(Qt::OtherFocusReason);
-}
-
-void Tfrmprevisaoestoque::closing() {
-    dbgridprevisao->saveLayout(arquivoLayout);
 }

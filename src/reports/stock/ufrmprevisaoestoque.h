@@ -31,7 +31,6 @@ public:
 
 protected:
     void aplica() override;
-    void closing() override;
 
 private:
     void ligaTeclas();
