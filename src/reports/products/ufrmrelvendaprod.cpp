@@ -5,6 +5,7 @@
 #include "app/conventions/banner.h"
 #include "app/conventions/controls.h"
 #include "app/conventions/dateedit.h"
+#include "app/kit/deletedrows.h"
 #include "data/udm.h"
 #include "engine/dataset/quietwalk.h"
 #include "engine/grid/datagrid.h"
@@ -28,11 +29,6 @@ const Teclas teclas{Teclas::Esc::FocusGrid, Teclas::Esc::FocusGrid, Teclas::Ente
 
 GridColumn coluna(const char *campo, const char *titulo, int largura) {
     return {QString::fromLatin1(campo), QString::fromUtf8(titulo), largura};
-}
-
-bool apagado(const dataset::DataSet &ds) {
-    const dataset::Field *f = ds.findField(QStringLiteral("apagado"));
-    return f && f->asBoolean();
 }
 
 } // namespace
@@ -77,12 +73,7 @@ Tfrmrelvendaprod::Tfrmrelvendaprod(QWidget *parent) : ReportWindow(parent), tota
                               GridKeys{{Qt::Key_Escape, [this] { close(); }},
                                        {Qt::Key_F2, [this] { exportagrid(*DBGridvendas); }},
                                        {Qt::Key_F5, [this] { print(); }}});
-    // A product marked deleted: the whole row in a red font.
-    DBGridvendas->setCellColors([](const dataset::DataSet &ds, int) -> std::optional<CellColors> {
-        if (apagado(ds))
-            return CellColors{QColor(), QColor(Qt::red)};
-        return std::nullopt;
-    });
+    redWhenDeleted(*DBGridvendas);
     page->addWidget(DBGridvendas, 1);
     page->addWidget(totais.painel);
 

@@ -6,6 +6,7 @@
 #include "app/conventions/banner.h"
 #include "app/conventions/controls.h"
 #include "app/conventions/dateedit.h"
+#include "app/kit/deletedrows.h"
 #include "data/udm.h"
 #include "engine/grid/datagrid.h"
 #include "output/imprime.h"
@@ -68,13 +69,7 @@ Tfrmresumoprodvenda::Tfrmresumoprodvenda(QWidget *parent) : ReportWindow(parent)
                                       {Qt::Key_F5, [this] { print(); }},
                                       {Qt::Key_F9, [this] { btabc->click(); }}},
                              arquivoLayout);
-    // Products deleted from the register are drawn in red.
-    dbgridprodr->setCellColors([](const dataset::DataSet &ds, int) -> std::optional<CellColors> {
-        const dataset::Field *f = ds.findField(QStringLiteral("apagado"));
-        if (f && f->asBoolean())
-            return CellColors{QColor(), Qt::red};
-        return std::nullopt;
-    });
+    redWhenDeleted(*dbgridprodr);
 
     rgordem = conventions::radioGroup("rgordem", QStringLiteral("Ordenação"), legendasDasOrdens(), 0, ordens_,
                                       this, 1);

@@ -5,6 +5,7 @@
 #include "app/conventions/banner.h"
 #include "app/conventions/codefield.h"
 #include "app/conventions/controls.h"
+#include "app/kit/deletedrows.h"
 #include "data/udm.h"
 #include "engine/grid/datagrid.h"
 #include "output/exportagrid.h"
@@ -31,16 +32,6 @@ const Teclas teclasFiltro{Teclas::Esc::Close, Teclas::Esc::Close, Teclas::EnterI
 const conventions::CodeKeys teclasCodigo{conventions::Arrows::Inverted, true};
 
 const QString analitica = QStringLiteral("Tqrprodc"), sintetica = QStringLiteral("Tqrprodcr");
-
-// Rows of products deleted from the register are drawn in red.
-void vermelhoSeApagado(DataGrid *grid) {
-    grid->setCellColors([](const dataset::DataSet &ds, int) -> std::optional<CellColors> {
-        const dataset::Field *f = ds.findField(QStringLiteral("apagado"));
-        if (f && f->asBoolean())
-            return CellColors{QColor(), Qt::red};
-        return std::nullopt;
-    });
-}
 
 // Four totals side by side, each under its caption.
 void linhaDeTotais(QGridLayout *grade, const std::vector<std::pair<const char *, QLineEdit *>> &totais,
@@ -141,7 +132,7 @@ QWidget *Tfrmprodcompras::paginaAnalitica() {
                             GridKeys{{Qt::Key_Escape, [this] { btvoltar->click(); }},
                                      {Qt::Key_F5, [this] { btlistaprod->click(); }},
                                      {Qt::Key_F6, [this] { btxmlprod->click(); }}});
-    vermelhoSeApagado(dbgridprod);
+    redWhenDeleted(*dbgridprod);
     v->addWidget(dbgridprod, 1);
 
     edtcompra = conventions::totalEdit("edtcompra", TabSheet4, 120);
@@ -181,7 +172,7 @@ QWidget *Tfrmprodcompras::paginaSintetica() {
                              GridKeys{{Qt::Key_Escape, [this] { btvoltaresumo->click(); }},
                                       {Qt::Key_F5, [this] { btlistar->click(); }},
                                       {Qt::Key_F6, [this] { btxmlprodr->click(); }}});
-    vermelhoSeApagado(DBGridrprod);
+    redWhenDeleted(*DBGridrprod);
     v->addWidget(DBGridrprod, 1);
 
     edtcomprar = conventions::totalEdit("edtcomprar", TabSheet6, 120);

@@ -4,6 +4,7 @@
 
 #include "app/conventions/banner.h"
 #include "app/conventions/controls.h"
+#include "app/kit/deletedrows.h"
 #include "data/udm.h"
 #include "engine/grid/datagrid.h"
 #include "output/imprime.h"
@@ -127,13 +128,7 @@ QWidget *Tfrmcomissao::montaProdutos() {
                  {Qt::Key_F5, [this] { print(listaProdutos); }}},
         arquivoProdutos);
     dbgridsintetico->setParent(tab);
-    // A deleted product in red.
-    dbgridsintetico->setCellColors([](const dataset::DataSet &ds, int) -> std::optional<CellColors> {
-        const dataset::Field *apagado = ds.findField(QStringLiteral("apagado"));
-        if (apagado && apagado->asBoolean())
-            return CellColors{QColor(), Qt::red};
-        return std::nullopt;
-    });
+    redWhenDeleted(*dbgridsintetico);
     v->addWidget(dbgridsintetico, 1);
 
     btexportacsvresumo =

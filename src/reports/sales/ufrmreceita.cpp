@@ -3,6 +3,7 @@
 #include "app/conventions/banner.h"
 #include "app/conventions/controls.h"
 #include "app/conventions/focuscolours.h"
+#include "app/kit/deletedrows.h"
 #include "engine/grid/datagrid.h"
 #include "engine/grid/fieldedit.h"
 #include "receita.h"
@@ -120,13 +121,7 @@ Tfrmreceita::Tfrmreceita(QWidget *parent) : QDialog(parent) {
                          {"venda", QStringLiteral("Preço R$"), 70},
                          {"custo", QStringLiteral("Custo R$"), 70},
                          {"descricao_alterada", QStringLiteral("Descrição Alterada"), 250}});
-    // The item of a product marked deleted in red; the selection keeps its own colours.
-    dbgridcupom->setCellColors([](const dataset::DataSet &ds, int) -> std::optional<CellColors> {
-        const dataset::Field *apagado = ds.findField(QStringLiteral("apagado"));
-        if (apagado && apagado->asBoolean())
-            return CellColors{QColor(), Qt::red};
-        return std::nullopt;
-    });
+    redWhenDeleted(*dbgridcupom);
     dbgridcupom->loadLayout(arquivoLayout);
 
     auto *baixo = linha(l);

@@ -7,6 +7,7 @@
 #include "app/conventions/digitsonly.h"
 #include "app/conventions/focusnav.h"
 #include "app/conventions/keychain.h"
+#include "app/kit/deletedrows.h"
 #include "base/clock.h"
 #include "base/ufuncoes.h"
 #include "data/udm.h"
@@ -93,12 +94,7 @@ Tfrmprevisaoestoque::Tfrmprevisaoestoque(QWidget *parent) : ReportWindow(parent)
                     {QStringLiteral("dtf"), QStringLiteral("Última Venda"), 85},
                     {QStringLiteral("periodo"), QStringLiteral("Tempo"), 45}},
                    &dms->tblprevisao(), StandardKeys, arquivoLayout);
-    // Products deleted from the register in red.
-    dbgridprevisao->setCellColors([](const dataset::DataSet &ds, int) -> std::optional<CellColors> {
-        if (ds.fieldByName(QStringLiteral("apagado")).asBoolean())
-            return CellColors{QColor(), Qt::red};
-        return std::nullopt;
-    });
+    redWhenDeleted(*dbgridprevisao);
     page->addWidget(dbgridprevisao, 1);
 
     SpeedButton1 = exportButton("SpeedButton1", QStringLiteral("Exportar CSV (Excel)"), dbgridprevisao, true);
