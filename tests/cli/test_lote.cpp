@@ -89,7 +89,10 @@ public:
             seen.steps << "activate";
             find("edtdti")->setText("01/05/2024");
         });
-        declareTotals({find("edttotal")});
+        struct UmTotal {
+            QString total;
+        };
+        bindTotals<UmTotal>({{find("edttotal"), &UmTotal::total}});
         declareListing(QStringLiteral("Tqrteste"), [this] {
             seen.steps << "pdf Tqrteste";
             report::Layout l;

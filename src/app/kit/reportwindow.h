@@ -6,6 +6,7 @@
 // controls, its columns, its computation and its listings; see doc/report-window.md.
 
 #include "app/conventions/filterkeys.h"
+#include "app/kit/totals.h"
 #include "base/progresso.h"
 #include "engine/grid/gridcolumn.h"
 #include "engine/report/layout.h"
@@ -85,7 +86,15 @@ protected:
     void onActivation(Activation when, std::function<void()> steps);
     // A listing by its layout class and how to build it from the window's state (captions set).
     void declareListing(const QString &layout, std::function<report::Layout()> build);
-    void declareTotals(QList<QLineEdit *> edits) { totals_ = std::move(edits); }
+    // The totals: which edit shows which text of the computation's Totais, bound once (totals.h); the
+    // batch mode writes the edits to totais.csv in the order bound (a window with two panels of totals
+    // binds them one after the other).
+    template <class Totais>
+    BoundTotals<Totais> bindTotals(std::vector<typename BoundTotals<Totais>::Binding> bindings) {
+        BoundTotals<Totais> bound(std::move(bindings));
+        totals_ += bound.edits();
+        return bound;
+    }
     // Tab order from one list, first to last.
     void tabOrder(std::initializer_list<QWidget *> chain);
 

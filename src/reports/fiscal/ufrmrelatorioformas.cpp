@@ -83,9 +83,9 @@ Tfrmrelatorioformas::Tfrmrelatorioformas(QWidget *parent) : ReportWindow(parent)
 
     tabOrder({edtdti, edtdtf, btaplicar, dbgridprod, btimprimir, btvolta, DBGriddetalhes});
     installFilters(teclas);
-    declareTotals({edttotal});
+    totais_ = bindTotals<formas::Totais>({{edttotal, &formas::Totais::total}});
     declareListing(QStringLiteral("Tqrresumoformas"),
-                   [this] { return formas::listagem(*dm, filtro(), {edttotal->text()}); });
+                   [this] { return formas::listagem(*dm, filtro(), totais_.shown()); });
     // The first activation only: the return from a preview or a dialog keeps what the manager typed.
     onActivation(Activation::Once, [this] { setMonth(); });
 }
@@ -95,7 +95,7 @@ formas::Filtro Tfrmrelatorioformas::filtro() const {
 }
 
 void Tfrmrelatorioformas::aplica() {
-    edttotal->setText(resumo_.aplica(filtro()).total);
+    totais_.show(resumo_.aplica(filtro()));
     dbgridprod->setFocus();
 }
 

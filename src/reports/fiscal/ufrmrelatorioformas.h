@@ -29,4 +29,5 @@ private:
     formas::Filtro filtro() const;
 
     formas::ResumoFormas resumo_;
+    BoundTotals<formas::Totais> totais_;
 };

@@ -74,7 +74,12 @@ Tfrmresumomovprod::Tfrmresumomovprod(QWidget *parent) : ReportWindow(parent), re
 
     tabOrder({btvolta, edtdti, edtdtf, btaplicar, DBGridrfiscal});
     installFilters(teclas);
-    declareTotals({edtcompras, edtvendas, edtdierenca, edtvendas_nfe, edtvendas_nfce});
+    using T = resumofiscal::Totais;
+    totais_ = bindTotals<T>({{edtcompras, &T::compras},
+                             {edtvendas, &T::vendas},
+                             {edtdierenca, &T::diferenca},
+                             {edtvendas_nfe, &T::vendas_nfe},
+                             {edtvendas_nfce, &T::vendas_nfce}});
     // A fixed range, on the first activation: the return from a dialog keeps what the manager typed.
     onActivation(Activation::Once, [this] {
         edtdti->setText(QStringLiteral("01/01/2000"));
@@ -83,11 +88,6 @@ Tfrmresumomovprod::Tfrmresumomovprod(QWidget *parent) : ReportWindow(parent), re
 }
 
 void Tfrmresumomovprod::aplica() {
-    const resumofiscal::Totais t = resumo_.aplica({edtdti->text(), edtdtf->text()});
-    edtcompras->setText(t.compras);
-    edtvendas->setText(t.vendas);
-    edtdierenca->setText(t.diferenca);
-    edtvendas_nfe->setText(t.vendas_nfe);
-    edtvendas_nfce->setText(t.vendas_nfce);
+    totais_.show(resumo_.aplica({edtdti->text(), edtdtf->text()}));
     DBGridrfiscal->setFocus();
 }

@@ -26,4 +26,5 @@ protected:
 
 private:
     resumofiscal::ResumoFiscal resumo_;
+    BoundTotals<resumofiscal::Totais> totais_;
 };

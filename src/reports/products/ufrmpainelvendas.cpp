@@ -59,24 +59,13 @@ PainelVendas::PainelVendas(QWidget *parent) : painel(new QGroupBox(parent)) {
     }
 }
 
-void PainelVendas::mostra(const vendaprod::Totais &t) {
+std::vector<BoundTotals<vendaprod::Totais>::Binding> PainelVendas::ligacoes() const {
+    std::vector<BoundTotals<vendaprod::Totais>::Binding> r;
     for (const Linha &l : linhas)
         for (int c = 0; c < 5; ++c)
-            (this->*(l.edits[c]))->setText(t.*(l.totais).*colunas[c]);
-}
-
-vendaprod::Totais PainelVendas::mostrados() const {
-    vendaprod::Totais t;
-    for (const Linha &l : linhas)
-        for (int c = 0; c < 5; ++c)
-            t.*(l.totais).*colunas[c] = (this->*(l.edits[c]))->text();
-    return t;
-}
-
-QList<QLineEdit *> PainelVendas::edits() const {
-    QList<QLineEdit *> todos;
-    for (const Linha &l : linhas)
-        for (auto e : l.edits)
-            todos << this->*e;
-    return todos;
+            r.push_back({this->*(l.edits[c]),
+                         [linha = l.totais, coluna = colunas[c]](vendaprod::Totais &t) -> QString & {
+                             return t.*linha.*coluna;
+                         }});
+    return r;
 }

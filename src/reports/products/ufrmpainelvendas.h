@@ -5,7 +5,7 @@
 
 #include "vendaprod.h"
 
-#include <QList>
+#include "app/kit/totals.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -20,11 +20,8 @@ public:
     QLineEdit *edttotal_dev, *edtdesconto_dev, *edtliquido_dev, *edtcusto_dev, *edtlucro_dev;
     QLineEdit *edttotal_liq, *edtdesconto_liq, *edtliquido_liq, *edtcusto_liq, *edtlucro_liq;
 
-    void mostra(const vendaprod::Totais &t);
-    // The texts as shown (what the listing prints).
-    vendaprod::Totais mostrados() const;
-    // Row by row, as the batch mode writes them to totais.csv.
-    QList<QLineEdit *> edits() const;
+    // Each edit with the total it shows, row by row (the batch mode's order in totais.csv).
+    std::vector<BoundTotals<vendaprod::Totais>::Binding> ligacoes() const;
 
 private:
     struct Linha {

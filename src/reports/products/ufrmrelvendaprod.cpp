@@ -85,10 +85,10 @@ Tfrmrelvendaprod::Tfrmrelvendaprod(QWidget *parent) : ReportWindow(parent), tota
 
     tabOrder({edtdti, edtdtf, DBGridvendas, btaplicar, btvolta});
     installFilters(teclas, {}, {}, DBGridvendas);
-    declareTotals(totais.edits());
+    totaisLigados_ = bindTotals<vendaprod::Totais>(totais.ligacoes());
     declareListing(QStringLiteral("Tqrlistaprodvenda"), [this] {
         reabreSistema();
-        return vendaprod::listagem(*dm, filtro(), totais.mostrados());
+        return vendaprod::listagem(*dm, filtro(), totaisLigados_.shown());
     });
 }
 
@@ -103,7 +103,7 @@ void Tfrmrelvendaprod::aplica() {
     // The grid is told once, when the rows are all there.
     {
         const dataset::QuietWalk quiet(q);
-        totais.mostra(vendas_.aplica(filtro()));
+        totaisLigados_.show(vendas_.aplica(filtro()));
         q.first();
     }
     DBGridvendas->setFocus(Qt::OtherFocusReason);

@@ -21,6 +21,7 @@ public:
     QToolButton *btlista, *btcsv;
     DataGrid *DBGridvendas;
     PainelVendas totais;
+    BoundTotals<vendaprod::Totais> totaisLigados_;
 
 protected:
     void aplica() override;

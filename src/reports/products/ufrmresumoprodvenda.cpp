@@ -112,10 +112,10 @@ Tfrmresumoprodvenda::Tfrmresumoprodvenda(QWidget *parent) : ReportWindow(parent)
 
     tabOrder({dbgridprodr, rgordem, btlistar, btabc, btvoltar, edtdti, edtdtf, btaplicar});
     installFilters(teclas, {}, {}, dbgridprodr);
-    declareTotals(totais.edits());
+    totaisLigados_ = bindTotals<vendaprod::Totais>(totais.ligacoes());
     declareListing(QStringLiteral("Tqrresumoprodv"), [this] {
         reabreSistema();
-        return resumoprodvenda::listagem(*dm, edtdti->text(), edtdtf->text(), totais.mostrados());
+        return resumoprodvenda::listagem(*dm, edtdti->text(), edtdtf->text(), totaisLigados_.shown());
     });
     onActivation(Activation::EveryTime, [this] { edtdti->setFocus(); });
 }
@@ -133,9 +133,9 @@ void Tfrmresumoprodvenda::aplica() {
     // As leaving the dates does: untouched edits (the batch mode without a period) cover the current month.
     conventions::repairPeriod(edtdti, edtdtf);
     // While it recomputes, no figure of the previous run stands beside the new rows.
-    totais.mostra({});
+    totaisLigados_.show({});
     const QString pedida = ordem();
-    totais.mostra(resumo_.aplica({edtdti->text(), edtdtf->text(), pedida}, progresso()));
+    totaisLigados_.show(resumo_.aplica({edtdti->text(), edtdtf->text(), pedida}, progresso()));
     if (ordem() != pedida) // another order was chosen while Apply ran
         rgordemClick();
     dbgridprodr->setFocus(Qt::OtherFocusReason);

@@ -28,6 +28,7 @@ public:
     QProgressBar *barra;
     QToolButton *SpeedButton1;
     PainelVendas totais;
+    BoundTotals<vendaprod::Totais> totaisLigados_;
 
 protected:
     void aplica() override;

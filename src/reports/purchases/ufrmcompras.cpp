@@ -78,10 +78,13 @@ TFrmcompras::TFrmcompras(QWidget *parent) : ReportWindow(parent), compras_(*dm) 
         {conventions::CodeKind::Client, mensagens::cliente, [this] { apply(); }, teclasCodigo, {}});
     connect(btbuscacli, &QToolButton::clicked, fornecedor, &conventions::CodeField::search);
 
-    declareTotals({edtprod, edticmsst, edtipi, edtfrete, edtseguro, edtdesconto, edttotal});
+    std::vector<BoundTotals<compras::Totais>::Binding> mostrados;
+    for (const Total &t : totais)
+        mostrados.push_back({this->*t.edit, t.texto});
+    totais_ = bindTotals<compras::Totais>(std::move(mostrados));
     declareListing(QStringLiteral("Tqrlistanf"), [this] {
         reabreSistema();
-        return compras::listagem(*dm, filtro(), totaisMostrados());
+        return compras::listagem(*dm, filtro(), totais_.shown());
     });
     onActivation(Activation::Once, [this] {
         setMonth();
@@ -139,19 +142,11 @@ compras::Filtro TFrmcompras::filtro() const {
     return {edtdti->text(), edtdtf->text(), edtcodigo->text(), compras::Tipo(tipo_->checkedId())};
 }
 
-compras::Totais TFrmcompras::totaisMostrados() const {
-    compras::Totais r;
-    for (const Total &t : totais)
-        r.*t.texto = (this->*t.edit)->text();
-    return r;
-}
-
 void TFrmcompras::aplica() {
     const compras::Totais r = compras_.aplica(filtro(), progresso());
     edtdti->setText(r.dti);
     edtdtf->setText(r.dtf);
-    for (const Total &t : totais)
-        (this->*t.edit)->setText(r.*t.texto);
+    totais_.show(r);
     dbgridcompras->setFocus(Qt::OtherFocusReason);
 }
 

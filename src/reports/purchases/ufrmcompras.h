@@ -37,7 +37,7 @@ private:
     void montaFiltros(QVBoxLayout *page);
     void montaTotais(QVBoxLayout *page);
     compras::Filtro filtro() const;
-    compras::Totais totaisMostrados() const;
+    BoundTotals<compras::Totais> totais_;
 
     compras::Compras compras_;
     QButtonGroup *tipo_;

@@ -73,15 +73,23 @@ Tfrmprodcompras::Tfrmprodcompras(QWidget *parent) : ReportWindow(parent), prod_(
         {conventions::CodeKind::Client, mensagens::cliente, [this] { apply(); }, teclasCodigo, {}});
     connect(btbuscaforn, &QToolButton::clicked, fornecedor, &conventions::CodeField::search);
 
-    declareTotals(
-        {edtcompra, edtcustos, edtcustosp, edtcustoreal, edtcomprar, edtcustosr, edtcustospr, edtcustorealr});
+    using T = prodcompras::Totais;
+    totais_ = bindTotals<T>({{edtcompra, &T::compra},
+                             {edtcustos, &T::custos},
+                             {edtcustosp, &T::custosp},
+                             {edtcustoreal, &T::custoreal}});
+    // The summary page shows the analytic page's totals when it opens.
+    totaisResumo_ = bindTotals<T>({{edtcomprar, &T::compra},
+                                   {edtcustosr, &T::custos},
+                                   {edtcustospr, &T::custosp},
+                                   {edtcustorealr, &T::custoreal}});
     declareListing(analitica, [this] {
         reabreSistema();
-        return prodcompras::listagem(*dm, filtro(), totaisMostrados());
+        return prodcompras::listagem(*dm, filtro(), totais_.shown());
     });
     declareListing(sintetica, [this] {
         reabreSistema();
-        return prodcompras::listagemResumo(*dm, filtro(), totaisMostrados());
+        return prodcompras::listagemResumo(*dm, filtro(), totais_.shown());
     });
     onActivation(Activation::Once, [this] {
         setMonth();
@@ -208,32 +216,17 @@ prodcompras::Filtro Tfrmprodcompras::filtro() const {
     return {edtdti->text(), edtdtf->text(), edtcodigo->text(), prodcompras::Tipo(tipo_->checkedId())};
 }
 
-prodcompras::Totais Tfrmprodcompras::totaisMostrados() const {
-    prodcompras::Totais t;
-    t.compra = edtcompra->text();
-    t.custos = edtcustos->text();
-    t.custosp = edtcustosp->text();
-    t.custoreal = edtcustoreal->text();
-    return t;
-}
-
 void Tfrmprodcompras::aplica() {
     const prodcompras::Totais t = prod_.aplica(filtro());
     edtdti->setText(t.dti);
     edtdtf->setText(t.dtf);
-    edtcompra->setText(t.compra);
-    edtcustos->setText(t.custos);
-    edtcustosp->setText(t.custosp);
-    edtcustoreal->setText(t.custoreal);
+    totais_.show(t);
     dbgridprod->setFocus(Qt::OtherFocusReason);
 }
 
 void Tfrmprodcompras::mostraResumo() {
     prod_.resumo();
-    edtcomprar->setText(edtcompra->text());
-    edtcustosr->setText(edtcustos->text());
-    edtcustospr->setText(edtcustosp->text());
-    edtcustorealr->setText(edtcustoreal->text());
+    totaisResumo_.show(totais_.shown());
 }
 
 void Tfrmprodcompras::closing() {

@@ -49,7 +49,7 @@ private:
     QWidget *paginaSintetica();
     void mostraResumo();
     prodcompras::Filtro filtro() const;
-    prodcompras::Totais totaisMostrados() const;
+    BoundTotals<prodcompras::Totais> totais_, totaisResumo_;
 
     prodcompras::ProdCompras prod_;
     QButtonGroup *tipo_;

@@ -161,7 +161,9 @@ void Tfrmcomissao::ligaTeclas() {
             comissao_.produtosDoVendedor();
     });
 
-    declareTotals({edtvenda, edtdevolucao, edtcomissao});
+    totais_ = bindTotals<comissao::Totais>({{edtvenda, &comissao::Totais::venda},
+                                            {edtdevolucao, &comissao::Totais::devolucao},
+                                            {edtcomissao, &comissao::Totais::comissao}});
     declareListing(listaVendedores, [this] { return comissao::listagemVendedores(*dm, mostrados()); });
     declareListing(listaProdutos, [this] {
         reabreSistema();
@@ -171,7 +173,10 @@ void Tfrmcomissao::ligaTeclas() {
 }
 
 comissao::Totais Tfrmcomissao::mostrados() const {
-    return {edtdti->text(), edtdtf->text(), edtvenda->text(), edtdevolucao->text(), edtcomissao->text()};
+    comissao::Totais t = totais_.shown();
+    t.dti = edtdti->text();
+    t.dtf = edtdtf->text();
+    return t;
 }
 
 void Tfrmcomissao::aplica() {
@@ -179,9 +184,7 @@ void Tfrmcomissao::aplica() {
         comissao_.aplica({edtdti->text(), edtdtf->text(), comissao::Regra(regra_->checkedId())}, progresso());
     edtdti->setText(t.dti);
     edtdtf->setText(t.dtf);
-    edtvenda->setText(t.venda);
-    edtdevolucao->setText(t.devolucao);
-    edtcomissao->setText(t.comissao);
+    totais_.show(t);
     pgccomissao->setCurrentWidget(TabSheet1);
     pgccomissao->show();
     dbgridvendedor->setFocus(Qt::OtherFocusReason);

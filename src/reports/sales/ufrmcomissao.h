@@ -44,6 +44,7 @@ private:
     QWidget *montaProdutos();
     void ligaTeclas();
     comissao::Totais mostrados() const;
+    BoundTotals<comissao::Totais> totais_;
 
     comissao::Comissao comissao_;
     QButtonGroup *regra_ = nullptr;

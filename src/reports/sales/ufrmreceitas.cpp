@@ -290,12 +290,25 @@ void Tfrmreceitas::ligaTeclas() {
     connect(btbuscavendedor, &QToolButton::clicked, this, &Tfrmreceitas::btbuscavendedorClick);
     connect(btatualiza, &QToolButton::clicked, this, &Tfrmreceitas::btatualizaClick);
 
-    declareTotals({edtreceitas, edtprodutos, edtservicos, edtdescontos, edtencargos, edtdespesas, edttotal,
-                   edtconferencias, edtvlconferido, edtnaoconferidas, edtvlnaoconferido, edtcancelado,
-                   edtvlcancelada, edtativa, edtvlativa});
+    using T = receitas::Totais;
+    totais_ = bindTotals<T>({{edtreceitas, &T::receitas},
+                             {edtprodutos, &T::produtos},
+                             {edtservicos, &T::servicos},
+                             {edtdescontos, &T::descontos},
+                             {edtencargos, &T::encargos},
+                             {edtdespesas, &T::despesas},
+                             {edttotal, &T::total},
+                             {edtconferencias, &T::conferencias},
+                             {edtvlconferido, &T::vlconferido},
+                             {edtnaoconferidas, &T::naoconferidas},
+                             {edtvlnaoconferido, &T::vlnaoconferido},
+                             {edtcancelado, &T::cancelado},
+                             {edtvlcancelada, &T::vlcancelada},
+                             {edtativa, &T::ativa},
+                             {edtvlativa, &T::vlativa}});
     declareListing(QStringLiteral("Tqrlistareceitas"), [this] {
         reabreSistema();
-        return receitas::listagem(*dm, filtro(), totaisMostrados());
+        return receitas::listagem(*dm, filtro(), totais_.shown());
     });
     // Only the first: after the detail window, a search or a preview the window shows what it showed.
     // The month is listed for the manager who opens the window; the batch mode never shows it and runs
@@ -325,39 +338,8 @@ receitas::Filtro Tfrmreceitas::filtro() const {
 }
 
 void Tfrmreceitas::aplica() {
-    mostra(receitas_.aplica(filtro()));
+    totais_.show(receitas_.aplica(filtro()));
     dbgridcupom->setFocus(Qt::OtherFocusReason);
-}
-
-std::vector<std::pair<QLineEdit *, QString receitas::Totais::*>> Tfrmreceitas::totais() const {
-    using T = receitas::Totais;
-    return {{edtreceitas, &T::receitas},
-            {edtprodutos, &T::produtos},
-            {edtservicos, &T::servicos},
-            {edtdescontos, &T::descontos},
-            {edtencargos, &T::encargos},
-            {edtdespesas, &T::despesas},
-            {edttotal, &T::total},
-            {edtconferencias, &T::conferencias},
-            {edtvlconferido, &T::vlconferido},
-            {edtnaoconferidas, &T::naoconferidas},
-            {edtvlnaoconferido, &T::vlnaoconferido},
-            {edtcancelado, &T::cancelado},
-            {edtvlcancelada, &T::vlcancelada},
-            {edtativa, &T::ativa},
-            {edtvlativa, &T::vlativa}};
-}
-
-void Tfrmreceitas::mostra(const receitas::Totais &t) {
-    for (const auto &[edit, texto] : totais())
-        edit->setText(t.*texto);
-}
-
-receitas::Totais Tfrmreceitas::totaisMostrados() const {
-    receitas::Totais t;
-    for (const auto &[edit, texto] : totais())
-        t.*texto = edit->text();
-    return t;
 }
 
 void Tfrmreceitas::btabrirClick() {

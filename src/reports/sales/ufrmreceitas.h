@@ -49,17 +49,13 @@ private:
     void montaTotais(QVBoxLayout *page);
     void ligaTeclas();
 
-    // Each total edit with the text of the computation it shows, in the order of totalEdits().
-    std::vector<std::pair<QLineEdit *, QString receitas::Totais::*>> totais() const;
-
     receitas::Filtro filtro() const;
-    receitas::Totais totaisMostrados() const;
-    void mostra(const receitas::Totais &t);
     void btabrirClick();
     void btbuscacliClick();
     void btbuscavendedorClick();
     void btatualizaClick();
 
     receitas::Receitas receitas_;
+    BoundTotals<receitas::Totais> totais_;
     QButtonGroup *conferencia_, *cancelamento_;
 };

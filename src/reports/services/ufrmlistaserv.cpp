@@ -109,10 +109,10 @@ Tfrmlistaserv::Tfrmlistaserv(QWidget *parent) : ReportWindow(parent), servicos_(
 
     tabOrder({edtdti, edtdtf, btaplicar, btvolta, pgc, dbgriodserv, dbgridresumomo, DBGridresumoexecutor});
     installFilters(teclas, {}, {}, dbgriodserv);
-    declareTotals({edttotal, edtdesconto, edtliquido});
-    declareListing(QStringLiteral("Tqrlistaserv"), [this] {
-        return servicos::listagem(*dm, filtro(), {edttotal->text(), edtdesconto->text(), edtliquido->text()});
-    });
+    using T = servicos::Totais;
+    totais_ = bindTotals<T>({{edttotal, &T::total}, {edtdesconto, &T::desconto}, {edtliquido, &T::liquido}});
+    declareListing(QStringLiteral("Tqrlistaserv"),
+                   [this] { return servicos::listagem(*dm, filtro(), totais_.shown()); });
 }
 
 void Tfrmlistaserv::aba(const QString &titulo, DataGrid *grid, QList<QToolButton *> botoes) {
@@ -134,10 +134,7 @@ servicos::Filtro Tfrmlistaserv::filtro() const {
 void Tfrmlistaserv::aplica() {
     // Dates never touched (empty at opening) are repaired as leaving them would: the current month.
     conventions::repairPeriod(edtdti, edtdtf);
-    const servicos::Totais t = servicos_.aplica(filtro());
-    edttotal->setText(t.total);
-    edtdesconto->setText(t.desconto);
-    edtliquido->setText(t.liquido);
+    totais_.show(servicos_.aplica(filtro()));
     pgc->setCurrentIndex(0);
     dbgriodserv->setFocus(Qt::OtherFocusReason);
 }

@@ -33,4 +33,5 @@ private:
     servicos::Filtro filtro() const;
 
     servicos::Servicos servicos_;
+    BoundTotals<servicos::Totais> totais_;
 };

@@ -123,7 +123,7 @@ private slots:
             falhou = true;
         }
         QVERIFY(falhou);
-        for (QLineEdit *e : w->totais.edits())
+        for (QLineEdit *e : w->totalEdits())
             QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName() + ": " + e->text()));
 
         // Esc in the grid closes.
