@@ -107,10 +107,11 @@ void Tfrmabc::montaFiltros(QVBoxLayout *page) {
                                        QStringLiteral("C - Ítens C"), QStringLiteral("T - Tudo")},
                                       int(abc::Curva::Tudo), curva_, this);
     edtclasse = conventions::lineEdit("edtclasse", this, 170);
-    edtcodigo_grupo = conventions::lineEdit("edtcodigo_grupo", this, 70);
+    linhaGrupo_ = conventions::CodeRow(this, {"edtcodigo_grupo", "btbuscagrupo", "edtlinha"}, 70, 230);
+    edtcodigo_grupo = linhaGrupo_.code;
     edtcodigo_grupo->setMaxLength(20);
-    btbuscagrupo = conventions::toolButton("btbuscagrupo", QStringLiteral("..."), this);
-    edtlinha = conventions::shownEdit("edtlinha", this, 230);
+    btbuscagrupo = linhaGrupo_.search;
+    edtlinha = linhaGrupo_.name;
     edtlinha->setMaxLength(40);
     btaplicar = applyButton();
     btaplicar->setMinimumWidth(100);
@@ -121,9 +122,7 @@ void Tfrmabc::montaFiltros(QVBoxLayout *page) {
     linha->addWidget(rgcurva);
     linha->addWidget(conventions::labelled(QStringLiteral("Marca / Fábrica"), {edtclasse}, this), 0,
                      Qt::AlignBottom);
-    linha->addWidget(conventions::labelled(QStringLiteral("Linha / Grupo"),
-                                           {edtcodigo_grupo, btbuscagrupo, edtlinha}, this),
-                     0, Qt::AlignBottom);
+    linha->addWidget(linhaGrupo_.labelled(QStringLiteral("Linha / Grupo")), 0, Qt::AlignBottom);
     linha->addWidget(btaplicar, 0, Qt::AlignBottom);
     linha->addStretch(1);
 }
@@ -147,13 +146,11 @@ void Tfrmabc::ligaTeclas() {
     tabOrder({dbgridabc, edtclasse, edtcodigo_grupo, btaplicar, rgcurva, btcsv, btlistar, btvoltar});
     installFilters(teclasMarca, {edtclasse}, {}, paginas_);
     conventions::installDigitsOnly(edtcodigo_grupo, conventions::Backspace::Allowed);
-    grupo_ = new conventions::CodeField(edtcodigo_grupo, edtlinha,
-                                        {conventions::CodeKind::Group,
-                                         QString(),
-                                         [this] { apply(); },
-                                         {conventions::Arrows::Normal, true},
-                                         {}});
-    connect(btbuscagrupo, &QToolButton::clicked, this, [this] { grupo_->search(); });
+    grupo_ = linhaGrupo_.bind({conventions::CodeKind::Group,
+                               QString(),
+                               [this] { apply(); },
+                               {conventions::Arrows::Normal, true},
+                               {}});
     connect(curva_, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
         if (marcado)
             apply();

@@ -5,6 +5,7 @@
 
 #include "curvaabc.h"
 
+#include "app/conventions/coderow.h"
 #include "app/kit/reportwindow.h"
 
 class DataGrid;
@@ -59,6 +60,7 @@ private:
     QString dti_, dtf_;
     QStackedWidget *paginas_;
     QButtonGroup *curva_;
+    conventions::CodeRow linhaGrupo_;
     conventions::CodeField *grupo_;
     bool graficoAtual_ = false;
 };

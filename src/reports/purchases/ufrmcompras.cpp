@@ -73,10 +73,8 @@ TFrmcompras::TFrmcompras(QWidget *parent) : ReportWindow(parent), compras_(*dm) 
 
     tabOrder({edtdti, edtdtf, edtcodigo, rgtributado, btaplicar, dbgridcompras, btimprimir, btfim});
     installFilters(teclasFiltro, {}, {edtcodigo});
-    auto *fornecedor = new conventions::CodeField(
-        edtcodigo, edtnome,
+    fornecedor_.bind(
         {conventions::CodeKind::Client, mensagens::cliente, [this] { apply(); }, teclasCodigo, {}});
-    connect(btbuscacli, &QToolButton::clicked, fornecedor, &conventions::CodeField::search);
 
     std::vector<BoundTotals<compras::Totais>::Binding> mostrados;
     for (const Total &t : totais)
@@ -94,9 +92,10 @@ TFrmcompras::TFrmcompras(QWidget *parent) : ReportWindow(parent), compras_(*dm) 
 
 void TFrmcompras::montaFiltros(QVBoxLayout *page) {
     makePeriod();
-    edtcodigo = conventions::lineEdit("edtcodigo", this, 70);
-    btbuscacli = conventions::toolButton("btbuscacli", QStringLiteral("..."), this);
-    edtnome = conventions::shownEdit("edtnome", this, 300);
+    fornecedor_ = conventions::CodeRow(this, {"edtcodigo", "btbuscacli", "edtnome"}, 70, 300);
+    edtcodigo = fornecedor_.code;
+    btbuscacli = fornecedor_.search;
+    edtnome = fornecedor_.name;
     rgtributado = conventions::radioGroup(
         "rgtributado", QStringLiteral("Tipo de compra"),
         {QStringLiteral("Normal"), QStringLiteral("Expressa"), QStringLiteral("Tudo")},
@@ -109,9 +108,7 @@ void TFrmcompras::montaFiltros(QVBoxLayout *page) {
     page->addLayout(linha);
     linha->addWidget(conventions::labelled(QStringLiteral("Dt.Inícial"), {edtdti}, this), 0, Qt::AlignBottom);
     linha->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf}, this), 0, Qt::AlignBottom);
-    linha->addWidget(conventions::labelled(QStringLiteral("Fornecedor / Emitente"),
-                                           {edtcodigo, btbuscacli, edtnome}, this),
-                     0, Qt::AlignBottom);
+    linha->addWidget(fornecedor_.labelled(QStringLiteral("Fornecedor / Emitente")), 0, Qt::AlignBottom);
     linha->addWidget(rgtributado);
     linha->addWidget(btaplicar, 0, Qt::AlignBottom);
     linha->addStretch(1);

@@ -5,6 +5,7 @@
 
 #include "compras.h"
 
+#include "app/conventions/coderow.h"
 #include "app/kit/reportwindow.h"
 
 class DataGrid;
@@ -38,6 +39,7 @@ private:
     void montaTotais(QVBoxLayout *page);
     compras::Filtro filtro() const;
     BoundTotals<compras::Totais> totais_;
+    conventions::CodeRow fornecedor_;
 
     compras::Compras compras_;
     QButtonGroup *tipo_;

@@ -68,10 +68,8 @@ Tfrmprodcompras::Tfrmprodcompras(QWidget *parent) : ReportWindow(parent), prod_(
 
     tabOrder({edtdti, edtdtf, edtcodigo, rgfiscal, btaplicar, dbgridprod, btlistaprod, btvoltar});
     installFilters(teclasFiltro, {}, {edtcodigo});
-    auto *fornecedor = new conventions::CodeField(
-        edtcodigo, edtnome,
+    fornecedor_.bind(
         {conventions::CodeKind::Client, mensagens::cliente, [this] { apply(); }, teclasCodigo, {}});
-    connect(btbuscaforn, &QToolButton::clicked, fornecedor, &conventions::CodeField::search);
 
     using T = prodcompras::Totais;
     totais_ = bindTotals<T>({{edtcompra, &T::compra},
@@ -104,9 +102,10 @@ QWidget *Tfrmprodcompras::paginaAnalitica() {
     auto *v = new QVBoxLayout(TabSheet4);
 
     makePeriod();
-    edtcodigo = conventions::lineEdit("edtcodigo", TabSheet4, 70);
-    btbuscaforn = conventions::toolButton("btbuscaforn", QStringLiteral("..."), TabSheet4);
-    edtnome = conventions::shownEdit("edtnome", TabSheet4, 280);
+    fornecedor_ = conventions::CodeRow(TabSheet4, {"edtcodigo", "btbuscaforn", "edtnome"}, 70, 280);
+    edtcodigo = fornecedor_.code;
+    btbuscaforn = fornecedor_.search;
+    edtnome = fornecedor_.name;
     rgfiscal = conventions::radioGroup(
         "rgfiscal", QStringLiteral("Tipo de compra"),
         {QStringLiteral("Normal"), QStringLiteral("Expressa"), QStringLiteral("Tudo")},
@@ -120,9 +119,7 @@ QWidget *Tfrmprodcompras::paginaAnalitica() {
                        Qt::AlignBottom);
     filtros->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf}, TabSheet4), 0,
                        Qt::AlignBottom);
-    filtros->addWidget(conventions::labelled(QStringLiteral("Fornecedor / Emitente"),
-                                             {edtcodigo, btbuscaforn, edtnome}, TabSheet4),
-                       0, Qt::AlignBottom);
+    filtros->addWidget(fornecedor_.labelled(QStringLiteral("Fornecedor / Emitente")), 0, Qt::AlignBottom);
     filtros->addWidget(rgfiscal);
     filtros->addWidget(btaplicar, 0, Qt::AlignBottom);
     filtros->addStretch(1);

@@ -6,6 +6,7 @@
 
 #include "prodcompras.h"
 
+#include "app/conventions/coderow.h"
 #include "app/kit/reportwindow.h"
 
 class DataGrid;
@@ -50,6 +51,7 @@ private:
     void mostraResumo();
     prodcompras::Filtro filtro() const;
     BoundTotals<prodcompras::Totais> totais_, totaisResumo_;
+    conventions::CodeRow fornecedor_;
 
     prodcompras::ProdCompras prod_;
     QButtonGroup *tipo_;

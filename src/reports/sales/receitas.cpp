@@ -7,6 +7,7 @@
 #include "data/buscas.h"
 #include "data/udm.h"
 #include "data/udms.h"
+#include "engine/dataset/dataset.h"
 #include "engine/sql/connection.h"
 
 #include <QDate>
@@ -193,6 +194,18 @@ Totais Receitas::aplica(const Filtro &filtro) {
 
     lista.first();
     return r;
+}
+
+Situacao situacao(const dataset::DataSet &receita) {
+    const auto marcado = [&receita](const char *campo) {
+        const dataset::Field *f = receita.findField(QString::fromLatin1(campo));
+        return f && f->asBoolean();
+    };
+    if (marcado("estornado"))
+        return Situacao::Cancelada;
+    if (marcado("Conferencia_Aprovada"))
+        return Situacao::Aprovada;
+    return Situacao::Normal;
 }
 
 int atualizaTotaisZerados(Tdm &dm) {

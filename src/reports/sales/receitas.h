@@ -9,6 +9,9 @@
 
 class Tdm;
 class Tdms;
+namespace dataset {
+class DataSet;
+}
 
 namespace receitas {
 
@@ -35,6 +38,12 @@ struct Totais {
     QString cancelado, vlcancelada;        // edtcancelado, edtvlcancelada
     QString ativa, vlativa;                // edtativa, edtvlativa
 };
+
+// A listed receipt as the list tells it apart: cancelled ("estornado"), approved by its checker
+// ("Conferencia_Aprovada"), or neither. A cancelled receipt is cancelled whatever its checking says.
+enum class Situacao { Normal, Cancelada, Aprovada };
+// The receipt on the current row of a data set of listed receipts (qrreceitas).
+Situacao situacao(const dataset::DataSet &receita);
 
 class Receitas {
 public:

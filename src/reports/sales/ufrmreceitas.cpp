@@ -3,13 +3,11 @@
 #include "app/conventions/controls.h"
 
 #include "app/conventions/banner.h"
-#include "app/conventions/codefield.h"
+#include "app/conventions/coderow.h"
 #include "app/conventions/digitsonly.h"
 #include "app/conventions/focusnav.h"
 #include "engine/grid/datagrid.h"
 #include "listareceitas.h"
-#include "lookup/outrasbuscas.h"
-#include "lookup/ufrmbuscacli.h"
 #include "ufrmreceita.h"
 
 #include "dialogs/errorbox.h"
@@ -43,25 +41,6 @@ const Teclas teclasFiltro{
 // The code fields invert the arrows too; Esc goes back.
 const conventions::CodeKeys teclasCodigo{conventions::Arrows::Inverted, true};
 
-// The record a search left current into the code and name edits; a cancelled search leaves the table on
-// no record, and nothing is copied.
-void copiaEscolha(const dataset::Table &t, QLineEdit *codigo, QLineEdit *nome) {
-    if (!t.isActive() || t.isEmpty() || t.fieldByName(QStringLiteral("codigo")).asString().isEmpty())
-        return;
-    codigo->setText(t.fieldByName(QStringLiteral("codigo")).asString());
-    nome->setText(t.fieldByName(QStringLiteral("nome")).asString());
-}
-
-bool estornada(const dataset::DataSet &ds) {
-    const dataset::Field *f = ds.findField(QStringLiteral("estornado"));
-    return f && f->asBoolean();
-}
-
-bool aprovada(const dataset::DataSet &ds) {
-    const dataset::Field *f = ds.findField(QStringLiteral("Conferencia_Aprovada"));
-    return f && f->asBoolean();
-}
-
 // The selected cell in white on the active caption colour, except in a cancelled row, whose yellow on red
 // stays over the selection.
 class SelecaoReceitas : public QStyledItemDelegate {
@@ -76,7 +55,7 @@ protected:
         const dataset::DataSet *ds = grid_->dataSet();
         if (ds && index.row() < ds->recordCount()) {
             dataset::DataSet::RowScope linha(*ds, ds->rowAt(index.row()));
-            if (estornada(*ds)) {
+            if (receitas::situacao(*ds) == receitas::Situacao::Cancelada) {
                 o->state &= ~QStyle::State_Selected;
                 return;
             }
@@ -106,12 +85,14 @@ Tfrmreceitas::Tfrmreceitas(QWidget *parent) : ReportWindow(parent), receitas_(*d
 
 void Tfrmreceitas::montaFiltros(QVBoxLayout *page) {
     makePeriod();
-    edtcodigo = conventions::lineEdit("edtcodigo", this, 60);
-    btbuscacli = conventions::toolButton("btbuscacli", QStringLiteral("..."), this);
-    edtnome = conventions::shownEdit("edtnome", this, 210);
-    edtvendedor = conventions::lineEdit("edtvendedor", this, 50);
-    btbuscavendedor = conventions::toolButton("btbuscavendedor", QStringLiteral("..."), this);
-    edtnomevendedor = conventions::shownEdit("edtnomevendedor", this, 170);
+    cliente_ = conventions::CodeRow(this, {"edtcodigo", "btbuscacli", "edtnome"}, 60, 210);
+    edtcodigo = cliente_.code;
+    btbuscacli = cliente_.search;
+    edtnome = cliente_.name;
+    vendedor_ = conventions::CodeRow(this, {"edtvendedor", "btbuscavendedor", "edtnomevendedor"}, 50, 170);
+    edtvendedor = vendedor_.code;
+    btbuscavendedor = vendedor_.search;
+    edtnomevendedor = vendedor_.name;
     edtterminal = conventions::lineEdit("edtterminal", this, 110);
     edtfilial = conventions::lineEdit("edtfilial", this, 35);
     edtfilial->setMaxLength(2);
@@ -121,10 +102,10 @@ void Tfrmreceitas::montaFiltros(QVBoxLayout *page) {
     page->addLayout(linha);
     linha->addWidget(conventions::labelled(QStringLiteral("Dt.Inícial"), {edtdti}, this));
     linha->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf}, this));
-    linha->addWidget(conventions::labelled(QStringLiteral("Cliente"), {edtcodigo, btbuscacli}, this));
-    linha->addWidget(conventions::labelled(QStringLiteral("Nome do Cliente"), {edtnome}, this));
-    linha->addWidget(conventions::labelled(QStringLiteral("Vendedor"), {edtvendedor, btbuscavendedor}, this));
-    linha->addWidget(conventions::labelled(QStringLiteral("Nome do Atendente"), {edtnomevendedor}, this));
+    linha->addWidget(cliente_.labelledCode(QStringLiteral("Cliente")));
+    linha->addWidget(cliente_.labelledName(QStringLiteral("Nome do Cliente")));
+    linha->addWidget(vendedor_.labelledCode(QStringLiteral("Vendedor")));
+    linha->addWidget(vendedor_.labelledName(QStringLiteral("Nome do Atendente")));
     linha->addWidget(conventions::labelled(QStringLiteral("Terminal"), {edtterminal}, this));
     linha->addWidget(conventions::labelled(QStringLiteral("Filial"), {edtfilial}, this));
     linha->addStretch(1);
@@ -176,10 +157,14 @@ void Tfrmreceitas::montaGrades(QVBoxLayout *page) {
                    &dm->qrreceitas(), StandardKeys, arquivoLayout);
     // Later rules win: checked, then (in the delegate) the selected cell, then cancelled.
     dbgridcupom->setCellColors([](const dataset::DataSet &ds, int) -> std::optional<CellColors> {
-        if (estornada(ds))
+        switch (receitas::situacao(ds)) {
+        case receitas::Situacao::Cancelada:
             return CellColors{Qt::red, Qt::yellow};
-        if (aprovada(ds))
+        case receitas::Situacao::Aprovada:
             return CellColors{moneyGreen, QColor(Qt::darkBlue)};
+        case receitas::Situacao::Normal:
+            break;
+        }
         return std::nullopt;
     });
     dbgridcupom->setItemDelegate(new SelecaoReceitas(dbgridcupom));
@@ -269,11 +254,9 @@ void Tfrmreceitas::ligaTeclas() {
               rgconferencia, rgcancelamento, DBGridconferencia, btimprimir, btabrir, btvolta});
     installFilters(teclasFiltro, {edtterminal, edtfilial}, {edtcodigo, edtvendedor, edtterminal, edtfilial});
     using conventions::CodeKind;
-    new conventions::CodeField(
-        edtcodigo, edtnome,
+    cliente_.bind(
         {CodeKind::Client, mensagens::cliente, conventions::focusOn(edtterminal), teclasCodigo, {}});
-    new conventions::CodeField(
-        edtvendedor, edtnomevendedor,
+    vendedor_.bind(
         {CodeKind::Employee, mensagens::vendedor, conventions::focusOn(btaplicar), teclasCodigo, {}});
     conventions::installDigitsOnly(edtvendedor);
     conventions::installDigitsOnly(edtfilial);
@@ -286,8 +269,6 @@ void Tfrmreceitas::ligaTeclas() {
                 apply();
         });
     connect(btabrir, &QPushButton::clicked, this, &Tfrmreceitas::btabrirClick);
-    connect(btbuscacli, &QToolButton::clicked, this, &Tfrmreceitas::btbuscacliClick);
-    connect(btbuscavendedor, &QToolButton::clicked, this, &Tfrmreceitas::btbuscavendedorClick);
     connect(btatualiza, &QToolButton::clicked, this, &Tfrmreceitas::btatualizaClick);
 
     using T = receitas::Totais;
@@ -347,20 +328,6 @@ void Tfrmreceitas::btabrirClick() {
     if (!q.isActive() || q.isEmpty()) // no receipt under the cursor
         return;
     abreReceita(q.fieldByName(QStringLiteral("numero")).displayText(), this);
-}
-
-void Tfrmreceitas::btbuscacliClick() {
-    dataset::Table &cli = *dm->shopTable(QStringLiteral("tblcli"));
-    {
-        Tfrmbuscacli busca(cli, this);
-        busca.exec();
-    }
-    copiaEscolha(cli, edtcodigo, edtnome);
-}
-
-void Tfrmreceitas::btbuscavendedorClick() {
-    pesquisafuncionario();
-    copiaEscolha(*dm->shopTable(QStringLiteral("tblfunc")), edtvendedor, edtnomevendedor);
 }
 
 void Tfrmreceitas::btatualizaClick() {

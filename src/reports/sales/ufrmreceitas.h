@@ -6,6 +6,7 @@
 
 #include "receitas.h"
 
+#include "app/conventions/coderow.h"
 #include "app/kit/reportwindow.h"
 
 #include <QColor>
@@ -51,11 +52,10 @@ private:
 
     receitas::Filtro filtro() const;
     void btabrirClick();
-    void btbuscacliClick();
-    void btbuscavendedorClick();
     void btatualizaClick();
 
     receitas::Receitas receitas_;
+    conventions::CodeRow cliente_, vendedor_;
     BoundTotals<receitas::Totais> totais_;
     QButtonGroup *conferencia_, *cancelamento_;
 };

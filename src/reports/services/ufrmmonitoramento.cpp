@@ -33,12 +33,15 @@ Tfrmmonitoramento::Tfrmmonitoramento(QWidget *parent) : ReportWindow(parent), ev
     auto *page = new QVBoxLayout(this);
     page->addWidget(conventions::banner(QStringLiteral("MONITORAMENTO"), this));
 
-    edtcodigo = conventions::lineEdit("edtcodigo", this, 60);
-    btbuscacli = conventions::toolButton("btbuscacli", QStringLiteral("..."), this);
-    edtnome = conventions::shownEdit("edtnome", this, 230);
-    edtvendedor = conventions::lineEdit("edtvendedor", this, 50);
-    btbuscavendedor = conventions::toolButton("btbuscavendedor", QStringLiteral("..."), this);
-    edtnomevendedor = conventions::shownEdit("edtnomevendedor", this, 170);
+    linhaCliente_ = conventions::CodeRow(this, {"edtcodigo", "btbuscacli", "edtnome"}, 60, 230);
+    edtcodigo = linhaCliente_.code;
+    btbuscacli = linhaCliente_.search;
+    edtnome = linhaCliente_.name;
+    linhaAtendente_ =
+        conventions::CodeRow(this, {"edtvendedor", "btbuscavendedor", "edtnomevendedor"}, 50, 170);
+    edtvendedor = linhaAtendente_.code;
+    btbuscavendedor = linhaAtendente_.search;
+    edtnomevendedor = linhaAtendente_.name;
     makePeriod();
     // They open on the widest period: everything the shop recorded.
     edtdti->setText(QStringLiteral("01/01/1800"));
@@ -49,10 +52,8 @@ Tfrmmonitoramento::Tfrmmonitoramento(QWidget *parent) : ReportWindow(parent), ev
 
     auto *filtros = new QHBoxLayout;
     filtros->setSpacing(10);
-    filtros->addWidget(
-        conventions::labelled(QStringLiteral("Cliente"), {edtcodigo, btbuscacli, edtnome}, this));
-    filtros->addWidget(conventions::labelled(QStringLiteral("Atendente"),
-                                             {edtvendedor, btbuscavendedor, edtnomevendedor}, this));
+    filtros->addWidget(linhaCliente_.labelled(QStringLiteral("Cliente")));
+    filtros->addWidget(linhaAtendente_.labelled(QStringLiteral("Atendente")));
     filtros->addWidget(
         conventions::labelled(QStringLiteral("Data Inícial"), {edtdti, btcalendariodti}, this));
     filtros->addWidget(conventions::labelled(QStringLiteral("Data Final"), {edtdtf, btcalendariodtf}, this));
@@ -102,15 +103,11 @@ Tfrmmonitoramento::Tfrmmonitoramento(QWidget *parent) : ReportWindow(parent), ev
     inicio.start = edtdti;
     conventions::installFilterKeys(teclasInicio, inicio);
     using conventions::CodeKind;
-    cliente_ = new conventions::CodeField(
-        edtcodigo, edtnome,
+    cliente_ = linhaCliente_.bind(
         {CodeKind::Client, mensagens::cliente, conventions::focusOn(edtvendedor), teclasCodigo, {}});
-    atendente_ = new conventions::CodeField(
-        edtvendedor, edtnomevendedor,
+    atendente_ = linhaAtendente_.bind(
         {CodeKind::Employee, mensagens::vendedor, conventions::focusOn(btaplicar), teclasCodigo, {}});
     conventions::installDigitsOnly(edtvendedor);
-    connect(btbuscacli, &QToolButton::clicked, this, [this] { cliente_->search(); });
-    connect(btbuscavendedor, &QToolButton::clicked, this, [this] { atendente_->search(); });
 
     declareListing(QStringLiteral("Tqrmonitoramento"),
                    [this] { return monitoramento::listagem(*dm, filtro()); });

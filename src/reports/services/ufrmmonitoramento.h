@@ -5,6 +5,7 @@
 
 #include "monitoramento.h"
 
+#include "app/conventions/coderow.h"
 #include "app/kit/reportwindow.h"
 
 class DataGrid;
@@ -33,5 +34,6 @@ private:
     monitoramento::Filtro filtro() const;
 
     monitoramento::Monitoramento eventos_;
+    conventions::CodeRow linhaCliente_, linhaAtendente_;
     conventions::CodeField *cliente_, *atendente_;
 };

@@ -75,11 +75,15 @@ Tfrminventario::Tfrminventario(QWidget *parent) : ReportWindow(parent), inventar
 
 void Tfrminventario::montaFiltros(QVBoxLayout *page) {
     makePeriod();
-    edtatendente = conventions::lineEdit("edtatendente", this, 55);
-    btbuscaatendente = conventions::toolButton("btbuscaatendente", QStringLiteral("..."), this);
-    edtnomeatendente = conventions::shownEdit("edtnomeatendente", this, 190);
-    edtref = conventions::lineEdit("edtref", this, 130);
-    btbuscaprod = conventions::toolButton("btbuscaprod", QStringLiteral("..."), this);
+    linhaAtendente_ =
+        conventions::CodeRow(this, {"edtatendente", "btbuscaatendente", "edtnomeatendente"}, 55, 190);
+    edtatendente = linhaAtendente_.code;
+    btbuscaatendente = linhaAtendente_.search;
+    edtnomeatendente = linhaAtendente_.name;
+    // The product's description is a filter of its own, in the row below.
+    linhaProduto_ = conventions::CodeRow(this, {"edtref", "btbuscaprod", nullptr}, 130, 0);
+    edtref = linhaProduto_.code;
+    btbuscaprod = linhaProduto_.search;
     edtdescricao = conventions::lineEdit("edtdescricao", this, 250);
     edtclasse = conventions::lineEdit("edtclasse", this, 150);
     edtlinha = conventions::lineEdit("edtlinha", this, 150);
@@ -91,10 +95,9 @@ void Tfrminventario::montaFiltros(QVBoxLayout *page) {
     page->addLayout(cima);
     cima->addWidget(conventions::labelled(QStringLiteral("Dt.Inícial"), {edtdti}, this));
     cima->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf}, this));
-    cima->addWidget(
-        conventions::labelled(QStringLiteral("Atendente"), {edtatendente, btbuscaatendente}, this));
-    cima->addWidget(conventions::labelled(QStringLiteral("Nome do Atendente"), {edtnomeatendente}, this));
-    cima->addWidget(conventions::labelled(QStringLiteral("Produto"), {edtref, btbuscaprod}, this));
+    cima->addWidget(linhaAtendente_.labelledCode(QStringLiteral("Atendente")));
+    cima->addWidget(linhaAtendente_.labelledName(QStringLiteral("Nome do Atendente")));
+    cima->addWidget(linhaProduto_.labelled(QStringLiteral("Produto")));
     cima->addStretch(1);
 
     auto *baixo = new QHBoxLayout;
@@ -113,16 +116,13 @@ void Tfrminventario::ligaTeclas() {
     installFilters(teclas, {edtdescricao, edtclasse, edtlinha},
                    {edtatendente, edtref, edtdescricao, edtclasse, edtlinha});
     using conventions::CodeKind;
-    atendente_ = new conventions::CodeField(
-        edtatendente, edtnomeatendente,
+    atendente_ = linhaAtendente_.bind(
         {CodeKind::Employee, mensagens::atendente, conventions::focusOn(edtref), teclasCodigo, {}});
     // A product found fills its code, and its description, brand and line (which then do not filter).
-    produto_ = new conventions::CodeField(
-        edtref, edtdescricao,
-        {CodeKind::Product, mensagens::cadastro, conventions::focusOn(edtlinha), teclasCodigo, {}});
+    produto_ = linhaProduto_.bind(
+        {CodeKind::Product, mensagens::cadastro, conventions::focusOn(edtlinha), teclasCodigo, {}},
+        edtdescricao);
     produto_->alsoFill(QStringLiteral("marca"), edtclasse).alsoFill(QStringLiteral("linha"), edtlinha);
-    connect(btbuscaatendente, &QToolButton::clicked, this, [this] { atendente_->search(); });
-    connect(btbuscaprod, &QToolButton::clicked, this, [this] { produto_->search(); });
 
     // The period the rows on screen were listed for, not what the date edits hold now.
     declareListing(QStringLiteral("Tqrinventario"),

@@ -5,6 +5,7 @@
 
 #include "inventario.h"
 
+#include "app/conventions/coderow.h"
 #include "app/kit/reportwindow.h"
 
 #include <optional>
@@ -40,6 +41,7 @@ private:
     inventario::Filtro filtro() const;
 
     inventario::Inventario inventario_;
+    conventions::CodeRow linhaAtendente_, linhaProduto_;
     conventions::CodeField *atendente_ = nullptr, *produto_ = nullptr;
     // The filter of the last Apply: what the listing states.
     std::optional<inventario::Filtro> listado_;

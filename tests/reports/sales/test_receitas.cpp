@@ -236,6 +236,24 @@ private slots:
 
     // "Conferido": one row per checker; the approved group without a checker has an empty code and name,
     // its total and no quantity, and does not count as checked.
+    // How the list tells a receipt apart: a cancelled one is cancelled whatever its checking says; an
+    // approved one that is not cancelled is approved; null flags and a missing checking record are neither.
+    void listedReceiptsClassified_data() { testdb::addEngineRows(); }
+    void listedReceiptsClassified() {
+        QFETCH(QString, engine);
+        Loja l(engine);
+        l.preenche();
+        Receitas(*l.dm, *l.dms).aplica(maio());
+        std::map<int, Situacao> vistas;
+        dataset::Query &q = l.dm->qrreceitas();
+        for (q.first(); !q.eof(); q.next())
+            vistas[int(q.fieldByName("numero").asInteger())] = situacao(q);
+        const std::map<int, Situacao> esperadas{{1, Situacao::Aprovada},  {2, Situacao::Aprovada},
+                                                {3, Situacao::Cancelada}, {4, Situacao::Normal},
+                                                {7, Situacao::Cancelada}, {8, Situacao::Normal}};
+        QVERIFY(vistas == esperadas);
+    }
+
     void checkerSummary_data() { testdb::addEngineRows(); }
     void checkerSummary() {
         QFETCH(QString, engine);
