@@ -15,7 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-Tfrmbuscafunc::Tfrmbuscafunc(dataset::Table &tblfunc, QWidget *parent) : QDialog(parent), tblfunc_(tblfunc) {
+Tfrmbuscafunc::Tfrmbuscafunc(dataset::Table &tblfunc, QWidget *parent)
+    : DialogoBusca(tblfunc, BotaoFechar::Escolhe, parent), tblfunc_(tblfunc) {
     setObjectName(QStringLiteral("frmbuscafunc"));
     setWindowTitle(QStringLiteral("Cadastro de Funcionários"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -31,16 +32,12 @@ Tfrmbuscafunc::Tfrmbuscafunc(dataset::Table &tblfunc, QWidget *parent) : QDialog
     resize(520, 420);
 
     connect(btok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btvolta, &QPushButton::clicked, this, &Tfrmbuscafunc::reject);
+    connect(btvolta, &QPushButton::clicked, this, &DialogoBusca::reject);
     connect(dbgridserv, &DataGrid::activated, this, &QDialog::accept);
     conventions::KeyChain::of(dbgridserv).addAction([this](QKeyEvent &e) { return tecla(e); });
 }
 
-void Tfrmbuscafunc::showEvent(QShowEvent *e) {
-    QDialog::showEvent(e);
-    if (ativado_)
-        return;
-    ativado_ = true;
+void Tfrmbuscafunc::abre() {
     tblfunc_.close();
     tblfunc_.setIndexName(QStringLiteral("nome"));
     tblfunc_.setFilter({});
@@ -51,19 +48,11 @@ void Tfrmbuscafunc::showEvent(QShowEvent *e) {
 }
 
 bool Tfrmbuscafunc::tecla(QKeyEvent &e) {
-    switch (e.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        accept();
+    if (teclaDeEscolha(e))
         return true;
-    case Qt::Key_Escape:
-        reject();
-        return true;
-    case Qt::Key_Backspace:
+    if (e.key() == Qt::Key_Backspace) {
         procura(edtbusca->text().chopped(qMin<qsizetype>(1, edtbusca->text().size())));
         return true;
-    default:
-        break;
     }
     const QChar c = busca::caractereDigitado(e.text(), 122);
     if (c.isNull())
@@ -76,16 +65,4 @@ bool Tfrmbuscafunc::tecla(QKeyEvent &e) {
 // taken back with a beep.
 void Tfrmbuscafunc::procura(QString texto) {
     edtbusca->setText(lookup::procuraNome(tblfunc_, std::move(texto), [] { conventions::bipe(); }));
-}
-
-void Tfrmbuscafunc::reject() {
-    tblfunc_.setFilter(lookup::filtroNenhum());
-    tblfunc_.setFiltered(true);
-    QDialog::reject();
-}
-
-void Tfrmbuscafunc::closeEvent(QCloseEvent *e) {
-    e->accept();
-    if (isVisible())
-        accept();
 }

@@ -2,7 +2,7 @@
 // The employee search: the employees in name order, typing moves to the first name beginning with
 // the text typed; Enter chooses, Esc leaves tblfunc holding no employee.
 
-#include <QDialog>
+#include "dialogobusca.h"
 
 class DataGrid;
 class QKeyEvent;
@@ -13,7 +13,7 @@ namespace dataset {
 class Table;
 }
 
-class Tfrmbuscafunc : public QDialog {
+class Tfrmbuscafunc : public DialogoBusca {
     Q_OBJECT
 public:
     explicit Tfrmbuscafunc(dataset::Table &tblfunc, QWidget *parent = nullptr);
@@ -23,18 +23,12 @@ public:
     QPushButton *btok;
     QPushButton *btvolta;
 
-    // "ESC - Voltar": the table filtered to no employee, then closed.
-    void reject() override;
-
 protected:
-    void showEvent(QShowEvent *e) override;
-    // The title-bar button chooses, as "ENTER - Ok" does.
-    void closeEvent(QCloseEvent *e) override;
+    void abre() override;
 
 private:
     bool tecla(QKeyEvent &e);
     void procura(QString texto);
 
     dataset::Table &tblfunc_;
-    bool ativado_ = false;
 };

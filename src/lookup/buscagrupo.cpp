@@ -1,7 +1,5 @@
 #include "buscagrupo.h"
 
-#include "filtrocli.h"
-
 #include "janelabusca.h"
 
 #include "engine/dataset/table.h"
@@ -13,7 +11,7 @@
 #include <QPushButton>
 
 Tfrmbuscagrupo::Tfrmbuscagrupo(dataset::Table &tblgrupos, QWidget *parent)
-    : QDialog(parent), tblgrupos_(tblgrupos) {
+    : DialogoBusca(tblgrupos, BotaoFechar::Escolhe, parent), tblgrupos_(tblgrupos) {
     setObjectName(QStringLiteral("frmbuscagrupo"));
     setWindowTitle(QStringLiteral("Pesquisa em cadastro de grupos"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -28,16 +26,12 @@ Tfrmbuscagrupo::Tfrmbuscagrupo(dataset::Table &tblgrupos, QWidget *parent)
     resize(480, 400);
 
     connect(btok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btvolta, &QPushButton::clicked, this, &Tfrmbuscagrupo::reject);
+    connect(btvolta, &QPushButton::clicked, this, &DialogoBusca::reject);
     connect(dbgridgrupos, &DataGrid::activated, this, &QDialog::accept);
-    conventions::KeyChain::of(dbgridgrupos).addAction([this](QKeyEvent &e) { return tecla(e); });
+    conventions::KeyChain::of(dbgridgrupos).addAction([this](QKeyEvent &e) { return teclaDeEscolha(e); });
 }
 
-void Tfrmbuscagrupo::showEvent(QShowEvent *e) {
-    QDialog::showEvent(e);
-    if (ativado_)
-        return;
-    ativado_ = true;
+void Tfrmbuscagrupo::abre() {
     tblgrupos_.close();
     tblgrupos_.setFilter({});
     tblgrupos_.setFiltered(false);
@@ -46,30 +40,4 @@ void Tfrmbuscagrupo::showEvent(QShowEvent *e) {
     tblgrupos_.open();
     tblgrupos_.first();
     dbgridgrupos->setFocus(Qt::OtherFocusReason);
-}
-
-bool Tfrmbuscagrupo::tecla(QKeyEvent &e) {
-    switch (e.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        accept();
-        return true;
-    case Qt::Key_Escape:
-        reject();
-        return true;
-    default:
-        return false;
-    }
-}
-
-void Tfrmbuscagrupo::reject() {
-    tblgrupos_.setFilter(lookup::filtroNenhum());
-    tblgrupos_.setFiltered(true);
-    QDialog::reject();
-}
-
-void Tfrmbuscagrupo::closeEvent(QCloseEvent *e) {
-    e->accept();
-    if (isVisible())
-        accept();
 }

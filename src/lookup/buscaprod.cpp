@@ -1,7 +1,5 @@
 #include "buscaprod.h"
 
-#include "filtrocli.h"
-
 #include "janelabusca.h"
 #include "palavras.h"
 
@@ -71,7 +69,8 @@ QString Tfrmbuscaprod::arquivoGradeSimilar() {
 }
 
 Tfrmbuscaprod::Tfrmbuscaprod(dataset::Table &tblprod, dataset::Table &tblsimilar, QWidget *parent)
-    : QDialog(parent), procura(tblprod), tblprod_(tblprod), tblsimilar_(tblsimilar) {
+    : DialogoBusca(tblprod, BotaoFechar::Cancela, parent), procura(tblprod), tblprod_(tblprod),
+      tblsimilar_(tblsimilar) {
     setObjectName(QStringLiteral("frmbuscaprod"));
     setWindowTitle(QStringLiteral("Pesquisa de produtos"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -116,18 +115,14 @@ Tfrmbuscaprod::Tfrmbuscaprod(dataset::Table &tblprod, dataset::Table &tblsimilar
         dbgridsimilar->loadLayout(arquivoGradeSimilar());
 
     connect(btok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btcancela, &QPushButton::clicked, this, &Tfrmbuscaprod::reject);
+    connect(btcancela, &QPushButton::clicked, this, &DialogoBusca::reject);
     connect(dbgridrefs, &DataGrid::activated, this, &QDialog::accept);
     connect(ordens_, &QButtonGroup::idClicked, this, &Tfrmbuscaprod::ordena);
     conventions::KeyChain::of(dbgridrefs).addAction([this](QKeyEvent &e) { return teclaProdutos(e); });
     conventions::KeyChain::of(dbgridsimilar).addAction([this](QKeyEvent &e) { return teclaSimilares(e); });
 }
 
-void Tfrmbuscaprod::showEvent(QShowEvent *e) {
-    QDialog::showEvent(e);
-    if (ativado_)
-        return;
-    ativado_ = true;
+void Tfrmbuscaprod::abre() {
     procura.ativa(ProcuraProduto::Ordem(ordens_->checkedId()));
     tblsimilar_.setFiltered(false);
     tblsimilar_.setIndexName(QStringLiteral("similar"));
@@ -218,12 +213,6 @@ void Tfrmbuscaprod::escolheSimilar() {
         }
     }
     accept();
-}
-
-void Tfrmbuscaprod::reject() {
-    tblprod_.setFilter(lookup::filtroNenhum());
-    tblprod_.setFiltered(true);
-    QDialog::reject();
 }
 
 void Tfrmbuscaprod::done(int r) {

@@ -6,7 +6,7 @@
 
 #include "procuraprod.h"
 
-#include <QDialog>
+#include "dialogobusca.h"
 
 class DataGrid;
 class QButtonGroup;
@@ -19,7 +19,7 @@ namespace dataset {
 class Table;
 }
 
-class Tfrmbuscaprod : public QDialog {
+class Tfrmbuscaprod : public DialogoBusca {
     Q_OBJECT
 public:
     Tfrmbuscaprod(dataset::Table &tblprod, dataset::Table &tblsimilar, QWidget *parent = nullptr);
@@ -36,13 +36,11 @@ public:
 
     ProcuraProduto procura;
 
-    // "ESC - Voltar": the table filtered to no product, then closed.
-    void reject() override;
     // Every close saves the two column layouts first.
     void done(int r) override;
 
 protected:
-    void showEvent(QShowEvent *e) override;
+    void abre() override;
 
 private:
     bool teclaProdutos(QKeyEvent &e);
@@ -55,5 +53,4 @@ private:
     dataset::Table &tblprod_;
     dataset::Table &tblsimilar_;
     QButtonGroup *ordens_;
-    bool ativado_ = false;
 };

@@ -39,7 +39,8 @@ QToolButton *speedButton(QWidget *parent, QHBoxLayout *row, const char *name, co
 
 } // namespace
 
-Tfrmbuscacli::Tfrmbuscacli(dataset::DataSet &tblcli, QWidget *parent) : QDialog(parent), tblcli_(tblcli) {
+Tfrmbuscacli::Tfrmbuscacli(dataset::DataSet &tblcli, QWidget *parent)
+    : DialogoBusca(tblcli, BotaoFechar::Escolhe, parent), tblcli_(tblcli) {
     setObjectName(QStringLiteral("frmbuscacli"));
     setWindowTitle(QStringLiteral("Pesquisa no Cadastro de Clientes"));
     resize(900, 620);
@@ -117,7 +118,7 @@ Tfrmbuscacli::Tfrmbuscacli(dataset::DataSet &tblcli, QWidget *parent) : QDialog(
     btfiltrar = speedButton(this, buttons, "btfiltrar", QStringLiteral("F10 - Filtragem"));
     btdesfiltra = speedButton(this, buttons, "btdesfiltra", QStringLiteral("F11 - Desfiltrar"));
     connect(btok, &QToolButton::clicked, this, &QDialog::accept);
-    connect(btvolta, &QToolButton::clicked, this, &Tfrmbuscacli::btvoltaClick);
+    connect(btvolta, &QToolButton::clicked, this, &DialogoBusca::reject);
     connect(btfiltrar, &QToolButton::clicked, this, &Tfrmbuscacli::btfiltrarClick);
     connect(btdesfiltra, &QToolButton::clicked, this, &Tfrmbuscacli::btdesfiltraClick);
 
@@ -136,11 +137,7 @@ Tfrmbuscacli::~Tfrmbuscacli() {
     dbgridforn->setDataSet(nullptr);
 }
 
-void Tfrmbuscacli::showEvent(QShowEvent *e) {
-    QDialog::showEvent(e);
-    if (mostrado_)
-        return;
-    mostrado_ = true;
+void Tfrmbuscacli::abre() {
     tblcli_.close();
     lookup::prepararCamposBusca(tblcli_);
     tblcli_.setFilter(filtro);
@@ -150,17 +147,6 @@ void Tfrmbuscacli::showEvent(QShowEvent *e) {
     dbgridforn->setDataSet(&tblcli_);
     dbgridforn->setFocus(Qt::OtherFocusReason);
     mostraRegistro();
-}
-
-// The title-bar button keeps the current record, as "ENTER - Ok" does.
-void Tfrmbuscacli::closeEvent(QCloseEvent *e) {
-    if (isVisible())
-        accept();
-    e->accept();
-}
-
-void Tfrmbuscacli::reject() {
-    btvoltaClick();
 }
 
 bool Tfrmbuscacli::eventFilter(QObject *watched, QEvent *event) {
@@ -213,12 +199,6 @@ void Tfrmbuscacli::mostraRegistro() {
         const dataset::Field *f = there ? tblcli_.findField(QString::fromLatin1(camposDetalhe[i])) : nullptr;
         dbedits[size_t(i)]->setText(f ? f->asString() : QString());
     }
-}
-
-void Tfrmbuscacli::btvoltaClick() {
-    tblcli_.setFilter(lookup::filtroNenhum());
-    tblcli_.setFiltered(true);
-    QDialog::reject();
 }
 
 void Tfrmbuscacli::btfiltrarClick() {

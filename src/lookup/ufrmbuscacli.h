@@ -5,7 +5,7 @@
 
 #include "engine/dataset/dataset.h"
 
-#include <QDialog>
+#include "dialogobusca.h"
 
 #include <array>
 
@@ -14,7 +14,7 @@ class QButtonGroup;
 class QLineEdit;
 class QToolButton;
 
-class Tfrmbuscacli : public QDialog, private dataset::DataSetObserver {
+class Tfrmbuscacli : public DialogoBusca, private dataset::DataSetObserver {
     Q_OBJECT
 public:
     explicit Tfrmbuscacli(dataset::DataSet &tblcli, QWidget *parent = nullptr);
@@ -30,13 +30,8 @@ public:
     QToolButton *btok, *btvolta, *btfiltrar, *btdesfiltra;
 
 protected:
-    void showEvent(QShowEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
+    void abre() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-public slots:
-    // Esc outside the grid: as "ESC - Voltar".
-    void reject() override;
 
 private:
     void dataSetChanged(dataset::DataSet &ds, Change change) override;
@@ -44,13 +39,11 @@ private:
     void digitado(const QString &text);
     void apagado();
     void procura();
-    void btvoltaClick();
     void btfiltrarClick();
     void btdesfiltraClick();
     void recomeca();
 
     dataset::DataSet &tblcli_;
-    bool mostrado_ = false;
 };
 
 // The client search of the code fields: "0" in a client code field opens Tfrmbuscacli on dm's tblcli.
