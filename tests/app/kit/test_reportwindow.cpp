@@ -1,6 +1,13 @@
 // A report window is released on every kind of close, and its close steps (saving layouts) run once;
-// its long Apply and its foot row of buttons.
+// its long Apply, its foot row of buttons, its grids' key tables and layout files, and its bound totals.
 #include "app/kit/reportwindow.h"
+
+#include "engine/grid/datagrid.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <QPointer>
 #include <QProgressBar>
@@ -60,6 +67,38 @@ public:
     void aplica() override {}
     QHBoxLayout *row;
     std::vector<QWidget *> esquerda, direita;
+};
+// Three grids: the standard keys, a table of its own, none; the first keeps its layout in `arquivo`.
+class Grades : public ReportWindow {
+public:
+    explicit Grades(const QString &arquivo, int largura) {
+        makePeriod();
+        padrao = resultGrid("padrao", {{QStringLiteral("a"), QStringLiteral("A"), largura}}, nullptr,
+                            StandardKeys, arquivo);
+        propria = resultGrid("propria", {{QStringLiteral("a"), QStringLiteral("A"), 60}}, nullptr,
+                             GridKeys{{Qt::Key_F6, [this] { ++f6; }}, {Qt::Key_Escape, [this] { ++esc; }}});
+        nenhuma =
+            resultGrid("nenhuma", {{QStringLiteral("a"), QStringLiteral("A"), 60}}, nullptr, GridKeys{});
+    }
+    void aplica() override {}
+    DataGrid *padrao, *propria, *nenhuma;
+    int f6 = 0, esc = 0;
+};
+struct Valores {
+    QString um, dois;
+};
+// Two panels of totals over the same texts, bound one after the other.
+class Totais : public ReportWindow {
+public:
+    Totais() {
+        for (QLineEdit **e : {&um, &dois, &um2, &dois2})
+            *e = new QLineEdit(this);
+        painel = bindTotals<Valores>({{dois, &Valores::dois}, {um, &Valores::um}});
+        outro = bindTotals<Valores>({{um2, &Valores::um}, {dois2, &Valores::dois}});
+    }
+    void aplica() override {}
+    QLineEdit *um, *dois, *um2, *dois2;
+    BoundTotals<Valores> painel, outro;
 };
 } // namespace
 
@@ -136,6 +175,53 @@ private slots:
         QCOMPARE(w.direita[0]->minimumWidth(), 0);
         QCOMPARE(w.esquerda[1]->minimumWidth(), 0);
         QCOMPARE(w.layout()->itemAt(0)->layout(), w.row);
+    }
+
+    // A grid's key table: the standard one sends Esc to the start date, a window's own runs its actions,
+    // an empty one leaves the keys to the grid.
+    void gridsTakeTheirKeyTables() {
+        QTemporaryDir dir;
+        Grades w(dir.filePath(QStringLiteral("grade.cnf")), 80);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.padrao->setFocus();
+        QTest::keyClick(w.padrao, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), w.edtdti);
+        QTest::keyClick(w.propria, Qt::Key_F6);
+        QTest::keyClick(w.propria, Qt::Key_Escape);
+        QCOMPARE(w.f6, 1);
+        QCOMPARE(w.esc, 1);
+        QTest::keyClick(w.nenhuma, Qt::Key_F6);
+        QCOMPARE(w.f6, 1);
+        w.close();
+    }
+
+    // The layout file given with a grid: saved when the window closes, loaded when the grid is made.
+    void gridLayoutSavedOnCloseAndLoaded() {
+        QTemporaryDir dir;
+        const QString arquivo = dir.filePath(QStringLiteral("grade.cnf"));
+        {
+            QPointer<Grades> w = new Grades(arquivo, 111);
+            QVERIFY(!QFile::exists(arquivo));
+            w->close();
+            QTRY_VERIFY(w.isNull());
+        }
+        QVERIFY(QFile::exists(arquivo));
+        Grades outra(arquivo, 50);
+        QCOMPARE(outra.padrao->columns().at(0).width, 111);
+    }
+
+    // Bound totals: shown from the computation's texts, read back as shown, and listed for totais.csv
+    // in the order bound.
+    void totalsBoundOnce() {
+        Totais w;
+        w.painel.show({QStringLiteral("1,00"), QStringLiteral("2,00")});
+        QCOMPARE(w.um->text(), QStringLiteral("1,00"));
+        QCOMPARE(w.dois->text(), QStringLiteral("2,00"));
+        w.outro.show(w.painel.shown());
+        QCOMPARE(w.um2->text(), QStringLiteral("1,00"));
+        QCOMPARE(w.dois2->text(), QStringLiteral("2,00"));
+        QCOMPARE(w.totalEdits(), (QList<QLineEdit *>{w.dois, w.um, w.um2, w.dois2}));
     }
 };
 
