@@ -143,7 +143,7 @@ compilar() {
 
   if [[ ! -f "$build/CMakeCache.txt" ]]; then
     aviso "configurando a compilação em build/ ..."
-    cmake -S "$RAIZ_PROJETO" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${opcoes[@]}" >/dev/null ||
+    cmake -S "$RAIZ_PROJETO" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${opcoes[@]}" >/dev/null ||
       falha "a configuração do CMake falhou (veja as mensagens acima)."
   elif [[ ! -f "$build/build.ninja" && ! -f "$build/Makefile" ]] ||
     ! grep -qxF "CMAKE_CXX_COMPILER_LAUNCHER:STRING=$lancador" "$build/CMakeCache.txt"; then
