@@ -3,6 +3,7 @@
 #include "reports/fiscal/vendacfop.h"
 
 #include "fiscalfixture.h"
+#include "contagem.h"
 #include "testdb.h"
 
 #include "base/clock.h"
@@ -19,19 +20,6 @@ const QDate maio(2024, 5, 1);
 QStringList linhas(Tdm &dm) {
     return linhasDe(dm.tblmovfiscalnf(), {"descricao", "codigo", "cfop", "cst_csosn", "qtde", "valor"});
 }
-
-// A progress that keeps the passes' lengths and the last position, and stops at a given position of the
-// first pass.
-struct Contagem : Progresso {
-    QList<int> passes;
-    int ultima = -1;
-    int paraEm = 0;
-    void inicio(int total) override { passes << total; }
-    bool passo(int posicao) override {
-        ultima = posicao;
-        return paraEm == 0 || posicao < paraEm;
-    }
-};
 
 } // namespace
 

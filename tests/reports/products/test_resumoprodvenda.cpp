@@ -3,6 +3,7 @@
 // progress of Apply.
 #include "reports/products/resumoprodvenda.h"
 
+#include "contagem.h"
 #include "testdb.h"
 #include "vendaprodfixture.h"
 
@@ -30,19 +31,6 @@ QStringList linhas(Tdm &dm, std::initializer_list<const char *> campos) {
 QString texto(const vendaprod::Linha &l) {
     return QStringList{l.bruto, l.descontos, l.liquido, l.custo, l.lucro}.join(u' ').simplified();
 }
-
-// The lengths of the passes the progress was told of and the last position it reached; it stops at a
-// given position.
-struct Contagem : Progresso {
-    QList<int> passes;
-    int ultima = -1;
-    int paraEm = 0;
-    void inicio(int total) override { passes << total; }
-    bool passo(int posicao) override {
-        ultima = posicao;
-        return paraEm == 0 || posicao < paraEm;
-    }
-};
 
 resumoprodvenda::Filtro deMaio(const char *ordem = "qtdemenos") {
     return {QStringLiteral("01/05/2024"), QStringLiteral("31/05/2024"), QString::fromLatin1(ordem)};

@@ -7,6 +7,7 @@
 
 #include "estoquefixture.h"
 #include "pdftext.h"
+#include "contagem.h"
 #include "testdb.h"
 
 #include "base/ufuncoes.h"
@@ -31,19 +32,6 @@ QStringList linhas(Tdms &dms) {
                      "qtde_previsao_para_dias", "qtde_para_comprar", "dti", "dtf", "periodo"},
                     u' ');
 }
-
-// The lengths of the passes the progress was told of and the last position it reached; it stops at a
-// given position.
-struct Contagem : Progresso {
-    QList<int> passes;
-    int ultima = -1;
-    int paraEm = 0;
-    void inicio(int total) override { passes << total; }
-    bool passo(int posicao) override {
-        ultima = posicao;
-        return paraEm == 0 || posicao < paraEm;
-    }
-};
 
 previsao::Filtro maioAte10(const QString &dias = "30") {
     return {"01/05/2024", "10/05/2024", {}, {}, {}, dias};
