@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 receipts=${1:-200000}
 cmake --build build --target relatorios bench_fetch_engine bench_fetch_bare bench_load_postgres \
-  bench_receitas_ativacao bench_report_pdf >/dev/null
+  bench_ativacao bench_report_pdf >/dev/null
 out=bench/out
 mkdir -p "$out"
 shop="$out/dados/loja.db"
@@ -54,7 +54,7 @@ echo "== lote A de todas as datas, sem e com --pdf (processo inteiro)"
   && rm -rf loteT && t ../../build/relatorios lote A --de 01/01/2000 --ate 31/12/2099 --saida loteT --pdf \
   && pdfinfo loteT/Tqrlistareceitas.pdf | sed -n 's/^Pages: */   páginas: /p')
 echo "== janela A: primeira ativação no mês corrente"
-(cd "$out" && ../../build/bench/bench_receitas_ativacao 5)
+(cd "$out" && ../../build/bench/bench_ativacao A 5)
 
 # Payment-forms summary (menu R): the batch over last calendar year as a whole process, start-up included,
 # against the sqlite3 shell running the grouping query alone; then the PDF of a 10 000-row listing.
