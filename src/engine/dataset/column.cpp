@@ -221,20 +221,24 @@ private:
 class FloatDictionary {
 public:
     static constexpr size_t Limit = 65535; // beyond this a plain array is smaller
+    // A column whose values are mostly distinct (totals, say) gains nothing from the dictionary: once it
+    // holds this many values and they are more than half of the column's rows, a plain array is as small
+    // and spares a hash probe per row.
+    static constexpr size_t Sample = 4096;
     FloatDictionary() {
         slots_.assign(64, 0);
         values_.push_back(0.0);
     }
-    // 0 when the dictionary is full.
-    uint32_t intern(double v) {
+    // The code of v in a column of `rows` rows so far; 0 when the dictionary is full or not worth keeping.
+    uint32_t intern(double v, size_t rows) {
         if (last_ && std::memcmp(&values_[last_], &v, 8) == 0)
             return last_;
-        const uint32_t code = internNew(v);
+        const uint32_t code = internNew(v, rows);
         if (code)
             last_ = code;
         return code;
     }
-    uint32_t internNew(double v) {
+    uint32_t internNew(double v, size_t rows) {
         uint64_t bits;
         std::memcpy(&bits, &v, 8);
         size_t mask = slots_.size() - 1;
@@ -244,7 +248,7 @@ public:
                 return code;
             i = (i + 1) & mask;
         }
-        if (values_.size() > Limit)
+        if (values_.size() > Limit || (values_.size() >= Sample && values_.size() * 2 > rows))
             return 0;
         values_.push_back(v);
         const uint32_t code = uint32_t(values_.size() - 1);
@@ -351,12 +355,12 @@ void Column::appendInt(int64_t v) {
 void Column::appendFloat(double v) {
     if (type_ == sql::ColumnType::Float) {
         if (floatDict_) {
-            if (uint32_t code = floatDict_->intern(v)) {
+            if (uint32_t code = floatDict_->intern(v, size_)) {
                 ints_.push(code);
                 ++size_;
                 return;
             }
-            // Too many distinct values: switch to a plain array.
+            // Too many distinct values, or mostly distinct ones: switch to a plain array.
             std::vector<double> plain(size_);
             std::vector<size_t> nullRows;
             for (size_t r = 0; r < size_; ++r) {
@@ -487,7 +491,7 @@ void Column::setInt(size_t r, int64_t v) {
 void Column::setFloat(size_t r, double v) {
     if (type_ == sql::ColumnType::Float) {
         if (floatDict_) {
-            if (uint32_t code = floatDict_->intern(v)) {
+            if (uint32_t code = floatDict_->intern(v, size_)) {
                 ints_.set(r, code);
                 return;
             }

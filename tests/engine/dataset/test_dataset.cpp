@@ -205,7 +205,8 @@ private slots:
         QVERIFY(q.locate(QStringLiteral("id"), 6));
         QVERIFY(!q.fieldByName(QStringLiteral("s")).isNull());
 
-        // Over 65 535 distinct floats turn the dictionary plain; nulls on both sides of the switch stay.
+        // Mostly distinct floats turn the dictionary plain (after 4 096 values; any past 65 535); the values
+        // and the nulls on both sides of the switch stay.
         c.executeScript(
             "CREATE TABLE numeros (g INTEGER, f DOUBLE PRECISION);"
             "WITH RECURSIVE s(g) AS (SELECT 1 UNION ALL SELECT g + 1 FROM s WHERE g < 70000) "
