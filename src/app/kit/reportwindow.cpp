@@ -5,6 +5,7 @@
 #include "app/conventions/dateedit.h"
 #include "app/conventions/focuscolours.h"
 #include "app/conventions/numberwidth.h"
+#include "app/conventions/periodmenu.h"
 #include "dialogs/ualerta.h"
 #include "base/filtrorecusado.h"
 #include "base/ufuncoes.h"
@@ -180,13 +181,21 @@ void ReportWindow::makePeriod(int width) {
         e->setFixedWidth(width);
     edtdti = start;
     edtdtf = end;
+    btperiodo = conventions::periodMenu(
+        start, end,
+        [this]() -> QWidget * {
+            if (enterInEndRuns_)
+                return edtdtf;
+            return apply_;
+        },
+        "btperiodo", this);
 }
 
 QHBoxLayout *ReportWindow::periodRow(QPushButton *apply) {
     makePeriod();
     auto *row = new QHBoxLayout;
     row->addWidget(conventions::labelled(QStringLiteral("Dt.Inícial"), {edtdti}, this));
-    row->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf}, this));
+    row->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf, btperiodo}, this));
     row->addWidget(apply, 0, Qt::AlignBottom);
     row->addStretch(1);
     return row;
@@ -214,6 +223,7 @@ void ReportWindow::setMonth() {
 
 void ReportWindow::installFilters(const conventions::FilterKeys &keys, QList<QLineEdit *> others,
                                   QList<QWidget *> repairedOnExitOf, QWidget *grid) {
+    enterInEndRuns_ = keys.enterInEnd == conventions::FilterKeys::EnterInEnd::RunReport;
     conventions::FilterControls controls;
     controls.start = edtdti;
     controls.end = edtdtf;
@@ -253,9 +263,10 @@ DataGrid *ReportWindow::resultGrid(const char *name, std::vector<GridColumn> col
     return g;
 }
 
-QPushButton *ReportWindow::applyButton(const QString &caption) {
-    QPushButton *b = conventions::pushButton("btaplicar", caption, this);
+QPushButton *ReportWindow::applyButton(const QString &caption, const char *name) {
+    QPushButton *b = conventions::pushButton(name, caption, this);
     connect(b, &QPushButton::clicked, this, &ReportWindow::apply);
+    apply_ = b;
     return b;
 }
 

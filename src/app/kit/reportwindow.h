@@ -40,8 +40,10 @@ public:
     explicit ReportWindow(QWidget *parent = nullptr);
     ~ReportWindow() override;
 
-    // The period pair, made by makePeriod() (null in a window without one).
+    // The period pair, made by makePeriod() (null in a window without one), and the button of its
+    // ready-made periods (conventions/periodmenu.h), which the window places beside the pair.
     QLineEdit *edtdti = nullptr, *edtdtf = nullptr;
+    QToolButton *btperiodo = nullptr;
 
     // Runs the report ("&Aplicar"). A refused filter beeps, is alerted with the focus on its control,
     // and leaves the shown result as it was. A click while one runs is ignored.
@@ -99,12 +101,13 @@ protected:
     void tabOrder(std::initializer_list<QWidget *> chain);
 
     // ---- the kit's controls ----
-    // edtdti and edtdtf, masked "99/99/9999".
+    // edtdti and edtdtf, masked "99/99/9999", and btperiodo. A period chosen there leaves the focus where
+    // Apply is one key away: the end date where Enter there runs the report, else the Apply button.
     void makePeriod(int width = 82);
     // The period's default: the current month.
     void setMonth();
-    // edtdti and edtdtf (made here) under "Dt.Inícial" and "Dt.Final", then `apply`, in a row the window
-    // puts on its page (and may add further filters to).
+    // edtdti and edtdtf (made here) under "Dt.Inícial" and "Dt.Final" (btperiodo beside), then `apply`, in a
+    // row the window puts on its page (and may add further filters to).
     QHBoxLayout *periodRow(QPushButton *apply);
     // The filter edits' keys (the window's own variant) and the period repair on leaving the date edits or
     // any of `repairedOnExitOf`. `others` are further filter edits with the same keys; `grid` is where
@@ -125,9 +128,11 @@ protected:
     // loaded here, saved when the window closes.
     DataGrid *resultGrid(const char *name, std::vector<GridColumn> columns, dataset::DataSet *data,
                          std::optional<GridKeys> keys = StandardKeys, const QString &layoutFile = {});
-    // The standard buttons, named and connected: btaplicar runs Apply, btimprimir the default listing,
-    // the back button closes the window; an export button writes its grid to the file the user picks.
-    QPushButton *applyButton(const QString &caption = QStringLiteral("&Aplicar"));
+    // The standard buttons, named and connected: btaplicar (or the name given) runs Apply, btimprimir the
+    // default listing, the back button closes the window; an export button writes its grid to the file the
+    // user picks.
+    QPushButton *applyButton(const QString &caption = QStringLiteral("&Aplicar"),
+                             const char *name = "btaplicar");
     QPushButton *printButton();
     QPushButton *backButton(const char *name = "btvolta");
     QToolButton *exportButton(const char *name, const QString &caption, DataGrid *grid, bool flat = false);
@@ -157,6 +162,8 @@ private:
     QList<QLineEdit *> totals_;
     std::vector<std::pair<DataGrid *, QString>> layouts_; // each grid and its layout file
     std::vector<std::pair<Activation, std::function<void()>>> activation_;
+    QPushButton *apply_ = nullptr; // the button applyButton() made
+    bool enterInEndRuns_ = false;  // the filter keys' Enter in the end date runs the report
     bool coloured_ = false;
     bool closingNow_ = false;
     bool running_ = false;   // an Apply is on the stack (its loop lets events in)

@@ -37,7 +37,11 @@ Tfrmrelatorioformas::Tfrmrelatorioformas(QWidget *parent) : ReportWindow(parent)
     filters->addWidget(new QLabel(QStringLiteral("Dt.Inícial"), this), 0, 0);
     filters->addWidget(new QLabel(QStringLiteral("Dt.Final"), this), 0, 1);
     filters->addWidget(edtdti, 1, 0);
-    filters->addWidget(edtdtf, 1, 1);
+    auto *fim = new QHBoxLayout;
+    fim->setSpacing(2);
+    fim->addWidget(edtdtf);
+    fim->addWidget(btperiodo);
+    filters->addLayout(fim, 1, 1);
     filters->addWidget(btaplicar, 1, 2);
     filters->setColumnStretch(3, 1);
 

@@ -107,7 +107,8 @@ void TFrmcompras::montaFiltros(QVBoxLayout *page) {
     linha->setSpacing(10);
     page->addLayout(linha);
     linha->addWidget(conventions::labelled(QStringLiteral("Dt.Inícial"), {edtdti}, this), 0, Qt::AlignBottom);
-    linha->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf}, this), 0, Qt::AlignBottom);
+    linha->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf, btperiodo}, this), 0,
+                     Qt::AlignBottom);
     linha->addWidget(fornecedor_.labelled(QStringLiteral("Fornecedor / Emitente")), 0, Qt::AlignBottom);
     linha->addWidget(rgtributado);
     linha->addWidget(btaplicar, 0, Qt::AlignBottom);

@@ -117,7 +117,7 @@ QWidget *Tfrmprodcompras::paginaAnalitica() {
     v->addLayout(filtros);
     filtros->addWidget(conventions::labelled(QStringLiteral("Dt.Inícial"), {edtdti}, TabSheet4), 0,
                        Qt::AlignBottom);
-    filtros->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf}, TabSheet4), 0,
+    filtros->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf, btperiodo}, TabSheet4), 0,
                        Qt::AlignBottom);
     filtros->addWidget(fornecedor_.labelled(QStringLiteral("Fornecedor / Emitente")), 0, Qt::AlignBottom);
     filtros->addWidget(rgfiscal);

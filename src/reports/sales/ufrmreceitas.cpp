@@ -101,7 +101,7 @@ void Tfrmreceitas::montaFiltros(QVBoxLayout *page) {
     linha->setSpacing(10);
     page->addLayout(linha);
     linha->addWidget(conventions::labelled(QStringLiteral("Dt.Inícial"), {edtdti}, this));
-    linha->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf}, this));
+    linha->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf, btperiodo}, this));
     linha->addWidget(cliente_.labelledCode(QStringLiteral("Cliente")));
     linha->addWidget(cliente_.labelledName(QStringLiteral("Nome do Cliente")));
     linha->addWidget(vendedor_.labelledCode(QStringLiteral("Vendedor")));

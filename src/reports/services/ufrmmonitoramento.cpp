@@ -56,7 +56,8 @@ Tfrmmonitoramento::Tfrmmonitoramento(QWidget *parent) : ReportWindow(parent), ev
     filtros->addWidget(linhaAtendente_.labelled(QStringLiteral("Atendente")));
     filtros->addWidget(
         conventions::labelled(QStringLiteral("Data Inícial"), {edtdti, btcalendariodti}, this));
-    filtros->addWidget(conventions::labelled(QStringLiteral("Data Final"), {edtdtf, btcalendariodtf}, this));
+    filtros->addWidget(
+        conventions::labelled(QStringLiteral("Data Final"), {edtdtf, btcalendariodtf, btperiodo}, this));
     filtros->addWidget(btaplicar, 0, Qt::AlignBottom);
     filtros->addStretch(1);
     page->addLayout(filtros);

@@ -94,7 +94,7 @@ void Tfrminventario::montaFiltros(QVBoxLayout *page) {
     cima->setSpacing(10);
     page->addLayout(cima);
     cima->addWidget(conventions::labelled(QStringLiteral("Dt.Inícial"), {edtdti}, this));
-    cima->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf}, this));
+    cima->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf, btperiodo}, this));
     cima->addWidget(linhaAtendente_.labelledCode(QStringLiteral("Atendente")));
     cima->addWidget(linhaAtendente_.labelledName(QStringLiteral("Nome do Atendente")));
     cima->addWidget(linhaProduto_.labelled(QStringLiteral("Produto")));

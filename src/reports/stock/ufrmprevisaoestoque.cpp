@@ -56,15 +56,14 @@ Tfrmprevisaoestoque::Tfrmprevisaoestoque(QWidget *parent) : ReportWindow(parent)
     edtlinha = conventions::lineEdit("edtlinha", this, 140);
     edtqtde_dias_comprar = conventions::lineEdit("edtqtde_dias_comprar", this, 90);
     edtqtde_dias_comprar->setAlignment(Qt::AlignRight);
-    btok = conventions::pushButton("btok", QStringLiteral("&Processar"), this);
+    btok = applyButton(QStringLiteral("&Processar"), "btok");
     btok->setMinimumWidth(110);
-    connect(btok, &QPushButton::clicked, this, &ReportWindow::apply);
 
     auto *filtros = new QHBoxLayout;
     filtros->setSpacing(10);
     page->addLayout(filtros);
     filtros->addWidget(conventions::labelled(QStringLiteral("Dt.Inícial"), {edtdti}, this));
-    filtros->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf}, this));
+    filtros->addWidget(conventions::labelled(QStringLiteral("Dt.Final"), {edtdtf, btperiodo}, this));
     filtros->addWidget(conventions::labelled(QStringLiteral("Descrição do produto"), {edtdescricao}, this));
     filtros->addWidget(conventions::labelled(QStringLiteral("Marca / Fábrica"), {edtclasse}, this));
     filtros->addWidget(conventions::labelled(QStringLiteral("Linha / Grupo"), {edtlinha}, this));
