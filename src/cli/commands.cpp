@@ -65,9 +65,11 @@ int comandoAjuda() {
         "relatorios demo [--receitas N] [--semente S] [--dados PASTA | --servidor] [--substituir]\n"
         "relatorios configurar (--local PASTA | --servidor IP --host NOME --porta N --banco B --usuario U)\n"
         "                      [--preview TRUE|FALSE] [--login TRUE|FALSE]\n"
-        "relatorios lote LETRA [--de DD/MM/AAAA] [--ate DD/MM/AAAA] [--NOME VALOR]... --saida PASTA [--pdf]\n"
-        "                      [--xlsx] [--sem-csv]\n"
-        "                      LETRA: a do menu, ou ABC (a curva ABC do resumo sintético, C)\n",
+        "relatorios lote LETRA [--de DD/MM/AAAA] [--ate DD/MM/AAAA | --periodo NOME] [--NOME VALOR]...\n"
+        "                      --saida PASTA [--pdf] [--xlsx] [--sem-csv]\n"
+        "                      LETRA: a do menu, ou ABC (a curva ABC do resumo sintético, C)\n"
+        "                      NOME do período (no lugar de --de e --ate): hoje, ontem, semana,\n"
+        "                      semana-passada, mes, mes-passado, 30-dias, ano, ano-passado\n",
         stdout);
     return 0;
 }

@@ -9,6 +9,8 @@
 #include "commands.h"
 #include "complain.h"
 #include "controlvalue.h"
+#include "periodoption.h"
+#include "base/clock.h"
 #include "data/acesso.h"
 #include "data/udm.h"
 #include "data/udms.h"
@@ -100,8 +102,9 @@ int run(const QStringList &args) {
     if (a.has(QStringLiteral("help")) || a.positional() == QStringList{QStringLiteral("-h")})
         return comandoAjuda();
     if (a.positional().size() != 1)
-        throw Stop{2, QStringLiteral("Use: relatorios lote LETRA [--de DD/MM/AAAA] [--ate DD/MM/AAAA] "
-                                     "[--NOME VALOR]... --saida DIR [--pdf] [--xlsx] [--sem-csv]")};
+        throw Stop{2, QStringLiteral("Use: relatorios lote LETRA [--de DD/MM/AAAA] [--ate DD/MM/AAAA | "
+                                     "--periodo NOME] [--NOME VALOR]... --saida DIR [--pdf] [--xlsx] "
+                                     "[--sem-csv]")};
     const QString letter = a.positional().first();
     if (!a.has(QStringLiteral("saida")))
         throw Stop{2, QStringLiteral("Falta a opção --saida DIR.")};
@@ -111,6 +114,7 @@ int run(const QStringList &args) {
         throw Stop{
             2, QStringLiteral("O relatório da letra %1 ainda não está disponível no modo lote.").arg(letter)};
     const QDir out(QDir::current().absoluteFilePath(a.value(QStringLiteral("saida"))));
+    const std::vector<std::pair<QString, QString>> options = withPeriodDates(a.ordered(), appclock::today());
 
     // Messages a window would show go to standard error; an engine error stops the run.
     QString error;
@@ -177,7 +181,7 @@ int run(const QStringList &args) {
             window.applyOtherPages();
         };
         std::vector<std::pair<QString, QString>> rest;
-        run(*first, a.ordered(), chain ? &rest : nullptr);
+        run(*first, options, chain ? &rest : nullptr);
         if (chain && error.isEmpty() && refused.isEmpty()) {
             opened.reset(chain->next(*first));
             opened->setAttribute(Qt::WA_DeleteOnClose, false);

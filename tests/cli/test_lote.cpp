@@ -252,6 +252,50 @@ private slots:
         QCOMPARE(seen.dtf, QStringLiteral("29/02/2024"));
     }
 
+    // --periodo NAME stands for its two dates on the clock's today; an unknown name, or the name beside
+    // --de or --ate, is refused before anything runs or is written.
+    void periodByName_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("dti"); // empty: refused
+        QTest::addColumn<QString>("dtf");
+        QTest::newRow("last month, a leap February")
+            << QStringList{"--periodo", "mes-passado"} << "01/02/2024"
+            << "29/02/2024";
+        QTest::newRow("this week, from Sunday") << QStringList{"--periodo", "semana"} << "10/03/2024"
+                                                << "16/03/2024";
+        QTest::newRow("last 30 days") << QStringList{"--periodo", "30-dias"} << "12/02/2024"
+                                      << "12/03/2024";
+        QTest::newRow("with other options")
+            << QStringList{"--edtfilial", "3", "--periodo", "ontem"} << "11/03/2024"
+            << "11/03/2024";
+        QTest::newRow("unknown name") << QStringList{"--periodo", "mês"} << ""
+                                      << "";
+        QTest::newRow("empty name") << QStringList{"--periodo", ""} << ""
+                                    << "";
+        QTest::newRow("with --de") << QStringList{"--de", "01/03/2024", "--periodo", "mes"} << ""
+                                   << "";
+        QTest::newRow("with --ate") << QStringList{"--periodo", "mes", "--ate", "31/03/2024"} << ""
+                                    << "";
+    }
+    void periodByName() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, dti);
+        QFETCH(QString, dtf);
+        appclock::setToday(QDate(2024, 3, 12)); // a Tuesday
+        const QString dir =
+            QStringLiteral("periodo-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+        const int status = comandoLote(QStringList{"X"} + options + QStringList{"--saida", dir});
+        appclock::resetToday();
+        QCOMPARE(status, dti.isEmpty() ? 2 : 0);
+        QCOMPARE(QDir(dir).exists(), !dti.isEmpty());
+        if (dti.isEmpty()) {
+            QVERIFY(!seen.steps.contains("apply"));
+            return;
+        }
+        QCOMPARE(seen.dti, dti);
+        QCOMPARE(seen.dtf, dtf);
+    }
+
     // Values a control would not take exactly as given: refused, nothing run, nothing written.
     void refusesWhatAControlWouldAlter_data() {
         QTest::addColumn<QStringList>("option");

@@ -1,5 +1,6 @@
 // The program itself, run as a user runs it: the demo, the usage, and a batch run refused and done,
 // with nothing on standard error but the refusal; the files it writes the same under the shops' locale.
+#include "base/dateranges.h"
 #include "base/version.h"
 #include "engine/sql/connection.h"
 #include "localebr.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,6 +141,58 @@ private slots:
         QVERIFY(days > 0);
     }
 
+    // --periodo NAME writes exactly the files --de and --ate with that period's dates write. The program
+    // counts from the machine's today, so the dates are worked out here from the system date.
+    void batchPeriodByName_data() {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("name");
+        for (const dateranges::Named &n : dateranges::presets)
+            QTest::newRow(qPrintable(QStringLiteral("R ") + n.batchName)) << "R" << n.batchName;
+        for (const char *name : {"mes", "30-dias", "ano-passado"})
+            QTest::newRow(qPrintable(QStringLiteral("A ") + name)) << "A" << name;
+    }
+    void batchPeriodByName() {
+        QFETCH(QString, letter);
+        QFETCH(QString, name);
+        const dateranges::Range r = dateranges::rangeOf(*dateranges::presetNamed(name), QDate::currentDate());
+        const QString byName = "periodo-" + letter + '-' + name, byDates = "datas-" + letter + '-' + name;
+        const Run named = run({"lote", letter, "--periodo", name, "--saida", byName});
+        QVERIFY2(named.status == 0, qPrintable(named.err));
+        const Run dated = run({"lote", letter, "--de", r.first.toString("dd/MM/yyyy"), "--ate",
+                               r.last.toString("dd/MM/yyyy"), "--saida", byDates});
+        QVERIFY2(dated.status == 0, qPrintable(dated.err));
+        const QMap<QString, QByteArray> a = files(work_.filePath(byName)), b = files(work_.filePath(byDates));
+        QVERIFY(a.contains("totais.csv"));
+        QCOMPARE(a.keys(), b.keys());
+        for (const QString &file : a.keys())
+            QVERIFY2(a[file] == b[file], qPrintable(file));
+        // Last year of the demo has sales: the files compared hold rows, not only titles.
+        if (name == QLatin1String("ano-passado")) {
+            qsizetype rows = 0;
+            for (const QString &file : a.keys())
+                if (file.endsWith(".csv") && file != QLatin1String("totais.csv"))
+                    rows += a[file].count("\r\n") - 1;
+            QVERIFY(rows > 0);
+        }
+    }
+
+    // An unknown period, or one given beside a date: status 2, the option named, nothing written.
+    void batchRefusesAPeriodItCannotUse_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("unknown") << QStringList{"--periodo", "quinzena"};
+        QTest::newRow("with --de") << QStringList{"--periodo", "mes", "--de", "01/01/2025"};
+        QTest::newRow("with --ate") << QStringList{"--ate", "31/01/2025", "--periodo", "ontem"};
+    }
+    void batchRefusesAPeriodItCannotUse() {
+        QFETCH(QStringList, args);
+        const QString out = QStringLiteral("periodo-recusado-") + QString::number(qHash(args));
+        const Run r = run(QStringList{"lote", "R"} + args + QStringList{"--saida", out});
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains("--periodo"), qPrintable(r.err));
+        QCOMPARE(r.out, QString());
+        QVERIFY(!QDir(work_.filePath(out)).exists());
+    }
+
     void demoKeepsTheShopsLogo() {
         QImage own(8, 8, QImage::Format_RGB32);
         own.fill(Qt::green);
@@ -159,6 +213,9 @@ private slots:
         const Run r = run(args);
         QCOMPARE(r.status, 0);
         QVERIFY2(r.out.contains("relatorios lote LETRA [--de DD/MM/AAAA]"), qPrintable(r.out));
+        QVERIFY2(r.out.contains("--periodo NOME"), qPrintable(r.out));
+        for (const QString &name : dateranges::batchNames())
+            QVERIFY2(r.out.contains(QRegularExpression("[ ,]" + name + "[,\\n]")), qPrintable(name));
         QCOMPARE(r.err, QString());
     }
 
