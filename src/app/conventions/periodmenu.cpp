@@ -6,6 +6,7 @@
 #include "base/clock.h"
 #include "base/dateranges.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
