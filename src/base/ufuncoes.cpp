@@ -351,6 +351,15 @@ QString formata5(double valor) {
     return formataArredondado(valor, 5, largura);
 }
 
+QString formatainteiro(long long numero) {
+    // The magnitude as unsigned: the most negative number has no positive counterpart.
+    const unsigned long long magnitude =
+        numero < 0 ? 0ULL - static_cast<unsigned long long>(numero) : static_cast<unsigned long long>(numero);
+    char digitos[24];
+    const auto fim = std::to_chars(digitos, digitos + sizeof digitos, magnitude).ptr;
+    return textoMascarado(numero < 0, digitos, int(fim - digitos), 0, 0);
+}
+
 double valorexibido2(double valor) {
     const Arredondado r = arredonda(valor, 2, 0.00001);
     // Below 10^8 the text keeps every digit (a minus sign included), and reading "d...d,dd" back gives

@@ -35,6 +35,9 @@ double arredondaabnt(double valor, int digitos, double tolerancia = 0.00001);
 QString formata2(double valor); // "###,###,##0.00" of arredondaabnt(valor, 2)
 QString formata3(double valor); // "##,###,##0.000", rounded half away from zero on the 15-digit text
 QString formata5(double valor); // "###,###,##0.00000" of arredondaabnt(valor, 5)
+// A count, its thousands grouped as the numbers above ("12.345"), without blanks in front; like them at
+// most 14 characters (any count of rows fits).
+QString formatainteiro(long long numero);
 
 // Reads a displayed number back: keeps only the digits, "," and "-", then converts with ","
 // as the decimal separator. An empty text is 0; anything else that is not a number throws

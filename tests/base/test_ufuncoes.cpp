@@ -29,6 +29,8 @@ private slots:
     void formata3();
     void formata5_data();
     void formata5();
+    void formatainteiro_data();
+    void formatainteiro();
     void formatsMatchTheReference();
     void valortexto_data();
     void valortexto();
@@ -82,6 +84,24 @@ void TestUfuncoes::formata2() {
     QFETCH(double, valor);
     QFETCH(QString, esperado);
     QCOMPARE(::formata2(valor), esperado);
+}
+
+void TestUfuncoes::formatainteiro_data() {
+    QTest::addColumn<qlonglong>("numero");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("zero") << 0LL << "0";
+    QTest::newRow("um") << 1LL << "1";
+    QTest::newRow("sem milhar") << 999LL << "999";
+    QTest::newRow("milhar") << 1000LL << "1.000";
+    QTest::newRow("dezenas de milhar") << 12345LL << "12.345";
+    QTest::newRow("milhões") << 1234567LL << "1.234.567";
+    QTest::newRow("negativo") << -12345LL << "-12.345";
+}
+
+void TestUfuncoes::formatainteiro() {
+    QFETCH(qlonglong, numero);
+    QFETCH(QString, esperado);
+    QCOMPARE(::formatainteiro(numero), esperado);
 }
 
 void TestUfuncoes::formata3_data() {

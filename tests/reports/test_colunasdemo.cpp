@@ -1,11 +1,13 @@
 // Every column of the report windows' grids, and of the client search, shows its widest value of the demo
 // shop whole, at the window's own size, with the vertical scrollbar: no text cut at its end, and no last
-// column of a grid that fits its width hidden under the scrollbar.
+// column of a grid that fits its width hidden under the scrollbar. Under each grid of a report window, its
+// row count, whole.
 #include "janela.h"
 #include "lojadb.h"
 
 #include "app/kit/registry.h"
 #include "app/kit/reportwindow.h"
+#include "app/kit/rowcount.h"
 #include "base/clock.h"
 #include "cli/controlvalue.h"
 #include "demo/demo.h"
@@ -63,6 +65,30 @@ QStringList cortes(DataGrid *g) {
     return problemas;
 }
 
+// What is wrong with a grid's row count: missing, not right under the grid (under the stack the grid is a
+// page of), cut, or not the count of the grid's rows.
+QStringList contagem(DataGrid *g) {
+    auto *count = g->window()->findChild<RowCount *>(QStringLiteral("lblinhas_") + g->objectName());
+    if (!count || !count->isVisible())
+        return {g->objectName() + QStringLiteral(": sem contagem de linhas visível")};
+    QWidget *acima = g;
+    while (qobject_cast<QStackedWidget *>(acima->parentWidget()))
+        acima = acima->parentWidget();
+    QStringList problemas;
+    const QRect sob = acima->geometry(), c = count->geometry();
+    if (count->parentWidget() != acima->parentWidget() || c.top() <= sob.bottom() ||
+        c.top() > sob.bottom() + 3 || c.left() != sob.left() || c.right() != sob.right())
+        problemas << g->objectName() + QStringLiteral(": a contagem não está logo abaixo da grade");
+    if (c.height() < count->fontMetrics().height() ||
+        c.width() < count->fontMetrics().horizontalAdvance(count->text()))
+        problemas << g->objectName() + QStringLiteral(": contagem cortada");
+    if (count->text() != textoLinhas(g->model()->rowCount()))
+        problemas << g->objectName() + QStringLiteral(": contagem \"%1\" com %2 linhas na grade")
+                                           .arg(count->text())
+                                           .arg(g->model()->rowCount());
+    return problemas;
+}
+
 // Each grid of the window, its page brought to the front when it lies on a page control.
 QStringList cortesDaJanela(QWidget *w) {
     QStringList problemas;
@@ -73,6 +99,8 @@ QStringList cortesDaJanela(QWidget *w) {
         QCoreApplication::processEvents();
         if (g->isVisibleTo(w) && g->model()->rowCount() > 0)
             problemas << cortes(g);
+        if (qobject_cast<ReportWindow *>(w) && g->isVisibleTo(w))
+            problemas << contagem(g);
     }
     return problemas;
 }

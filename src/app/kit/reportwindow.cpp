@@ -6,6 +6,7 @@
 #include "app/conventions/focuscolours.h"
 #include "app/conventions/numberwidth.h"
 #include "app/conventions/periodmenu.h"
+#include "app/kit/rowcount.h"
 #include "dialogs/ualerta.h"
 #include "base/filtrorecusado.h"
 #include "base/ufuncoes.h"
@@ -260,6 +261,7 @@ DataGrid *ReportWindow::resultGrid(const char *name, std::vector<GridColumn> col
         g->loadLayout(layoutFile);
         layouts_.emplace_back(g, layoutFile);
     }
+    new RowCount(g, this); // put under the grid when the window is laid out (event())
     return g;
 }
 
@@ -293,6 +295,9 @@ bool ReportWindow::event(QEvent *e) {
         // Before the first show, when every control exists (the batch mode never shows the window).
         coloured_ = true;
         conventions::installFocusColours(this);
+        // The grids stand in their layouts now: each count goes right under its grid.
+        for (RowCount *count : findChildren<RowCount *>())
+            count->placeUnderGrid();
     }
     if (e->type() == QEvent::WindowActivate)
         activate();

@@ -125,7 +125,7 @@ protected:
     // A read-only result grid over a data set with its key table (the standard one unless the window
     // names its own; an empty table wires none). A column a number rule shows is never narrower than the
     // rule's widest text. `layoutFile` (a name in the working directory) keeps the grid's column layout:
-    // loaded here, saved when the window closes.
+    // loaded here, saved when the window closes. Right under the grid, the count of its rows (rowcount.h).
     DataGrid *resultGrid(const char *name, std::vector<GridColumn> columns, dataset::DataSet *data,
                          std::optional<GridKeys> keys = StandardKeys, const QString &layoutFile = {});
     // The standard buttons, named and connected: btaplicar (or the name given) runs Apply, btimprimir the

@@ -1,7 +1,10 @@
 // A report window is released on every kind of close, and its close steps (saving layouts) run once;
-// its long Apply, its foot row of buttons, its grids' key tables and layout files, and its bound totals.
+// its long Apply, its foot row of buttons, its grids' key tables, layout files and row counts, and its
+// bound totals.
 #include "app/kit/reportwindow.h"
 
+#include "app/kit/rowcount.h"
+#include "engine/dataset/query.h"
 #include "engine/grid/datagrid.h"
 
 #include <QApplication>
@@ -13,6 +16,7 @@
 #include <QProgressBar>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QTest>
@@ -83,6 +87,37 @@ public:
     void aplica() override {}
     DataGrid *padrao, *propria, *nenhuma;
     int f6 = 0, esc = 0;
+};
+// A page of two result grids over one in-memory set: one in the page's box with a stretch, one as a page
+// of a stacked widget (a grid and its chart), with a button under each.
+class Contadas : public ReportWindow {
+public:
+    Contadas() : linhas(QStringLiteral("linhas"), {{QStringLiteral("n"), sql::ColumnType::Integer}}) {
+        auto *page = new QVBoxLayout(this);
+        solta = resultGrid("solta", {{QStringLiteral("n"), QStringLiteral("N"), 60}}, &linhas);
+        page->addWidget(solta, 3);
+        x = new QPushButton(QStringLiteral("x"), this);
+        page->addWidget(x);
+        empilhada = resultGrid("empilhada", {{QStringLiteral("n"), QStringLiteral("N"), 60}}, &linhas);
+        paginas = new QStackedWidget(this);
+        paginas->addWidget(empilhada);
+        paginas->addWidget(new QWidget);
+        page->addWidget(paginas, 2);
+        page->addWidget(new QPushButton(QStringLiteral("y"), this));
+        resize(400, 400);
+    }
+    ~Contadas() override {
+        solta->setDataSet(nullptr);
+        empilhada->setDataSet(nullptr);
+    }
+    void aplica() override {}
+    QString contagem(DataGrid *g) const {
+        return findChild<RowCount *>(QStringLiteral("lblinhas_") + g->objectName())->text();
+    }
+    dataset::MemTable linhas;
+    DataGrid *solta, *empilhada;
+    QStackedWidget *paginas;
+    QPushButton *x;
 };
 struct Valores {
     QString um, dois;
@@ -209,6 +244,85 @@ private slots:
         QVERIFY(QFile::exists(arquivo));
         Grades outra(arquivo, 50);
         QCOMPARE(outra.padrao->columns().at(0).width, 111);
+    }
+
+    void rowCountWording_data() {
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("none") << 0 << "Nenhuma linha";
+        QTest::newRow("one") << 1 << "1 linha";
+        QTest::newRow("two") << 2 << "2 linhas";
+        QTest::newRow("thousands") << 12345 << "12.345 linhas";
+        QTest::newRow("millions") << 1234567 << "1.234.567 linhas";
+    }
+    void rowCountWording() {
+        QFETCH(int, linhas);
+        QFETCH(QString, texto);
+        QCOMPARE(textoLinhas(linhas), texto);
+    }
+
+    // Each result grid's count follows its set: nothing while it is closed, the rows it shows once open,
+    // a filter's rows, nothing again when it closes.
+    void rowCountFollowsTheSet() {
+        Contadas w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.contagem(w.solta), QString());
+        w.linhas.open();
+        QTRY_COMPARE(w.contagem(w.solta), QStringLiteral("Nenhuma linha"));
+        for (int n = 1; n <= 3; ++n) {
+            w.linhas.append();
+            w.linhas.fieldByName(QStringLiteral("n")).setInteger(n);
+            w.linhas.post();
+        }
+        QTRY_COMPARE(w.contagem(w.solta), QStringLiteral("3 linhas"));
+        QCOMPARE(w.contagem(w.empilhada), QStringLiteral("3 linhas"));
+        w.linhas.setFilter(dataset::Filter::compare(QStringLiteral("n"), dataset::Filter::Op::Greater, 2));
+        w.linhas.setFiltered(true);
+        QTRY_COMPARE(w.contagem(w.solta), QStringLiteral("1 linha"));
+        w.linhas.setFiltered(false);
+        QTRY_COMPARE(w.contagem(w.empilhada), QStringLiteral("3 linhas"));
+        w.linhas.close();
+        QTRY_COMPARE(w.contagem(w.solta), QString());
+        QCOMPARE(w.contagem(w.empilhada), QString());
+    }
+
+    // The count stands right under its grid (under the stack the grid is a page of), as wide; what followed
+    // the grid follows the count, and the grids keep their stretches (3 to 2).
+    void rowCountStandsUnderItsGrid() {
+        Contadas w;
+        w.linhas.open();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const std::pair<DataGrid *, QWidget *> grades[] = {{w.solta, w.solta}, {w.empilhada, w.paginas}};
+        for (const auto &[g, acima] : grades) {
+            auto *count = w.findChild<RowCount *>(QStringLiteral("lblinhas_") + g->objectName());
+            QVERIFY(count->isVisible());
+            const QRect sob = acima->geometry(), contagem = count->geometry();
+            QVERIFY2(contagem.top() > sob.bottom() && contagem.top() <= sob.bottom() + 3,
+                     qPrintable(QStringLiteral("%1: grid to %2, count from %3")
+                                    .arg(g->objectName())
+                                    .arg(sob.bottom())
+                                    .arg(contagem.top())));
+            QCOMPARE(contagem.left(), sob.left());
+            QCOMPARE(contagem.right(), sob.right());
+            QVERIFY(contagem.height() >= count->fontMetrics().height());
+        }
+        QVERIFY(w.x->geometry().top() >
+                w.findChild<RowCount *>(QStringLiteral("lblinhas_solta"))->geometry().bottom());
+        QVERIFY(w.solta->height() > w.paginas->height());
+    }
+
+    // A grid in no layout (the batch mode's windows are never laid out either): its count stays hidden.
+    void rowCountOfAGridInNoLayout() {
+        QTemporaryDir dir;
+        Grades w(dir.filePath(QStringLiteral("grade.cnf")), 80);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *count = w.findChild<RowCount *>(QStringLiteral("lblinhas_padrao"));
+        QVERIFY(count);
+        QVERIFY(!count->isVisible());
+        w.close();
     }
 
     // Bound totals: shown from the computation's texts, read back as shown, and listed for totais.csv
