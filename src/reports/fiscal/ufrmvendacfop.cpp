@@ -6,6 +6,7 @@
 #include "engine/grid/datagrid.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -47,22 +48,28 @@ Tfrmvendacfop::Tfrmvendacfop(QWidget *parent) : ReportWindow(parent), vendas_(*d
     page->addWidget(DBGridvendas, 1);
 
     SpeedButton1 = exportButton("SpeedButton1", QStringLiteral("Exportar CSV (Excel)"), DBGridvendas, true);
+    edttotal = conventions::totalEdit("edttotal", this, 130);
     btvoltar = backButton("btvoltar");
     auto *bottom = new QHBoxLayout;
     page->addLayout(bottom);
     bottom->addWidget(SpeedButton1);
     bottom->addStretch(1);
+    bottom->addWidget(new QLabel(QStringLiteral("Total R$"), this));
+    bottom->addWidget(edttotal);
+    bottom->addSpacing(20);
     bottom->addWidget(btvoltar);
 
     tabOrder({edtdti, edtdtf, btaplicar, DBGridvendas, btvoltar});
     installFilters(teclas);
+    totais_ = bindTotals<vendacfop::Totais>({{edttotal, &vendacfop::Totais::total}});
 }
 
 void Tfrmvendacfop::aplica() {
     // The dates are repaired first, so Apply on untouched empty edits covers the current month.
-    const vendacfop::Totais periodo = vendas_.aplica({edtdti->text(), edtdtf->text()}, progresso());
-    edtdti->setText(periodo.dti);
-    edtdtf->setText(periodo.dtf);
+    const vendacfop::Totais totais = vendas_.aplica({edtdti->text(), edtdtf->text()}, progresso());
+    edtdti->setText(totais.dti);
+    edtdtf->setText(totais.dtf);
+    totais_.show(totais);
     // After a list, the keyboard is in it, as in the other windows.
     if (!dm->tblmovfiscalnf().isEmpty())
         DBGridvendas->setFocus(Qt::OtherFocusReason);

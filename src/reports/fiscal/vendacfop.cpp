@@ -1,5 +1,6 @@
 #include "vendacfop.h"
 
+#include "base/dinheiro.h"
 #include "base/progressopordia.h"
 #include "base/ufuncoes.h"
 #include "data/udm.h"
@@ -131,9 +132,10 @@ std::unordered_map<int64_t, std::string> estados(sql::Connection &c) {
 Totais VendaCfop::aplica(const Filtro &filtro, Progresso &progresso) {
     dataset::Table &mov = dm_.tblmovfiscalnf();
     dm_.esvazia(mov);
-    Totais periodo{datavalida(filtro.dti) ? filtro.dti : primeirodiames(),
-                   datavalida(filtro.dtf) ? filtro.dtf : ultimodiames()};
-    const QDate inicio = textodata(periodo.dti), fim = textodata(periodo.dtf);
+    Totais totais;
+    totais.dti = datavalida(filtro.dti) ? filtro.dti : primeirodiames();
+    totais.dtf = datavalida(filtro.dtf) ? filtro.dtf : ultimodiames();
+    const QDate inicio = textodata(totais.dti), fim = textodata(totais.dtf);
 
     dataset::Table &sistema = *dm_.shopTable(QStringLiteral("tblsistema"));
     if (!sistema.isActive())
@@ -172,11 +174,17 @@ Totais VendaCfop::aplica(const Filtro &filtro, Progresso &progresso) {
                 });
         }
     }
-    if (seguiu)
-        grava(mov, acumulo.ordenadas());
+    SomaDinheiro total;
+    if (seguiu) {
+        const auto linhas = acumulo.ordenadas();
+        for (const auto &linha : linhas)
+            total += valorexibido2(linha.second.valor);
+        grava(mov, linhas);
+    }
+    totais.total = formata2(total.valor());
     mov.setIndexName(QStringLiteral("descricao"));
     mov.first();
-    return periodo;
+    return totais;
 }
 
 } // namespace vendacfop

@@ -16,9 +16,11 @@ struct Filtro {
     QString dti, dtf;
 };
 
-// The period Apply ran on, after the repair (the window shows it back in its date edits).
+// The period Apply ran on, after the repair (the window shows it back in its date edits), and the total
+// of the value column: the rows' values as the grid shows them (formata2), summed in cents.
 struct Totais {
     QString dti, dtf;
+    QString total; // edttotal
 };
 
 class VendaCfop {

@@ -73,7 +73,8 @@ private slots:
         QTRY_COMPARE(w->DBGridrfiscal->model()->rowCount(), 3); // the grid follows at the end of the turn
     }
 
-    // T: the dates start empty, Apply covers the current month, Esc in the start date closes.
+    // T: the dates start empty, Apply covers the current month and shows the values' total, Esc in the start
+    // date closes.
     void salesByCfopWindow() {
         Loja l;
         Janela<Tfrmvendacfop> w;
@@ -83,6 +84,8 @@ private slots:
         QCOMPARE(w->edtdti->text(), QStringLiteral("01/05/2024"));
         QCOMPARE(w->edtdtf->text(), QStringLiteral("31/05/2024"));
         QTRY_COMPARE(w->DBGridvendas->model()->rowCount(), 2);
+        QCOMPARE(w->edttotal->text(), QStringLiteral("         32,00"));
+        QCOMPARE(w->totalEdits(), QList<QLineEdit *>{w->edttotal});
         QCOMPARE(w->barra->value(), w->barra->maximum());
         QCOMPARE(foco(), w->DBGridvendas); // a list: the keyboard is in it
         w->edtdti->setFocus();
@@ -115,6 +118,7 @@ private slots:
                             "Descri\xe7\xe3o do Produto;UN;\r\n"
                             "5102;102;          2,00;         20,00;7;;;CIMENTO;;\r\n"
                             "6102;102;          1,00;         12,00;7;;;CIMENTO;;\r\n"));
+        QCOMPARE(l.read("totais.csv"), QByteArray("edttotal;         32,00;\r\n"));
     }
 };
 
