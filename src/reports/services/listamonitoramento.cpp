@@ -2,6 +2,7 @@
 
 #include "output/pageframe.h"
 
+#include "base/ufuncoes.h"
 #include "data/udm.h"
 
 namespace monitoramento {
@@ -37,6 +38,14 @@ report::Layout listagem(Tdm &dm, const Filtro &filtro) {
         {"descricao",      138.3, 51.4, Align::Center, Cut::Always},
     };
     // clang-format on
+    // How many events the rows hold, and how many rows: an event with two attendances has two.
+    const Contagem c = contagem(dm);
+    l.summary = {6.9,
+                 0,
+                 {{QStringLiteral("Total de eventos:"), 0.0, 36.0, 1.2, QStringLiteral("eventos"), 36.5, 18.0,
+                   formatainteiro(c.eventos)},
+                  {QStringLiteral("Total de atendimentos:"), 60.0, 45.0, 1.2, QStringLiteral("atendimentos"),
+                   105.5, 18.0, formatainteiro(c.atendimentos)}}};
     // The period stands in the title line.
     l.periodLabel = QStringLiteral("qrtitulo");
     l.period = QStringLiteral("Relação de monitoramento - ") +

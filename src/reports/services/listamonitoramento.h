@@ -1,6 +1,7 @@
 #pragma once
-// The printed list of events, Tqrmonitoramento: one row per event of qrmonitoramento as the last Apply
-// left it, on the page frame's monitoring variant (the whole title line set at printing), no summary.
+// The printed list of events, Tqrmonitoramento: one row per event and attendance of qrmonitoramento as
+// the last Apply left it, on the page frame's monitoring variant (the whole title line set at printing),
+// and a summary with the counts of its events and attendances.
 
 #include "monitoramento.h"
 

@@ -7,6 +7,7 @@
 #include "engine/sql/connection.h"
 
 #include <QDate>
+#include <QSet>
 
 namespace monitoramento {
 
@@ -25,6 +26,24 @@ constexpr const char *Consulta =
     "WHERE eventos.data >= ?";
 
 } // namespace
+
+Contagem contagem(Tdm &dm) {
+    dataset::Query &q = dm.qrmonitoramento();
+    Contagem c;
+    if (!q.isActive())
+        return c;
+    c.atendimentos = q.recordCount();
+    // Read at each row without moving the cursor.
+    const dataset::Field &numero = q.fieldByName(QStringLiteral("numero"));
+    QSet<qint64> eventos;
+    eventos.reserve(c.atendimentos);
+    for (int i = 0; i < c.atendimentos; ++i) {
+        const dataset::DataSet::RowScope linha(q, q.rowAt(i));
+        eventos.insert(numero.asInteger());
+    }
+    c.eventos = int(eventos.size());
+    return c;
+}
 
 void Monitoramento::aplica(const Filtro &filtro) {
     const QDate inicio = textodata(filtro.dti), fim = textodata(filtro.dtf);

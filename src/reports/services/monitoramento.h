@@ -18,6 +18,14 @@ struct Filtro {
     QString vendedor; // attendant of the attendance (edtvendedor)
 };
 
+// What qrmonitoramento shows, counted: its events (one with two attendances counts once) and its rows,
+// one per attendance. Nothing while it is closed.
+struct Contagem {
+    int eventos = 0;
+    int atendimentos = 0;
+};
+Contagem contagem(Tdm &dm);
+
 class Monitoramento {
 public:
     explicit Monitoramento(Tdm &dm) : dm_(dm) {}

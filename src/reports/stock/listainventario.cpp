@@ -2,6 +2,7 @@
 
 #include "output/pageframe.h"
 
+#include "base/ufuncoes.h"
 #include "data/udm.h"
 
 namespace inventario {
@@ -52,9 +53,13 @@ report::Layout listagem(Tdm &dm, const Filtro &filtro) {
         {"nome_atendente", 261.0, 15.6, Align::Left},
     };
     // clang-format on
+    dataset::Table *registros = dm.shopTable(QStringLiteral("tblinventario"));
+    l.summary = {6.9,
+                 0,
+                 {{QStringLiteral("Total de registros:"), 0.0, 40.0, 1.2, QStringLiteral("registros"), 40.5,
+                   18.0, formatainteiro(registros->recordCount())}}};
     l.period = pageframe::period(pageframe::Wording::Plain, filtro.dti, filtro.dtf);
-    return pageframe::build(l, *dm.shopTable(QStringLiteral("tblsistema")),
-                            dm.shopTable(QStringLiteral("tblinventario")));
+    return pageframe::build(l, *dm.shopTable(QStringLiteral("tblsistema")), registros);
 }
 
 } // namespace inventario

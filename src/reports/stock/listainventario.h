@@ -1,6 +1,6 @@
 #pragma once
 // The printed inventory, Tqrinventario: one line per record tblinventario shows, on the shared page frame
-// in landscape, with no totals.
+// in landscape, and a summary with the count of those records.
 
 #include "inventario.h"
 

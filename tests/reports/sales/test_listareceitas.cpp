@@ -3,6 +3,7 @@
 #include "reports/sales/listareceitas.h"
 
 #include "lojadb.h"
+#include "pagina.h"
 #include "pdftext.h"
 
 #include "engine/report/paginate.h"
@@ -109,11 +110,7 @@ private slots:
                     c = &i;
             QVERIFY2(c, qPrintable(legenda));
             // The value: the next text on the caption's line, to its right.
-            const report::Item *v = nullptr;
-            for (const report::Item &i : d.pages[0].items)
-                if (i.kind == report::ItemKind::Text && i.rect.top() == c->rect.top() &&
-                    i.rect.left() > c->rect.left() && (!v || i.rect.left() < v->rect.left()))
-                    v = &i;
+            const report::Item *v = aDireitaDe(d, 0, *c);
             QVERIFY2(v, qPrintable(legenda));
             QCOMPARE(v->text, valor);
             QVERIFY(v->font.bold);

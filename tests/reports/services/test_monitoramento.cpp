@@ -1,17 +1,22 @@
 // The event monitoring on both engines: the period on the event's date and time (the final day whole),
 // the client and attendant filters (the attendant of the attendance), an event without an attendance
-// dropped, a code that is no number refused; and the listing's title line and columns.
+// dropped, a code that is no number refused, the counts of events and attendances; and the listing's
+// title line, columns and counts.
 #include "reports/services/listamonitoramento.h"
 #include "reports/services/monitoramento.h"
 
 #include "lojadb.h"
+#include "pagina.h"
+#include "pdftext.h"
 #include "testdb.h"
 
 #include "base/filtrorecusado.h"
 #include "base/mensagens.h"
 #include "engine/report/paginate.h"
+#include "engine/report/paint.h"
 #include "textos.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -195,6 +200,50 @@ private slots:
         QVERIFY(codigo && nome);
         QCOMPARE(codigo->rect.top(), nome->rect.top());
         QVERIFY(codigo->rect.right() <= nome->rect.left());
+    }
+
+    // The rows counted: the events once each (event 2 attended twice has two rows) and the attendances;
+    // nothing while the query is closed. The listing's summary prints both.
+    void counts_data() { testdb::addEngineRows(); }
+    void counts() {
+        QFETCH(QString, engine);
+        Loja l(engine);
+        QCOMPARE(monitoramento::contagem(*l.dm).atendimentos, 0);
+        l.shop->execute(
+            "INSERT INTO eventos1 (numero, descricao, data, funcion, codigo) VALUES (2, 'Retorno', ?, "
+            "5, 2)",
+            {QDateTime(QDate(2024, 6, 2), QTime(8, 0))});
+        l.dm->shopTable("tblsistema")->open();
+        const monitoramento::Filtro f{"01/05/2024", "31/05/2024", "", ""};
+        monitoramento::Monitoramento(*l.dm).aplica(f);
+        QCOMPARE(numeros(*l.dm), QStringList({"1", "2", "2", "6"}));
+        const monitoramento::Contagem c = monitoramento::contagem(*l.dm);
+        QCOMPARE(c.eventos, 3);
+        QCOMPARE(c.atendimentos, 4);
+
+        const report::Document doc =
+            report::paginate(monitoramento::listagem(*l.dm, f), QDateTime(QDate(2024, 6, 3), QTime(9, 0)));
+        QCOMPARE(doc.pageCount(), 1);
+        const std::pair<const char *, const char *> resumo[] = {{"Total de eventos:", "3"},
+                                                                {"Total de atendimentos:", "4"}};
+        double linha = -1;
+        for (const auto &[legenda, valor] : resumo) {
+            const report::Item *c = doc.findText(0, legenda);
+            QVERIFY2(c && c->font.bold, legenda);
+            const report::Item *v = aDireitaDe(doc, 0, *c);
+            QVERIFY2(v && v->text == valor, legenda);
+            // Below the last row, on one line.
+            QVERIFY(c->rect.top() > doc.findText(0, "Atendimento 6")->rect.bottom());
+            QVERIFY(linha < 0 || c->rect.top() == linha);
+            linha = c->rect.top();
+        }
+
+        const QString pdf = l.dir.filePath("monitoramento.pdf");
+        QVERIFY(report::writePdf(doc, pdf));
+        const QString texto = textoDoPdf(pdf);
+        QVERIFY2(
+            texto.contains(QRegularExpression("Total de eventos:\\s+3\\s+Total de atendimentos:\\s+4\\n")),
+            qPrintable(texto));
     }
 };
 

@@ -1,10 +1,12 @@
 // The inventories on both engines: the period, the attendant, the product chosen by code (the text
 // prefixes then ignored), the prefixes on the register's values matching the beginning only and typed
-// quotes as data, the codes that are no number refused before anything changes, and the listing's pages.
+// quotes as data, the codes that are no number refused before anything changes, and the listing's pages
+// with the count of their records.
 #include "reports/stock/inventario.h"
 #include "reports/stock/listainventario.h"
 
 #include "estoquefixture.h"
+#include "pagina.h"
 #include "pdftext.h"
 #include "testdb.h"
 
@@ -14,6 +16,7 @@
 #include "engine/report/paint.h"
 #include "textos.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -133,13 +136,18 @@ private slots:
         report::Layout layout = inventario::listagem(*l.dm, f);
         QCOMPARE(layout.name, QStringLiteral("Tqrinventario"));
         QCOMPARE(layout.page.orientation, report::Orientation::Landscape);
-        QVERIFY(!layout.summary);
         const report::Document doc = report::paginate(layout, QDateTime(QDate(2024, 5, 15), QTime(9, 0)));
         QCOMPARE(doc.pageCount(), 1);
         for (const char *text : {"Relação de Inventário", "Do periodo de 01/05/2024 a 31/05/2024", "Estoque",
                                  "Contagem", "Operador", "PARAFUSO 1/4", "04/05/2024", "09:30:00", "JOSE"})
             QVERIFY2(doc.findText(0, QString::fromUtf8(text)), text);
         QVERIFY(!doc.findText(0, "CAIXA D'AGUA 500L"));
+        // The summary counts the records listed: the three screws of the period, "O PARAFUSO" not.
+        QCOMPARE(numeros(*l.dm), QStringLiteral("1 2 6"));
+        const report::Item *total = doc.findText(0, "Total de registros:");
+        QVERIFY(total && total->font.bold);
+        QCOMPARE(aDireitaDe(doc, 0, *total)->text, QStringLiteral("3"));
+        QVERIFY(total->rect.top() > doc.findText(0, "PARAFUSO 1/4")->rect.bottom());
 
         const QString pdf = l.dir.filePath("inventario.pdf");
         QVERIFY(report::writePdf(doc, pdf));
@@ -147,6 +155,7 @@ private slots:
         for (const char *t : {"Relação de Inventário", "Do periodo de 01/05/2024 a 31/05/2024", "Anterior",
                               "PARAFUSO 3/8", "MARIA", "20,00"})
             QVERIFY2(texto.contains(QString::fromUtf8(t)), t);
+        QVERIFY2(texto.contains(QRegularExpression("Total de registros:\\s+3\\n")), qPrintable(texto));
     }
 };
 
