@@ -164,6 +164,28 @@ private slots:
         QVERIFY2(problemas.isEmpty(), qPrintable(problemas.join(u'\n')));
     }
 
+    // The ABC curve of the synthetic sales over the whole history: its grid is a page of a stack with its
+    // chart, and the count stands under the stack.
+    void abcCurve() {
+        std::unique_ptr<ReportWindow> c(createReport(u'C', nullptr));
+        c->setAttribute(Qt::WA_DeleteOnClose, false);
+        c->activate();
+        c->edtdti->setText(QStringLiteral("01/01/2000"));
+        c->edtdtf->setText(QStringLiteral("15/05/2024"));
+        c->apply();
+        QPointer<ReportWindow> w = followUp(QStringLiteral("ABC"))->next(*c);
+        QVERIFY(w);
+        QVERIFY(mostraAtiva(w));
+        w->apply();
+        QCoreApplication::processEvents();
+        if (const QString dir = qEnvironmentVariable("CAPTURAS"); !dir.isEmpty())
+            w->grab().save(dir + "/colunas_ABC.png");
+        // Its row count only: the widths of its columns are the curve's own matter.
+        const QStringList problemas = contagem(w->findChild<DataGrid *>(QStringLiteral("dbgridabc")));
+        delete w;
+        QVERIFY2(problemas.isEmpty(), qPrintable(problemas.join(u'\n')));
+    }
+
     // The client search with every client listed.
     void clientSearch() {
         dataset::Table &tblcli = *dm->shopTable(QStringLiteral("tblcli"));
