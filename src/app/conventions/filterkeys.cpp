@@ -46,8 +46,10 @@ bool act(QLineEdit *edit, bool isEnd, const FilterKeys &keys, const Targets &c, 
             c.back();
             return true;
         case FilterKeys::Esc::FocusGrid:
-            // A grid the window does not show yet (no result so far) takes no focus: Esc does nothing.
-            if (c.grid && c.grid->isVisible())
+            // A grid the window does not show yet (no result so far) takes no focus: Esc does nothing. A
+            // grid whose place a view stands in for (its chart) gives it the focus.
+            if (c.grid &&
+                (c.grid->isVisible() || (c.grid->focusProxy() && c.grid->focusProxy()->isVisible())))
                 focusOn(c.grid)();
             return true;
         case FilterKeys::Esc::None:

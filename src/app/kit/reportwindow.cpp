@@ -1,5 +1,6 @@
 #include "reportwindow.h"
 
+#include "app/kit/chartview.h"
 #include "app/conventions/beep.h"
 #include "app/conventions/controls.h"
 #include "app/conventions/dateedit.h"
@@ -81,6 +82,9 @@ void ReportWindow::apply() {
         throw;
     }
     running_ = false;
+    for (ChartView *c : charts_)
+        if (c->showing())
+            c->redraw();
     if (stopAsked_)
         close();
 }
@@ -162,6 +166,11 @@ report::Layout ReportWindow::listing(const QString &layout) {
         if (l.layout == layout)
             return l.build();
     throw std::invalid_argument(QStringLiteral("A janela não imprime %1.").arg(layout).toStdString());
+}
+
+ChartView *ReportWindow::declareChart(chart::Spec spec) {
+    charts_.push_back(new ChartView(std::move(spec), this));
+    return charts_.back();
 }
 
 void ReportWindow::tabOrder(std::initializer_list<QWidget *> chain) {

@@ -6,6 +6,7 @@
 // controls, its columns, its computation and its listings; see doc/report-window.md.
 
 #include "app/conventions/filterkeys.h"
+#include "app/kit/chartspec.h"
 #include "app/kit/totals.h"
 #include "base/progresso.h"
 #include "engine/grid/gridcolumn.h"
@@ -21,6 +22,7 @@
 #include <initializer_list>
 #include <vector>
 
+class ChartView;
 class DataGrid;
 class QBoxLayout;
 class QHBoxLayout;
@@ -61,6 +63,8 @@ public:
     const QList<QLineEdit *> &totalEdits() const { return totals_; }
     // The layouts the window prints (their class names, e.g. "Tqrresumoformas"), the first the default.
     QStringList listings() const;
+    // The charts the window declared, in order (the batch mode's --grafico writes each).
+    const std::vector<ChartView *> &charts() const { return charts_; }
     // Previews or prints a listing (the default one when none is named), as "F5 - Listagem" does.
     void print(const QString &layout = {});
     // Writes a listing to a PDF file (the batch mode's --pdf); throws when the file cannot be written.
@@ -97,6 +101,8 @@ protected:
         totals_ += bound.edits();
         return bound;
     }
+    // A chart beside a grid already in its layout (chartspec.h): F11 switches them, F12 saves the chart.
+    ChartView *declareChart(chart::Spec spec);
     // Tab order from one list, first to last.
     void tabOrder(std::initializer_list<QWidget *> chain);
 
@@ -160,6 +166,7 @@ private:
     // The layout of a declared listing; throws when the window prints no such listing.
     report::Layout listing(const QString &layout);
     QList<QLineEdit *> totals_;
+    std::vector<ChartView *> charts_;
     std::vector<std::pair<DataGrid *, QString>> layouts_; // each grid and its layout file
     std::vector<std::pair<Activation, std::function<void()>>> activation_;
     QPushButton *apply_ = nullptr; // the button applyButton() made

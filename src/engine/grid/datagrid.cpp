@@ -91,6 +91,15 @@ void DataGrid::onKey(Qt::Key key, std::function<void()> handler) {
         keys_.erase(normalKey(key));
 }
 
+bool DataGrid::runKey(Qt::Key key) {
+    const auto it = keys_.find(normalKey(key));
+    if (it == keys_.end())
+        return false;
+    const auto handler = it->second; // the handler may replace the grid's keys
+    handler();
+    return true;
+}
+
 bool DataGrid::saveLayout(const QString &fileName) const {
     QSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly))

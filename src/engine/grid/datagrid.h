@@ -39,6 +39,9 @@ public:
     // Runs the handler when the key is pressed in the grid, whatever the modifiers, instead of the
     // grid's own handling. Enter and Return count as one key. An empty handler removes the key.
     void onKey(Qt::Key key, std::function<void()> handler);
+    // Runs the grid's handler of a key, as a press there would (a view standing for the grid passes its
+    // keys on); false when the grid has none for it.
+    bool runKey(Qt::Key key);
 
     // The layout file (a name relative to the working directory). Saving returns false when the file
     // cannot be written; loading returns false, changing nothing, when the file is missing, damaged

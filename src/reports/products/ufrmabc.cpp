@@ -8,8 +8,7 @@
 #include "app/conventions/controls.h"
 #include "app/conventions/digitsonly.h"
 #include "app/conventions/keychain.h"
-#include "dialogs/savedialog.h"
-#include "dialogs/ualerta.h"
+#include "app/kit/chartview.h"
 #include "data/udm.h"
 #include "engine/grid/datagrid.h"
 
@@ -20,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -82,13 +80,8 @@ Tfrmabc::Tfrmabc(const QString &dti, const QString &dtf, QWidget *parent)
     selecao.setColor(QPalette::HighlightedText, Qt::white);
     dbgridabc->setPalette(selecao);
 
-    graficoabc = new abc::GraficoAbc(this);
-    paginas_ = new QStackedWidget(this);
-    paginas_->addWidget(dbgridabc);
-    paginas_->addWidget(graficoabc);
-    // The focus given to the pages goes to the one shown (Esc in the brand field, activation).
-    paginas_->setFocusProxy(dbgridabc);
-    page->addWidget(paginas_, 1);
+    page->addWidget(dbgridabc, 1);
+    graficoabc = declareChart(abc::grafico(dbgridabc));
 
     montaFiltros(page);
     montaBotoes(page);
@@ -130,7 +123,6 @@ void Tfrmabc::montaFiltros(QVBoxLayout *page) {
 void Tfrmabc::montaBotoes(QVBoxLayout *page) {
     btgrafico = conventions::pushButton("btgrafico", QStringLiteral("F11 - Gráfico / Grade"), this);
     btpng = conventions::pushButton("btpng", QStringLiteral("Salvar gráfico PNG"), this);
-    btpng->setEnabled(false);
     btcsv = exportButton("btcsv", QStringLiteral("F6 - Salvar CSV ( EXCEL )"), dbgridabc);
     btlistar = printButton();
     btlistar->setObjectName(QStringLiteral("btlistar"));
@@ -139,12 +131,12 @@ void Tfrmabc::montaBotoes(QVBoxLayout *page) {
 
     buttonRow(page, {btgrafico, btpng}, {btcsv, btlistar, btvoltar});
     connect(btgrafico, &QPushButton::clicked, this, &Tfrmabc::alternaGrafico);
-    connect(btpng, &QPushButton::clicked, this, &Tfrmabc::salvaGrafico);
+    connect(btpng, &QPushButton::clicked, graficoabc, &ChartView::save);
 }
 
 void Tfrmabc::ligaTeclas() {
     tabOrder({dbgridabc, edtclasse, edtcodigo_grupo, btaplicar, rgcurva, btcsv, btlistar, btvoltar});
-    installFilters(teclasMarca, {edtclasse}, {}, paginas_);
+    installFilters(teclasMarca, {edtclasse}, {}, dbgridabc);
     conventions::installDigitsOnly(edtcodigo_grupo, conventions::Backspace::Allowed);
     grupo_ = linhaGrupo_.bind({conventions::CodeKind::Group,
                                QString(),
@@ -156,23 +148,12 @@ void Tfrmabc::ligaTeclas() {
             apply();
     });
 
-    // The chart takes the grid's keys.
-    conventions::KeyChain::of(graficoabc).addAction([teclas = teclasDaCurva()](QKeyEvent &e) {
-        for (const GridKey &k : teclas)
-            if (e.key() == k.key) {
-                k.action();
-                return true;
-            }
-        return false;
-    });
-
     declareListing(QStringLiteral("Tqrabcestoque"), [this] { return abc::listagem(*dm, dti_, dtf_); });
     // The first activation shows every product; the return from the group search, an alert or the preview
     // keeps the curve as the manager filtered it.
     onActivation(Activation::Once, [this] {
         abc::mostraTudo(*dm);
-        linhasMudaram();
-        focaPagina();
+        dbgridabc->setFocus(Qt::OtherFocusReason);
     });
 }
 
@@ -182,49 +163,15 @@ abc::Filtro Tfrmabc::filtro() const {
 
 void Tfrmabc::aplica() {
     abc::aplicaFiltro(*dm, filtro());
-    linhasMudaram();
-    focaPagina();
+    dbgridabc->setFocus(Qt::OtherFocusReason);
 }
 
 bool Tfrmabc::mostraGrafico() const {
-    return paginas_->currentWidget() == graficoabc;
-}
-
-void Tfrmabc::linhasMudaram() {
-    graficoAtual_ = mostraGrafico();
-    if (graficoAtual_)
-        graficoabc->mostra(dm->tblmovabc());
-}
-
-void Tfrmabc::focaPagina() {
-    paginas_->setFocus(Qt::OtherFocusReason);
+    return graficoabc->showing();
 }
 
 void Tfrmabc::alternaGrafico() {
-    const bool paraGrafico = !mostraGrafico();
-    QWidget *pagina = paraGrafico ? static_cast<QWidget *>(graficoabc) : dbgridabc;
-    paginas_->setCurrentWidget(pagina);
-    paginas_->setFocusProxy(pagina);
-    if (paraGrafico && !graficoAtual_)
-        linhasMudaram();
-    btpng->setEnabled(paraGrafico);
-    focaPagina();
-}
-
-void Tfrmabc::salvaGrafico() {
-    QString arquivo = selecionarImagemSalvar();
-    if (arquivo.isEmpty())
-        return;
-    if (!arquivo.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        arquivo += QStringLiteral(".png");
-    if (!graficoAtual_) {
-        graficoabc->mostra(dm->tblmovabc());
-        graficoAtual_ = true;
-    }
-    if (!graficoabc->salvaPng(arquivo))
-        alerta(QStringLiteral("Não foi possível gravar o arquivo %1 !").arg(arquivo), 0);
-    else
-        alerta(QStringLiteral("O gráfico foi salvo em %1 !").arg(arquivo), 0);
+    graficoabc->toggle();
 }
 
 // The grid's and the chart's keys.
@@ -232,8 +179,7 @@ ReportWindow::GridKeys Tfrmabc::teclasDaCurva() {
     return {{Qt::Key_Escape, [this] { close(); }},
             {Qt::Key_F5, [this] { print(); }},
             {Qt::Key_F6, [this] { btcsv->click(); }},
-            {Qt::Key_F10, [this] { edtclasse->setFocus(Qt::ShortcutFocusReason); }},
-            {Qt::Key_F11, [this] { alternaGrafico(); }}};
+            {Qt::Key_F10, [this] { edtclasse->setFocus(Qt::ShortcutFocusReason); }}};
 }
 
 Tfrmabc *curvaAbc(const QString &dti, const QString &dtf, Progresso &progresso, QWidget *parent) {

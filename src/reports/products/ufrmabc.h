@@ -13,11 +13,8 @@ class QButtonGroup;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QStackedWidget;
 class QToolButton;
-namespace abc {
-class GraficoAbc;
-}
+class ChartView;
 namespace conventions {
 class CodeField;
 }
@@ -32,17 +29,15 @@ public:
     static const QString arquivoLayout;
 
     DataGrid *dbgridabc;
-    abc::GraficoAbc *graficoabc;
+    ChartView *graficoabc;
     QGroupBox *rgcurva;
     QLineEdit *edtclasse, *edtcodigo_grupo, *edtlinha;
     QToolButton *btbuscagrupo, *btcsv;
     QPushButton *btaplicar, *btlistar, *btvoltar, *btgrafico, *btpng;
 
-    // F11: the grid or the chart.
+    // F11: the grid or the chart ("Salvar gráfico PNG" saves it while it shows).
     void alternaGrafico();
     bool mostraGrafico() const;
-    // "Salvar gráfico PNG": the chart to the file the user picks (".png" added when missing).
-    void salvaGrafico();
 
 protected:
     void aplica() override;
@@ -53,16 +48,11 @@ private:
     void montaBotoes(QVBoxLayout *page);
     void ligaTeclas();
     abc::Filtro filtro() const;
-    // The page in view follows the rows: the chart is redrawn when it shows, later otherwise.
-    void linhasMudaram();
-    void focaPagina();
 
     QString dti_, dtf_;
-    QStackedWidget *paginas_;
     QButtonGroup *curva_;
     conventions::CodeRow linhaGrupo_;
     conventions::CodeField *grupo_;
-    bool graficoAtual_ = false;
 };
 
 // "F9 - Curva ABC": builds the curve from rmovprod, then gives its window (not yet shown) over it.

@@ -1,6 +1,6 @@
 // The ABC curve's window offscreen with real keys: F9 in the synthetic sales opens it, the filters, the
 // chart that follows them (F11), the chart saved as PNG, and `lote ABC`.
-#include "reports/products/ufrmabcgrafico.h"
+#include "app/kit/chartview.h"
 #include "reports/products/ufrmabc.h"
 #include "reports/products/ufrmresumoprodvenda.h"
 
@@ -113,13 +113,13 @@ private slots:
         tecla(Qt::Key_F11);
         QVERIFY(w->mostraGrafico());
         QCOMPARE(foco(), static_cast<QWidget *>(w->graficoabc));
-        QCOMPARE(w->graficoabc->barras(), 5);
-        QCOMPARE(w->graficoabc->pontos(), 5);
+        QCOMPARE(w->graficoabc->barCount(), 5);
+        QCOMPARE(w->graficoabc->pointCount(), 5);
 
         escolheClasse(w.get(), "B - Ítens B");
         QCOMPARE(codigos(), QStringLiteral("3 4"));
-        QCOMPARE(w->graficoabc->barras(), 2);
-        QCOMPARE(w->graficoabc->pontos(), 2);
+        QCOMPARE(w->graficoabc->barCount(), 2);
+        QCOMPARE(w->graficoabc->pointCount(), 2);
 
         tecla(Qt::Key_F10);
         QCOMPARE(foco(), static_cast<QWidget *>(w->edtclasse));
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(foco(), static_cast<QWidget *>(w->edtcodigo_grupo));
         tecla(Qt::Key_Return); // empty: applies
         QCOMPARE(codigos(), QStringLiteral("4"));
-        QCOMPARE(w->graficoabc->barras(), 1);
+        QCOMPARE(w->graficoabc->barCount(), 1);
 
         w->edtcodigo_grupo->setFocus();
         digita(QStringLiteral("x3"));
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(codigos(), QStringLiteral("4")); // a group found does not apply yet
         w->btaplicar->click();
         QCOMPARE(codigos(), QString()); // class B, brand AC, group 3: none
-        QCOMPARE(w->graficoabc->barras(), 0);
+        QCOMPARE(w->graficoabc->barCount(), 0);
         escolheClasse(w.get(), "T - Tudo");
         QCOMPARE(codigos(), QStringLiteral("1 5"));
 

@@ -1,0 +1,387 @@
+#include "chartview.h"
+
+#include "base/ufuncoes.h"
+#include "dialogs/savedialog.h"
+#include "dialogs/ualerta.h"
+#include "engine/grid/datagrid.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QBuffer>
+#include <QCategoryAxis>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPen>
+#include <QStackedBarSeries>
+#include <QStackedWidget>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// Long names are cut here, the rest of them in the bar's tooltip.
+constexpr int longestLabel = 24;
+
+QString money(double value) {
+    return QStringLiteral("R$ ") + formata2(value).trimmed();
+}
+
+QString abbreviated(const QString &text) {
+    return text.size() <= longestLabel ? text : text.left(longestLabel - 1).trimmed() + QChar(0x2026);
+}
+
+// The money axis: from zero (or the lowest value, when below) to a little above the highest, on round
+// steps, each written as the grids write money ("R$ 1.234,56"), whatever the process's locale.
+QCategoryAxis *moneyAxis(double low, double high) {
+    low = std::min(0.0, low);
+    high = std::max(0.0, high);
+    if (high - low < 0.01)
+        high = low + 1;
+    const double raw = (high - low) / 5;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = 10 * magnitude;
+    for (double m : {1.0, 2.0, 2.5, 5.0})
+        if (m * magnitude >= raw) {
+            step = m * magnitude;
+            break;
+        }
+    const double first = std::floor(low / step) * step;
+    const double last = std::ceil((high + (high - low) * 0.04) / step) * step;
+    auto *axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setRange(first, last);
+    axis->setStartValue(first);
+    for (int i = 0; first + i * step <= last + step / 2; ++i)
+        axis->append(money(first + i * step), first + i * step);
+    return axis;
+}
+
+// A dashed line across the bars at a share, named by it.
+QLineSeries *mark(double share, int bars, const QColor &colour) {
+    auto *s = new QLineSeries;
+    s->setName(QStringLiteral("%1 %").arg(share, 0, 'f', 0));
+    s->append(-0.5, share);
+    s->append(std::max(bars, 1) - 0.5, share);
+    s->setPen(QPen(colour, 1.5, Qt::DashLine));
+    return s;
+}
+
+} // namespace
+
+ChartView::ChartView(chart::Spec spec, QWidget *parent) : QChartView(parent), spec_(std::move(spec)) {
+    if (!spec_.grid)
+        throw std::logic_error("Gráfico sem grade.");
+    for (const QString &field : spec_.values)
+        chart::columnTitle(*spec_.grid, field); // a column the grid does not show is a declaration's fault
+    setObjectName(spec_.name);
+    setRenderHint(QPainter::Antialiasing);
+    setFocusPolicy(Qt::StrongFocus);
+    setToolTip(QStringLiteral("F11 - Grade    F12 - Salvar gráfico PNG"));
+    QChart *c = chart();
+    c->legend()->setAlignment(Qt::AlignBottom);
+    QFont title = c->titleFont();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.15);
+    c->setTitleFont(title);
+    place();
+
+    QAbstractItemModel *m = spec_.grid->model();
+    connect(m, &QAbstractItemModel::modelReset, this, &ChartView::rowsChanged);
+    connect(m, &QAbstractItemModel::layoutChanged, this, &ChartView::rowsChanged);
+    connect(m, &QAbstractItemModel::rowsInserted, this, &ChartView::rowsChanged);
+    connect(m, &QAbstractItemModel::rowsRemoved, this, &ChartView::rowsChanged);
+    connect(m, &QAbstractItemModel::dataChanged, this, &ChartView::rowsChanged);
+}
+
+void ChartView::place() {
+    DataGrid *g = spec_.grid;
+    QWidget *holder = g->parentWidget();
+    QLayout *layout = holder ? holder->layout() : nullptr;
+    pages_ = new QStackedWidget(holder);
+    pages_->setObjectName(spec_.name + QStringLiteral("_paginas"));
+    if (!layout || !layout->replaceWidget(g, pages_))
+        throw std::logic_error(
+            QStringLiteral("O gráfico %1: a grade deve estar no seu layout.").arg(spec_.name).toStdString());
+    page_ = new QWidget(pages_);
+    auto *v = new QVBoxLayout(page_);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    v->addWidget(this, 1);
+    auto *keys = new QLabel(QStringLiteral("F11 - Grade    F12 - Salvar gráfico PNG"), page_);
+    keys->setAlignment(Qt::AlignRight);
+    v->addWidget(keys);
+    pages_->addWidget(g);
+    pages_->addWidget(page_);
+    pages_->setCurrentWidget(g);
+    g->onKey(Qt::Key_F11, [this] { toggle(); });
+    if (g->toolTip().isEmpty())
+        g->setToolTip(QStringLiteral("F11 - Gráfico"));
+    QWidget::setTabOrder(g, this);
+}
+
+bool ChartView::showing() const {
+    return pages_->currentWidget() == page_;
+}
+
+void ChartView::toggle() {
+    const bool toChart = !showing();
+    DataGrid *g = spec_.grid;
+    // While the chart is in front the focus given to the grid (Esc in a filter, the end of Apply) comes here.
+    g->setFocusProxy(toChart ? this : nullptr);
+    pages_->setCurrentWidget(toChart ? page_ : static_cast<QWidget *>(g));
+    if (toChart && stale_)
+        redraw();
+    (toChart ? static_cast<QWidget *>(this) : g)->setFocus(Qt::ShortcutFocusReason);
+}
+
+void ChartView::rowsChanged() {
+    stale_ = true;
+    if (!showing() || queued_)
+        return;
+    // Gathered: an Apply changes the rows many times; the chart is drawn once, when the loop turns.
+    queued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            queued_ = false;
+            if (stale_ && showing())
+                redraw();
+        },
+        Qt::QueuedConnection);
+}
+
+void ChartView::showEvent(QShowEvent *event) {
+    QChartView::showEvent(event);
+    if (stale_)
+        redraw();
+}
+
+void ChartView::redraw() {
+    bars_ = chart::read(spec_);
+    stale_ = false;
+    QChart *c = chart();
+    c->removeAllSeries();
+    for (QAbstractAxis *a : c->axes()) {
+        c->removeAxis(a);
+        delete a;
+    }
+    const int n = bars_.size();
+    c->setTitle(spec_.title + QStringLiteral(" - ") + spec_.count.of(n));
+
+    auto *x = new QCategoryAxis;
+    x->setRange(-0.5, std::max(n, 1) - 0.5);
+    x->setGridLineVisible(false);
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    labelCategories(x);
+    c->addAxis(x, Qt::AlignBottom);
+
+    double low = 0, high = 0;
+    for (const auto &series : bars_.values)
+        for (double v : series) {
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+    QCategoryAxis *y = moneyAxis(low, high);
+    c->addAxis(y, Qt::AlignLeft);
+
+    QAbstractBarSeries *bars;
+    points_ = 0;
+    if (spec_.pareto) {
+        // One set per class, each bar in its class's set (zero in the others), stacked: a bar in its colour.
+        const chart::Pareto &p = *spec_.pareto;
+        auto *stacked = new QStackedBarSeries;
+        for (const QString &k : p.classes) {
+            auto *set = new QBarSet(p.className.arg(k));
+            const QColor colour = p.classColour(k.isEmpty() ? QChar() : k.at(0));
+            set->setColor(colour);
+            set->setBorderColor(colour);
+            QList<qreal> values;
+            values.reserve(n);
+            for (int i = 0; i < n; ++i)
+                values.append(bars_.classes[i] == k ? bars_.values.front()[size_t(i)] : 0.0);
+            set->append(values);
+            stacked->append(set);
+        }
+        bars = stacked;
+    } else {
+        auto *grouped = new QBarSeries;
+        for (size_t s = 0; s < bars_.values.size(); ++s) {
+            auto *set = new QBarSet(bars_.series[int(s)]);
+            set->append(QList<qreal>(bars_.values[s].begin(), bars_.values[s].end()));
+            grouped->append(set);
+        }
+        bars = grouped;
+    }
+    bars->setBarWidth(spec_.pareto || n > 60 ? 1.0 : 0.8);
+    c->addSeries(bars);
+    bars->attachAxis(x);
+    bars->attachAxis(y);
+    connect(bars, &QAbstractBarSeries::hovered, this, [this](bool on, int i, QBarSet *set) {
+        if (!on || i < 0 || i >= bars_.size()) {
+            QToolTip::hideText();
+            return;
+        }
+        QString text = bars_.categories[i];
+        if (spec_.pareto)
+            text +=
+                QStringLiteral("\n%1: %2").arg(bars_.series.front(), money(bars_.values.front()[size_t(i)]));
+        else
+            text += QStringLiteral("\n%1: %2").arg(set->label(), money(set->at(i)));
+        QToolTip::showText(QCursor::pos(), text, this);
+    });
+
+    if (spec_.pareto) {
+        const chart::Pareto &p = *spec_.pareto;
+        auto *percent = new QValueAxis;
+        percent->setRange(0, 100);
+        percent->setTickCount(11);
+        percent->setLabelFormat(QStringLiteral("%.0f %%"));
+        percent->setTitleText(p.lineAxis);
+        c->addAxis(percent, Qt::AlignRight);
+        auto *line = new QLineSeries;
+        line->setName(p.lineName);
+        line->setPen(QPen(QColor(0xFF, 0x8C, 0x00), 2));
+        QList<QPointF> points;
+        points.reserve(n);
+        for (int i = 0; i < n; ++i)
+            points.append(QPointF(i, bars_.line[size_t(i)]));
+        line->append(points);
+        points_ = int(line->count());
+        QList<QLineSeries *> lines{line};
+        for (const auto &[share, colour] : p.marks)
+            lines << mark(share, n, colour);
+        for (QLineSeries *s : lines) {
+            c->addSeries(s);
+            s->attachAxis(x);
+            s->attachAxis(percent);
+        }
+    }
+    c->legend()->setVisible(spec_.pareto || bars_.values.size() > 1);
+}
+
+void ChartView::labelCategories(QCategoryAxis *axis) {
+    const int n = bars_.size();
+    if (n == 0)
+        return;
+    QStringList texts;
+    bool dates = true;
+    for (const QString &c : bars_.categories) {
+        texts << abbreviated(c);
+        dates = dates && QDate::fromString(c, QStringLiteral("dd/MM/yyyy")).isValid();
+    }
+    // Days of one year go without it.
+    if (dates) {
+        const QString year = bars_.categories.front().right(4);
+        if (std::all_of(bars_.categories.begin(), bars_.categories.end(),
+                        [&](const QString &c) { return c.endsWith(year); })) {
+            for (QString &t : texts)
+                t = t.left(5);
+            axis->setTitleText(year);
+        }
+    }
+    const QFontMetrics fm(axis->labelsFont());
+    int widest = 0;
+    for (const QString &t : texts)
+        widest = std::max(widest, fm.horizontalAdvance(t));
+    // The plot takes the view's width less the axes' texts; the batch mode's width when not laid out yet.
+    const int width = (isVisible() || !size().isEmpty() ? this->width() : batchSize().width()) - 170;
+    const double perBar = double(std::max(width, 100)) / n;
+    int step = 1;
+    if (widest + 8 <= perBar) {
+        axis->setLabelsAngle(0);
+    } else if (perBar >= fm.height() * 1.6) {
+        axis->setLabelsAngle(-45);
+    } else {
+        axis->setLabelsAngle(-90);
+        step = int(std::ceil((fm.height() + 4) / perBar));
+    }
+    // Every few days is a time line; every few names would pick some out for no reason: none then.
+    if (step > 1 && !dates)
+        return;
+    // The axis keeps its texts apart by the text: two names alike after the cut differ by an invisible mark.
+    QStringList used;
+    for (int i = 0; i < n; i += step) {
+        QString t = texts[i];
+        while (used.contains(t))
+            t += QChar(0x200B);
+        used << t;
+        axis->append(t, i);
+    }
+}
+
+QStringList ChartView::axisLabels() const {
+    for (QAbstractAxis *a : chart()->axes(Qt::Horizontal))
+        if (auto *c = qobject_cast<QCategoryAxis *>(a)) {
+            QStringList labels = c->categoriesLabels();
+            for (QString &l : labels)
+                l.remove(QChar(0x200B));
+            return labels;
+        }
+    return {};
+}
+
+QStringList ChartView::moneyLabels() const {
+    for (QAbstractAxis *a : chart()->axes(Qt::Vertical))
+        if (auto *c = qobject_cast<QCategoryAxis *>(a))
+            return c->categoriesLabels();
+    return {};
+}
+
+QImage ChartView::image() {
+    if (!isVisible()) {
+        // The batch mode: the window is never shown; the chart alone at a size of its own.
+        resize(batchSize());
+        redraw();
+    } else if (stale_) {
+        redraw();
+    }
+    return grab().toImage();
+}
+
+bool ChartView::writePng(QIODevice &out) {
+    return image().save(&out, "PNG");
+}
+
+void ChartView::save() {
+    QString file = selecionarImagemSalvar();
+    if (file.isEmpty())
+        return;
+    if (!file.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        file += QStringLiteral(".png");
+    QFile out(file);
+    if (out.open(QIODevice::WriteOnly) && writePng(out) && out.flush())
+        alerta(QStringLiteral("O gráfico foi salvo em %1 !").arg(QDir::toNativeSeparators(file)), 0);
+    else
+        alerta(QStringLiteral("Não foi possível gravar o arquivo %1 !").arg(QDir::toNativeSeparators(file)),
+               0);
+}
+
+void ChartView::keyPressEvent(QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_F11:
+        toggle();
+        return;
+    case Qt::Key_F12:
+        save();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return; // opens a row of the grid there; here no row is chosen
+    default:
+        if (spec_.grid->runKey(Qt::Key(event->key())))
+            return;
+        QChartView::keyPressEvent(event);
+    }
+}
