@@ -66,10 +66,13 @@ int comandoAjuda() {
         "relatorios configurar (--local PASTA | --servidor IP --host NOME --porta N --banco B --usuario U)\n"
         "                      [--preview TRUE|FALSE] [--login TRUE|FALSE]\n"
         "relatorios lote LETRA [--de DD/MM/AAAA] [--ate DD/MM/AAAA | --periodo NOME] [--NOME VALOR]...\n"
-        "                      --saida PASTA [--pdf] [--xlsx] [--sem-csv]\n"
+        "                      --saida PASTA [--pdf] [--xlsx] [--sem-csv] [--grafico]\n"
         "                      LETRA: a do menu, ou ABC (a curva ABC do resumo sintético, C)\n"
         "                      NOME do período (no lugar de --de e --ate): hoje, ontem, semana,\n"
-        "                      semana-passada, mes, mes-passado, 30-dias, ano, ano-passado\n",
+        "                      semana-passada, mes, mes-passado, 30-dias, ano, ano-passado\n"
+        "                      --grafico: cada gráfico da janela em <nome do gráfico>.png ao lado do CSV:\n"
+        "                      A graficoreceitas, C graficoprodutos, F graficovendedores, M graficoservicos\n"
+        "                      e graficoexecutores, R graficoformas, S graficocfop, ABC graficoabc\n",
         stdout);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "lote.h"
 
 #include "dialogs/errorbox.h"
+#include "app/kit/chartview.h"
 #include "app/kit/registry.h"
 #include "app/kit/reportwindow.h"
 #include "base/filtrorecusado.h"
@@ -27,6 +28,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -71,6 +73,17 @@ void writeGrids(ReportWindow &w, RunFiles &files, GridFiles kinds) {
     }
 }
 
+// Each chart the window declares, as "<chart name>.png", drawn from its grid's rows as Apply left them.
+void writeCharts(ReportWindow &w, RunFiles &files) {
+    for (ChartView *c : w.charts())
+        files.write(c->objectName() + QStringLiteral(".png"), [&](QIODevice &out) {
+            if (!c->writePng(out))
+                throw std::runtime_error(QStringLiteral("Não foi possível gravar o gráfico %1")
+                                             .arg(c->objectName())
+                                             .toStdString());
+        });
+}
+
 void login(Tdm &data) {
     bool asks;
     try {
@@ -98,13 +111,13 @@ void login(Tdm &data) {
 
 int run(const QStringList &args) {
     const Arguments a(args, {QStringLiteral("pdf"), QStringLiteral("xlsx"), QStringLiteral("sem-csv"),
-                             QStringLiteral("help")});
+                             QStringLiteral("grafico"), QStringLiteral("help")});
     if (a.has(QStringLiteral("help")) || a.positional() == QStringList{QStringLiteral("-h")})
         return comandoAjuda();
     if (a.positional().size() != 1)
         throw Stop{2, QStringLiteral("Use: relatorios lote LETRA [--de DD/MM/AAAA] [--ate DD/MM/AAAA | "
                                      "--periodo NOME] [--NOME VALOR]... --saida DIR [--pdf] [--xlsx] "
-                                     "[--sem-csv]")};
+                                     "[--sem-csv] [--grafico]")};
     const QString letter = a.positional().first();
     if (!a.has(QStringLiteral("saida")))
         throw Stop{2, QStringLiteral("Falta a opção --saida DIR.")};
@@ -205,6 +218,8 @@ int run(const QStringList &args) {
             for (const QString &layout : w->listings())
                 files.write(layout + QStringLiteral(".pdf"),
                             [&](QIODevice &pdf) { w->printToPdf(layout, pdf); });
+        if (a.has(QStringLiteral("grafico")))
+            writeCharts(*w, files);
         for (const QString &file : files.commit())
             written(file);
     } catch (const Stop &) {

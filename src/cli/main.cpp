@@ -44,10 +44,11 @@ int main(int argc, char **argv) {
     platform::useUtf8Console();
     if (command == QLatin1String("lote")) {
         // The batch mode never shows its window: it needs no display. Only a listing in PDF and the column
-        // widths of a spreadsheet depend on fonts; without them, Qt's minimal platform spares setting
-        // fonts up (some 5 ms of a short report).
+        // widths of a spreadsheet and a chart depend on fonts; without them, Qt's minimal platform spares
+        // setting fonts up (some 5 ms of a short report).
         const bool fonts = std::any_of(argv + 2, argv + argc, [](const char *a) {
-            return std::strcmp(a, "--pdf") == 0 || std::strcmp(a, "--xlsx") == 0;
+            return std::strcmp(a, "--pdf") == 0 || std::strcmp(a, "--xlsx") == 0 ||
+                   std::strcmp(a, "--grafico") == 0;
         });
         qputenv("QT_QPA_PLATFORM", fonts ? "offscreen" : "minimal");
         platform::prepareRuntimeFolder(QDir::currentPath());

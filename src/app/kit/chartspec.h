@@ -45,19 +45,19 @@ struct Pareto {
 
 struct Spec {
     // The chart's object name; the batch mode writes it to "<name>.png".
-    QString name;
+    QString name{};
     DataGrid *grid = nullptr;
     // "Saldo por forma de pagamento": the title, followed by the count of bars.
-    QString title;
-    Count count;
+    QString title{};
+    Count count{};
     // The fields whose texts name a bar, joined by " - " (usually one).
-    QStringList category;
+    QStringList category{};
     // The fields whose displayed numbers are the bars, one bar set each, named in the legend by the grid's
     // column titles. Each must be a column of the grid.
-    QStringList values;
+    QStringList values{};
     Rows rows = Rows::AsShown;
     int limit = 0; // Rows::Largest: how many
-    std::optional<Pareto> pareto;
+    std::optional<Pareto> pareto = std::nullopt;
 };
 
 } // namespace chart

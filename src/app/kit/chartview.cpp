@@ -16,7 +16,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QGraphicsLayout>
 #include <QLegend>
+#include <QPainter>
 #include <QLineSeries>
 #include <QPen>
 #include <QStackedBarSeries>
@@ -38,7 +40,10 @@ QString money(double value) {
     return QStringLiteral("R$ ") + formata2(value).trimmed();
 }
 
+// The text under a bar: long names cut, an empty one said so (the axis cannot place an empty text).
 QString abbreviated(const QString &text) {
+    if (text.isEmpty())
+        return QStringLiteral("(sem nome)");
     return text.size() <= longestLabel ? text : text.left(longestLabel - 1).trimmed() + QChar(0x2026);
 }
 
@@ -58,7 +63,7 @@ QCategoryAxis *moneyAxis(double low, double high) {
             break;
         }
     const double first = std::floor(low / step) * step;
-    const double last = std::ceil((high + (high - low) * 0.04) / step) * step;
+    const double last = std::ceil(high / step) * step;
     auto *axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setRange(first, last);
@@ -249,6 +254,7 @@ void ChartView::redraw() {
         percent->setTickCount(11);
         percent->setLabelFormat(QStringLiteral("%.0f %%"));
         percent->setTitleText(p.lineAxis);
+        percent->setGridLineVisible(false); // the money axis's lines are the chart's
         c->addAxis(percent, Qt::AlignRight);
         auto *line = new QLineSeries;
         line->setName(p.lineName);
@@ -296,16 +302,15 @@ void ChartView::labelCategories(QCategoryAxis *axis) {
     for (const QString &t : texts)
         widest = std::max(widest, fm.horizontalAdvance(t));
     // The plot takes the view's width less the axes' texts; the batch mode's width when not laid out yet.
-    const int width = (isVisible() || !size().isEmpty() ? this->width() : batchSize().width()) - 170;
+    const int width = (isVisible() ? this->width() : batchSize().width()) - 170;
     const double perBar = double(std::max(width, 100)) / n;
+    // Side by side when they fit, else upright (the axis cuts a slanted text to the width of its bar).
     int step = 1;
     if (widest + 8 <= perBar) {
         axis->setLabelsAngle(0);
-    } else if (perBar >= fm.height() * 1.6) {
-        axis->setLabelsAngle(-45);
     } else {
         axis->setLabelsAngle(-90);
-        step = int(std::ceil((fm.height() + 4) / perBar));
+        step = int(std::ceil((fm.height() + 6) / perBar));
     }
     // Every few days is a time line; every few names would pick some out for no reason: none then.
     if (step > 1 && !dates)
@@ -340,14 +345,25 @@ QStringList ChartView::moneyLabels() const {
 }
 
 QImage ChartView::image() {
-    if (!isVisible()) {
-        // The batch mode: the window is never shown; the chart alone at a size of its own.
-        resize(batchSize());
-        redraw();
-    } else if (stale_) {
-        redraw();
+    if (isVisible()) {
+        if (stale_)
+            redraw();
+        return grab().toImage();
     }
-    return grab().toImage();
+    // The batch mode: the window is never shown and its layout gives the view no size of its own; the chart
+    // is laid out and painted alone, at a size of its own.
+    const QSize size = batchSize();
+    QChart *c = chart();
+    c->resize(size);
+    redraw();
+    if (c->layout())
+        c->layout()->activate();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene()->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), c->geometry());
+    return image;
 }
 
 bool ChartView::writePng(QIODevice &out) {

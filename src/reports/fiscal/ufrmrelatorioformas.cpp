@@ -66,6 +66,12 @@ Tfrmrelatorioformas::Tfrmrelatorioformas(QWidget *parent) : ReportWindow(parent)
     grids->addWidget(dbgridprod, 1);
     grids->addWidget(DBGriddetalhes, 1);
     page->addLayout(grids, 1);
+    declareChart({QStringLiteral("graficoformas"),
+                  dbgridprod,
+                  QStringLiteral("Saldo por forma de pagamento"),
+                  {QStringLiteral("forma de pagamento"), QStringLiteral("formas de pagamento")},
+                  {QStringLiteral("forma")},
+                  {QStringLiteral("saldo")}});
 
     btexportaresumo =
         exportButton("btexportaresumo", QStringLiteral("Exportar resumo CSV (Excel)"), dbgridprod, true);

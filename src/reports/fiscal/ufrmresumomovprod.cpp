@@ -43,6 +43,15 @@ Tfrmresumomovprod::Tfrmresumomovprod(QWidget *parent) : ReportWindow(parent), re
                                 {QStringLiteral("descricao"), QStringLiteral("Operação"), 160}},
                                &dm->tblrfiscal(), GridKeys{});
     page->addWidget(DBGridrfiscal, 1);
+    // The rows of one CFOP (its codes and models) make one group of bars, one bar per kind of value.
+    declareChart({QStringLiteral("graficocfop"),
+                  DBGridrfiscal,
+                  QStringLiteral("Valor por CFOP"),
+                  {QStringLiteral("CFOP"), QStringLiteral("CFOPs")},
+                  {QStringLiteral("cfop")},
+                  {QStringLiteral("nfce_venda"), QStringLiteral("nfe_valor_saida"),
+                   QStringLiteral("nfe_valor_entrada"), QStringLiteral("valor_compras")},
+                  chart::Rows::PerCategory});
 
     // The totals, caption beside value.
     auto *totais = new QGridLayout;

@@ -87,6 +87,14 @@ Tfrmresumoprodvenda::Tfrmresumoprodvenda(QWidget *parent) : ReportWindow(parent)
     meio->addWidget(dbgridprodr, 1);
     meio->addLayout(lado);
     page->addLayout(meio, 1);
+    declareChart({QStringLiteral("graficoprodutos"),
+                  dbgridprodr,
+                  QStringLiteral("Maiores vendas por produto"),
+                  {QStringLiteral("produto"), QStringLiteral("produtos")},
+                  {QStringLiteral("descricao")},
+                  {QStringLiteral("venda")},
+                  chart::Rows::Largest,
+                  20});
 
     btaplicar = applyButton();
     auto *periodo = periodRow(btaplicar);

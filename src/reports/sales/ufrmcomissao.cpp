@@ -85,6 +85,12 @@ QWidget *Tfrmcomissao::montaVendedores() {
         arquivoVendedores);
     dbgridvendedor->setParent(tab);
     v->addWidget(dbgridvendedor, 1);
+    declareChart({QStringLiteral("graficovendedores"),
+                  dbgridvendedor,
+                  QStringLiteral("Vendas e comissão por vendedor"),
+                  {QStringLiteral("vendedor"), QStringLiteral("vendedores")},
+                  {QStringLiteral("nome")},
+                  {QStringLiteral("vendas"), QStringLiteral("comissao")}});
 
     edtvenda = conventions::totalEdit("edtvenda", tab, 110);
     edtdevolucao = conventions::totalEdit("edtdevolucao", tab, 110);

@@ -169,6 +169,14 @@ void Tfrmreceitas::montaGrades(QVBoxLayout *page) {
     });
     dbgridcupom->setItemDelegate(new SelecaoReceitas(dbgridcupom));
     page->addWidget(dbgridcupom, 1);
+    // The receipts listed, summed per day: the days' bars add up to the listed receipts' "Valor R$".
+    declareChart({QStringLiteral("graficoreceitas"),
+                  dbgridcupom,
+                  QStringLiteral("Receitas realizadas por dia"),
+                  {QStringLiteral("dia"), QStringLiteral("dias")},
+                  {QStringLiteral("data")},
+                  {QStringLiteral("total")},
+                  chart::Rows::PerCategory});
 
     DBGridconferencia = resultGrid("DBGridconferencia",
                                    {{QStringLiteral("codigo"), QStringLiteral("Código"), 46},

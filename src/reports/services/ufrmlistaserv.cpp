@@ -95,6 +95,18 @@ Tfrmlistaserv::Tfrmlistaserv(QWidget *parent) : ReportWindow(parent), servicos_(
     aba(QStringLiteral("Sintético por serviço"), dbgridresumomo, {btexportaresumomo});
     aba(QStringLiteral("Sintético por executor"), DBGridresumoexecutor, {btexportaresumoexecutor});
     page->addWidget(pgc, 1);
+    declareChart({QStringLiteral("graficoservicos"),
+                  dbgridresumomo,
+                  QStringLiteral("Valor por serviço"),
+                  {QStringLiteral("serviço"), QStringLiteral("serviços")},
+                  {QStringLiteral("descricao")},
+                  {QStringLiteral("valor")}});
+    declareChart({QStringLiteral("graficoexecutores"),
+                  DBGridresumoexecutor,
+                  QStringLiteral("Valor por executor"),
+                  {QStringLiteral("executor"), QStringLiteral("executores")},
+                  {QStringLiteral("nome")},
+                  {QStringLiteral("valor")}});
 
     edttotal = conventions::totalEdit("edttotal", this, 110);
     edtdesconto = conventions::totalEdit("edtdesconto", this, 110);
