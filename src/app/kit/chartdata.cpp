@@ -131,7 +131,8 @@ Bars read(const Spec &spec) {
         dataset::DataSet::RowScope row(*ds, ds->rowAt(p));
         QStringList names;
         for (const QString &field : spec.category)
-            names << shown(*ds, field).trimmed();
+            if (const QString name = shown(*ds, field).trimmed(); !name.isEmpty())
+                names << name;
         b.categories << names.join(QStringLiteral(" - "));
         for (int s = 0; s < spec.values.size(); ++s)
             b.values[size_t(s)].push_back(valortexto(shown(*ds, spec.values[s])));

@@ -50,7 +50,7 @@ struct Spec {
     // "Saldo por forma de pagamento": the title, followed by the count of bars.
     QString title{};
     Count count{};
-    // The fields whose texts name a bar, joined by " - " (usually one).
+    // The fields whose texts name a bar, joined by " - " (usually one; empty texts left out).
     QStringList category{};
     // The fields whose displayed numbers are the bars, one bar set each, named in the legend by the grid's
     // column titles. Each must be a column of the grid.

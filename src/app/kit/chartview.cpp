@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QCategoryAxis>
 #include <QCursor>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QGraphicsLayout>
+#include <QHorizontalBarSeries>
 #include <QLegend>
 #include <QPainter>
 #include <QLineSeries>
@@ -36,7 +38,7 @@ namespace {
 // Long names are cut here, the rest of them in the bar's tooltip.
 constexpr int longestLabel = 24;
 
-QString money(double value) {
+QString moneyText(double value) {
     return QStringLiteral("R$ ") + formata2(value).trimmed();
 }
 
@@ -47,14 +49,14 @@ QString abbreviated(const QString &text) {
     return text.size() <= longestLabel ? text : text.left(longestLabel - 1).trimmed() + QChar(0x2026);
 }
 
-// The money axis: from zero (or the lowest value, when below) to a little above the highest, on round
+// The money axis: from zero (or the lowest value, when below) to the highest, in about `intervals` round
 // steps, each written as the grids write money ("R$ 1.234,56"), whatever the process's locale.
-QCategoryAxis *moneyAxis(double low, double high) {
+QCategoryAxis *moneyAxis(double low, double high, int intervals) {
     low = std::min(0.0, low);
     high = std::max(0.0, high);
     if (high - low < 0.01)
         high = low + 1;
-    const double raw = (high - low) / 5;
+    const double raw = (high - low) / intervals;
     const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
     double step = 10 * magnitude;
     for (double m : {1.0, 2.0, 2.5, 5.0})
@@ -69,7 +71,7 @@ QCategoryAxis *moneyAxis(double low, double high) {
     axis->setRange(first, last);
     axis->setStartValue(first);
     for (int i = 0; first + i * step <= last + step / 2; ++i)
-        axis->append(money(first + i * step), first + i * step);
+        axis->append(moneyText(first + i * step), first + i * step);
     return axis;
 }
 
@@ -96,6 +98,7 @@ ChartView::ChartView(chart::Spec spec, QWidget *parent) : QChartView(parent), sp
     setToolTip(QStringLiteral("F11 - Grade    F12 - Salvar gráfico PNG"));
     QChart *c = chart();
     c->legend()->setAlignment(Qt::AlignBottom);
+    defaultMargins_ = c->margins();
     QFont title = c->titleFont();
     title.setBold(true);
     title.setPointSizeF(title.pointSizeF() * 1.15);
@@ -184,13 +187,23 @@ void ChartView::redraw() {
     }
     const int n = bars_.size();
     c->setTitle(spec_.title + QStringLiteral(" - ") + spec_.count.of(n));
+    // Days stand side by side along a time line; names lie one under the other, each readable on its bar's
+    // left, where each has a line's height (else they stand, their names upright under them). The Pareto
+    // curve keeps its products in a row under its percent line.
+    const bool days =
+        n > 0 && std::all_of(bars_.categories.begin(), bars_.categories.end(), [](const QString &t) {
+            return QDate::fromString(t, QStringLiteral("dd/MM/yyyy")).isValid();
+        });
+    const bool lying = !spec_.pareto && !days && roomPerBar(true) >= QFontMetrics(font()).height() + 10;
 
-    auto *x = new QCategoryAxis;
-    x->setRange(-0.5, std::max(n, 1) - 0.5);
-    x->setGridLineVisible(false);
-    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    labelCategories(x);
-    c->addAxis(x, Qt::AlignBottom);
+    auto *categories = new QCategoryAxis;
+    categories->setRange(-0.5, std::max(n, 1) - 0.5);
+    categories->setGridLineVisible(false);
+    categories->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    categories->setReverse(lying); // the first bar on top
+    labelCategories(categories, lying, days);
+    categoryAxis_ = categories;
+    c->addAxis(categories, lying ? Qt::AlignLeft : Qt::AlignBottom);
 
     double low = 0, high = 0;
     for (const auto &series : bars_.values)
@@ -198,8 +211,9 @@ void ChartView::redraw() {
             low = std::min(low, v);
             high = std::max(high, v);
         }
-    QCategoryAxis *y = moneyAxis(low, high);
-    c->addAxis(y, Qt::AlignLeft);
+    QCategoryAxis *money = moneyAxis(low, high, moneyIntervals(lying, low, high));
+    moneyAxis_ = money;
+    c->addAxis(money, lying ? Qt::AlignBottom : Qt::AlignLeft);
 
     QAbstractBarSeries *bars;
     points_ = 0;
@@ -221,7 +235,8 @@ void ChartView::redraw() {
         }
         bars = stacked;
     } else {
-        auto *grouped = new QBarSeries;
+        QAbstractBarSeries *grouped =
+            lying ? static_cast<QAbstractBarSeries *>(new QHorizontalBarSeries) : new QBarSeries;
         for (size_t s = 0; s < bars_.values.size(); ++s) {
             auto *set = new QBarSet(bars_.series[int(s)]);
             set->append(QList<qreal>(bars_.values[s].begin(), bars_.values[s].end()));
@@ -231,8 +246,11 @@ void ChartView::redraw() {
     }
     bars->setBarWidth(spec_.pareto || n > 60 ? 1.0 : 0.8);
     c->addSeries(bars);
-    bars->attachAxis(x);
-    bars->attachAxis(y);
+    bars->attachAxis(categories);
+    bars->attachAxis(money);
+    // Bars drawn whole in their colour: a border of another colour would be all a thin bar shows.
+    for (QBarSet *set : bars->barSets())
+        set->setBorderColor(set->color());
     connect(bars, &QAbstractBarSeries::hovered, this, [this](bool on, int i, QBarSet *set) {
         if (!on || i < 0 || i >= bars_.size()) {
             QToolTip::hideText();
@@ -240,10 +258,10 @@ void ChartView::redraw() {
         }
         QString text = bars_.categories[i];
         if (spec_.pareto)
-            text +=
-                QStringLiteral("\n%1: %2").arg(bars_.series.front(), money(bars_.values.front()[size_t(i)]));
+            text += QStringLiteral("\n%1: %2")
+                        .arg(bars_.series.front(), moneyText(bars_.values.front()[size_t(i)]));
         else
-            text += QStringLiteral("\n%1: %2").arg(set->label(), money(set->at(i)));
+            text += QStringLiteral("\n%1: %2").arg(set->label(), moneyText(set->at(i)));
         QToolTip::showText(QCursor::pos(), text, this);
     });
 
@@ -270,54 +288,118 @@ void ChartView::redraw() {
             lines << mark(share, n, colour);
         for (QLineSeries *s : lines) {
             c->addSeries(s);
-            s->attachAxis(x);
+            s->attachAxis(categories);
             s->attachAxis(percent);
         }
     }
     c->legend()->setVisible(spec_.pareto || bars_.values.size() > 1);
+    // The money axis's last text stands centred on the plot's right edge: room for its half.
+    QMargins margins = defaultMargins_;
+    if (lying)
+        margins.setRight(
+            std::max(margins.right(),
+                     QFontMetrics(font()).horizontalAdvance(money->categoriesLabels().last()) / 2 + 8));
+    c->setMargins(margins);
 }
 
-void ChartView::labelCategories(QCategoryAxis *axis) {
+QSize ChartView::drawnSize() const {
+    return isVisible() ? size() : batchSize();
+}
+
+int ChartView::moneyIntervals(bool lying, double low, double high) const {
+    // The axis gives each text the room between two steps and cuts it to "..." below that.
+    const QFontMetrics fm(font());
+    const QSize view = drawnSize();
+    if (!lying)
+        return std::clamp((view.height() - 150) / (3 * fm.height()), 2, 5);
+    int names = 0;
+    for (const QString &c : bars_.categories)
+        names = std::max(names, fm.horizontalAdvance(abbreviated(c)));
+    const int text = fm.horizontalAdvance(moneyText(std::max(-low, high) * 1.25)) + 24;
+    return std::clamp((view.width() - names - 90) / text, 1, 5);
+}
+
+double ChartView::roomPerBar(bool lying) const {
+    // The plot takes the view less the axes' texts, the title and the legend.
+    const QSize view = drawnSize();
+    return double(std::max(lying ? view.height() - 130 : view.width() - 170, 60)) / std::max(bars_.size(), 1);
+}
+
+void ChartView::labelCategories(QCategoryAxis *axis, bool lying, bool days) {
     const int n = bars_.size();
     if (n == 0)
         return;
     QStringList texts;
-    bool dates = true;
-    for (const QString &c : bars_.categories) {
+    for (const QString &c : bars_.categories)
         texts << abbreviated(c);
-        dates = dates && QDate::fromString(c, QStringLiteral("dd/MM/yyyy")).isValid();
-    }
-    // Days of one year go without it.
-    if (dates) {
-        const QString year = bars_.categories.front().right(4);
-        if (std::all_of(bars_.categories.begin(), bars_.categories.end(),
-                        [&](const QString &c) { return c.endsWith(year); })) {
-            for (QString &t : texts)
-                t = t.left(5);
+    // Days of one year go without it (the axis's title says it), of several with two digits of theirs.
+    const QString year = bars_.categories.front().right(4);
+    const bool oneYear = std::all_of(bars_.categories.begin(), bars_.categories.end(),
+                                     [&](const QString &c) { return c.endsWith(year); });
+    if (days) {
+        for (QString &t : texts)
+            t = oneYear ? t.left(5) : t.left(6) + t.right(2);
+        if (oneYear)
             axis->setTitleText(year);
-        }
     }
     const QFontMetrics fm(axis->labelsFont());
     int widest = 0;
     for (const QString &t : texts)
         widest = std::max(widest, fm.horizontalAdvance(t));
-    // The plot takes the view's width less the axes' texts; the batch mode's width when not laid out yet.
-    const int width = (isVisible() ? this->width() : batchSize().width()) - 170;
-    const double perBar = double(std::max(width, 100)) / n;
-    // Side by side when they fit, else upright (the axis cuts a slanted text to the width of its bar).
-    int step = 1;
-    if (widest + 8 <= perBar) {
+    // The axis gives a text the room between its neighbours, less some padding, and cuts it to "..." below
+    // that: the texts shown keep this distance.
+    const int apart = fm.height() + 12;
+    const double perBar = roomPerBar(lying);
+    std::vector<int> shown;
+    if (lying || widest + 12 <= perBar) {
         axis->setLabelsAngle(0);
+        if (lying && perBar < apart)
+            return; // more names than lines: none rather than some picked out for no reason
+        for (int i = 0; i < n; ++i)
+            shown.push_back(i);
+    } else if (!days) {
+        // Upright (the axis cuts a slanted text to the width of its bar).
+        axis->setLabelsAngle(-90);
+        if (perBar < apart)
+            return;
+        for (int i = 0; i < n; ++i)
+            shown.push_back(i);
     } else {
         axis->setLabelsAngle(-90);
-        step = int(std::ceil((fm.height() + 6) / perBar));
+        const int step = int(std::ceil(apart / perBar));
+        if (step <= 7) {
+            // Every day, or every few days.
+            for (int i = 0; i < n; i += step)
+                shown.push_back(i);
+        } else {
+            // A longer time line: the first day shown of each month, as far apart as they need to be.
+            static const char *const months[] = {"jan", "fev", "mar", "abr", "mai", "jun",
+                                                 "jul", "ago", "set", "out", "nov", "dez"};
+            QString month;
+            for (int i = 0; i < n; ++i) {
+                const QString m = bars_.categories[i].mid(3);
+                if (m == month || (!shown.empty() && (i - shown.back()) * perBar < apart))
+                    continue;
+                month = m;
+                shown.push_back(i);
+                const QString name = QString::fromLatin1(months[m.left(2).toInt() - 1]);
+                texts[i] = oneYear ? name : name + u'/' + m.right(2);
+            }
+            // Months are short: side by side where the nearest two leave room for them.
+            double nearest = n * perBar;
+            int widestMonth = 0;
+            for (size_t k = 0; k < shown.size(); ++k) {
+                if (k > 0)
+                    nearest = std::min(nearest, (shown[k] - shown[k - 1]) * perBar);
+                widestMonth = std::max(widestMonth, fm.horizontalAdvance(texts[shown[k]]));
+            }
+            if (widestMonth + 12 <= nearest)
+                axis->setLabelsAngle(0);
+        }
     }
-    // Every few days is a time line; every few names would pick some out for no reason: none then.
-    if (step > 1 && !dates)
-        return;
     // The axis keeps its texts apart by the text: two names alike after the cut differ by an invisible mark.
     QStringList used;
-    for (int i = 0; i < n; i += step) {
+    for (int i : shown) {
         QString t = texts[i];
         while (used.contains(t))
             t += QChar(0x200B);
@@ -327,27 +409,23 @@ void ChartView::labelCategories(QCategoryAxis *axis) {
 }
 
 QStringList ChartView::axisLabels() const {
-    for (QAbstractAxis *a : chart()->axes(Qt::Horizontal))
-        if (auto *c = qobject_cast<QCategoryAxis *>(a)) {
-            QStringList labels = c->categoriesLabels();
-            for (QString &l : labels)
-                l.remove(QChar(0x200B));
-            return labels;
-        }
-    return {};
+    QStringList labels = categoryAxis_ ? categoryAxis_->categoriesLabels() : QStringList();
+    for (QString &l : labels)
+        l.remove(QChar(0x200B));
+    return labels;
 }
 
 QStringList ChartView::moneyLabels() const {
-    for (QAbstractAxis *a : chart()->axes(Qt::Vertical))
-        if (auto *c = qobject_cast<QCategoryAxis *>(a))
-            return c->categoriesLabels();
-    return {};
+    return moneyAxis_ ? moneyAxis_->categoriesLabels() : QStringList();
 }
 
 QImage ChartView::image() {
     if (isVisible()) {
-        if (stale_)
+        if (stale_) {
             redraw();
+            if (chart()->layout())
+                chart()->layout()->activate();
+        }
         return grab().toImage();
     }
     // The batch mode: the window is never shown and its layout gives the view no size of its own; the chart

@@ -12,6 +12,7 @@
 
 class DataGrid;
 class QIODevice;
+class QCategoryAxis;
 class QImage;
 class QStackedWidget;
 
@@ -38,7 +39,8 @@ public:
     int barCount() const { return bars_.size(); }
     // Pareto: the points of the running-share line.
     int pointCount() const { return points_; }
-    // The category texts shown under the bars (abbreviated where long; empty when they cannot all show).
+    // The category texts shown beside the bars (long names cut; every few days, or no names at all, where
+    // they cannot all show).
     QStringList axisLabels() const;
     // The money axis's texts.
     QStringList moneyLabels() const;
@@ -58,12 +60,20 @@ protected:
 private:
     void place();
     void rowsChanged();
-    void labelCategories(class QCategoryAxis *axis);
+    // The view's size, or the batch mode's when it is not shown.
+    QSize drawnSize() const;
+    // How many steps the money axis takes: as many as its texts have room for, at most five.
+    int moneyIntervals(bool lying, double low, double high) const;
+    // The pixels a bar has along the category axis, the bars lying or standing.
+    double roomPerBar(bool lying) const;
+    void labelCategories(QCategoryAxis *axis, bool lying, bool days);
 
     chart::Spec spec_;
     chart::Bars bars_;
     QStackedWidget *pages_ = nullptr;
     QWidget *page_ = nullptr;
+    QCategoryAxis *categoryAxis_ = nullptr, *moneyAxis_ = nullptr; // the chart's, as last drawn
+    QMargins defaultMargins_;
     int points_ = 0;
     bool stale_ = true;
     bool queued_ = false;
