@@ -9,6 +9,7 @@ namespace mensagens {
 inline const QString cliente = QStringLiteral("O cliente solicitado não foi encontrado !");
 inline const QString vendedor = QStringLiteral("O vendedor solicitado não foi encontrado !");
 inline const QString atendente = QStringLiteral("O atendente solicitado não foi encontrado !");
+inline const QString produto = QStringLiteral("O produto solicitado não foi encontrado !");
 inline const QString cadastro = QStringLiteral("O cadastro solicitado não foi encontrado !");
 // The branch filter of the realized revenues holds something that is no number.
 inline const QString filialNaoNumero = QStringLiteral("A filial informada não é um número !");

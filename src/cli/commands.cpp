@@ -72,7 +72,9 @@ int comandoAjuda() {
         "                      semana-passada, mes, mes-passado, 30-dias, ano, ano-passado\n"
         "                      --grafico: cada gráfico da janela em <nome do gráfico>.png ao lado do CSV:\n"
         "                      A graficoreceitas, C graficoprodutos, F graficovendedores, M graficoservicos\n"
-        "                      e graficoexecutores, R graficoformas, S graficocfop, ABC graficoabc\n",
+        "                      e graficoexecutores, R graficoformas, S graficocfop, ABC graficoabc\n"
+        "                      --produto N (em B): só as vendas do produto de código N, como ao abrir\n"
+        "                      um produto do resumo sintético (C) ou da curva ABC\n",
         stdout);
     return 0;
 }

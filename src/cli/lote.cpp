@@ -174,9 +174,10 @@ int run(const QStringList &args) {
             for (const auto &[name, value] : options) {
                 if (name == QLatin1String("saida"))
                     continue;
-                const QString control = name == QLatin1String("de")    ? QStringLiteral("edtdti")
-                                        : name == QLatin1String("ate") ? QStringLiteral("edtdtf")
-                                                                       : name;
+                const QString control = name == QLatin1String("de")        ? QStringLiteral("edtdti")
+                                        : name == QLatin1String("ate")     ? QStringLiteral("edtdtf")
+                                        : name == QLatin1String("produto") ? QStringLiteral("edtproduto")
+                                                                           : name;
                 if (rest && !window.findChild<QWidget *>(control)) {
                     rest->emplace_back(name, value);
                     continue;

@@ -59,8 +59,9 @@ public:
     // mode once, as the window is never shown there).
     void activate();
 
-    // The edits that show totals, in the order the batch mode writes them to totais.csv.
-    const QList<QLineEdit *> &totalEdits() const { return totals_; }
+    // The edits that show totals, in the order the batch mode writes them to totais.csv. A window whose
+    // totals depend on a filter (a line shown only under it) gives them here.
+    virtual QList<QLineEdit *> totalEdits() const { return totals_; }
     // The layouts the window prints (their class names, e.g. "Tqrresumoformas"), the first the default.
     QStringList listings() const;
     // The charts the window declared, in order (the batch mode's --grafico writes each).

@@ -9,7 +9,7 @@ namespace vendaprod {
 
 using report::Align;
 
-report::Layout listagem(Tdm &dm, const Filtro &filtro, const Totais &totais) {
+report::Layout listagem(Tdm &dm, const Filtro &filtro, const Totais &totais, const QString &produto) {
     pageframe::Listing l;
     l.frame.layoutName = QStringLiteral("Tqrlistaprodvenda");
     l.frame.title = QStringLiteral("Relação de produtos vendidos - Analítico");
@@ -49,6 +49,11 @@ report::Layout listagem(Tdm &dm, const Filtro &filtro, const Totais &totais) {
     // clang-format on
     l.summary = totaisvenda::resumo(totais);
     l.period = pageframe::period(pageframe::Wording::Plain, filtro.dti, filtro.dtf);
+    if (!produto.isEmpty()) {
+        l.period += QStringLiteral(" – ") + produto;
+        // The line runs on into the title box's free width; nothing else of the page moves.
+        l.frame.periodWidth = 270.0;
+    }
     return pageframe::build(l, *dm.shopTable(QStringLiteral("tblsistema")), &dm.qrlistavenda());
 }
 

@@ -11,7 +11,8 @@ class Tdm;
 
 namespace vendaprod {
 
-// The period texts as typed ("dd/mm/yyyy") and the totals exactly as the panel shows them.
-report::Layout listagem(Tdm &dm, const Filtro &filtro, const Totais &totais);
+// The period texts as typed ("dd/mm/yyyy") and the totals exactly as the panel shows them. Rows limited
+// to a product say so after the period, on the same line: "… a 31/05/2024 – Produto 123 – CIMENTO".
+report::Layout listagem(Tdm &dm, const Filtro &filtro, const Totais &totais, const QString &produto = {});
 
 } // namespace vendaprod

@@ -1,5 +1,7 @@
 #include "resumoprodvenda.h"
 
+#include "somaproduto.h"
+
 #include "base/progressopordia.h"
 #include "base/ufuncoes.h"
 #include "data/devolucoes.h"
@@ -60,7 +62,7 @@ struct Produto {
     QString ref, descricao, un, classe, linha;
     double estoque = 0;
     std::optional<bool> apagado;
-    double qtde = 0, custo = 0, venda = 0, desconto = 0, liquido = 0;
+    SomaProduto soma;
 };
 
 class Acumulo {
@@ -86,11 +88,10 @@ public:
                                                 .custo = Custo},
                                                devolvida);
         // An item returned whole (or more) counts nowhere.
-        const double saldo = valorexibido2(l.qtde - l.qtdeDevolvida);
+        const double saldo = SomaProduto::saldo(l);
         if (!(saldo > 0))
             return;
         const saleitem::Exibido e = somas_.soma(l);
-        const double liquidoTotal = valorexibido2(saleitem::liquidoTotal(l));
 
         const int64_t codigo = item.isNull(Codigo) ? 0 : item.intValue(Codigo);
         auto [it, novo] = produtos_.try_emplace(codigo);
@@ -105,11 +106,7 @@ public:
             if (!item.isNull(Apagado))
                 r.apagado = item.intValue(Apagado) != 0;
         }
-        r.qtde = valorexibido2(r.qtde) + saldo;
-        r.custo = valorexibido2(r.custo) + l.custo * saldo;
-        r.venda = valorexibido2(r.venda) + e.valor * saldo;
-        r.desconto = valorexibido2(r.desconto) + e.descontoGeral;
-        r.liquido = valorexibido2(r.liquido) + liquidoTotal;
+        r.soma.soma(l, saldo, e);
     }
 
     const saleitem::Somas &somas() const { return somas_; }
@@ -147,16 +144,16 @@ void grava(dataset::Table &t, const std::vector<std::pair<int64_t, const Produto
         campo("estoque").setFloat(p->estoque);
         if (p->apagado)
             campo("apagado").setBoolean(*p->apagado);
-        campo("qtde").setFloat(p->qtde);
-        campo("custo").setFloat(p->custo);
-        campo("venda").setFloat(p->venda);
-        campo("desconto").setFloat(p->desconto);
-        campo("liquido").setFloat(p->liquido);
-        const double liquido = valorexibido2(p->liquido), lucro = liquido - valorexibido2(p->custo);
-        campo("lucro").setFloat(lucro);
+        const SomaProduto &s = p->soma;
+        campo("qtde").setFloat(s.qtde);
+        campo("custo").setFloat(s.custo);
+        campo("venda").setFloat(s.venda);
+        campo("desconto").setFloat(s.desconto);
+        campo("liquido").setFloat(s.liquido);
+        campo("lucro").setFloat(s.lucro());
         // No margin without a positive net value: 0, as it is shown, so that the lucratividade orders put
         // it among the zeros and not before the losses.
-        campo("margeml").setFloat(liquido > 0 ? valorexibido2(lucro) / liquido * 100 : 0.0);
+        campo("margeml").setFloat(s.margem());
         t.post();
     }
 }

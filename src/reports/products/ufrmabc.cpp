@@ -1,6 +1,7 @@
 #include "ufrmabc.h"
 
 #include "ufrmabcgrafico.h"
+#include "ufrmvendasdoproduto.h"
 #include "listaabc.h"
 
 #include "app/conventions/banner.h"
@@ -86,6 +87,8 @@ Tfrmabc::Tfrmabc(const QString &dti, const QString &dtf, QWidget *parent)
     montaFiltros(page);
     montaBotoes(page);
     ligaTeclas();
+    // Enter or a double click on a product: its sales in the period the curve came from.
+    ligaVendasDoProduto(dbgridabc, [this] { return std::make_pair(dti_, dtf_); });
 }
 
 void Tfrmabc::montaFiltros(QVBoxLayout *page) {

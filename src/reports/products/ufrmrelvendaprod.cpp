@@ -5,6 +5,7 @@
 #include "app/conventions/banner.h"
 #include "app/conventions/controls.h"
 #include "app/conventions/dateedit.h"
+#include "app/conventions/digitsonly.h"
 #include "app/kit/deletedrows.h"
 #include "data/udm.h"
 #include "engine/dataset/quietwalk.h"
@@ -12,8 +13,10 @@
 #include "output/exportagrid.h"
 #include "output/imprime.h"
 
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -40,6 +43,7 @@ Tfrmrelvendaprod::Tfrmrelvendaprod(QWidget *parent) : ReportWindow(parent), tota
     page->addWidget(conventions::banner(QStringLiteral("Relação de produtos vendidos"), this));
     btaplicar = applyButton();
     page->addLayout(periodRow(btaplicar));
+    page->addWidget(montaLinhaDoProduto());
 
     DBGridvendas = resultGrid("DBGridvendas",
                               {coluna("numero", "Nr.Venda", 60),
@@ -88,12 +92,89 @@ Tfrmrelvendaprod::Tfrmrelvendaprod(QWidget *parent) : ReportWindow(parent), tota
     totaisLigados_ = bindTotals<vendaprod::Totais>(totais.ligacoes());
     declareListing(QStringLiteral("Tqrlistaprodvenda"), [this] {
         reabreSistema();
-        return vendaprod::listagem(*dm, filtro(), totaisLigados_.shown());
+        return vendaprod::listagem(*dm, filtro(), totaisLigados_.shown(), vendas_.produto().nome);
     });
 }
 
+namespace {
+
+// Why the panel, built as this report always built it, may differ from the product's line, which sums
+// the product as the synthetic sales and the ABC curve do.
+const QString porQueDifere = QStringLiteral(
+    "Qtde., Venda, Líquido, Custo e Lucro do produto são somados como no Resumo sintético (C) e na "
+    "Curva ABC: só os itens cuja quantidade que fica (vendida − devolvida, 2 casas) é maior que zero; "
+    "Qtde., Venda e Custo pela quantidade que fica, arredondados item a item; Líquido e Descontos pela "
+    "linha inteira.\n"
+    "O quadro de totais abaixo segue o relatório analítico e pode diferir dessa linha:\n"
+    "• Líquido e Lucro (Totais): descontam a parte devolvida de cada item; no sintético, um item "
+    "devolvido em parte entra com o líquido da linha inteira.\n"
+    "• Bruto, Custo e Lucro: somam preço e custo × quantidade exibida (2 casas) e arredondam só o total; "
+    "o sintético arredonda item a item sobre a quantidade que fica.\n"
+    "• Itens devolvidos por inteiro entram em Venda nominal e em Devoluções (e se anulam em Totais); o "
+    "sintético não os conta.\n"
+    "• Na Curva ABC, o Lucro da Venda é Venda − Custo (sem os descontos); aqui, como no sintético, o "
+    "Lucro é Líquido − Custo.");
+
+} // namespace
+
+QFrame *Tfrmrelvendaprod::montaLinhaDoProduto() {
+    pnproduto = new QFrame(this);
+    pnproduto->setObjectName(QStringLiteral("pnproduto"));
+    auto *linha = new QHBoxLayout(pnproduto);
+    linha->setContentsMargins(0, 0, 0, 0);
+    edtproduto = conventions::lineEdit("edtproduto", pnproduto, 70);
+    edtproduto->setMaxLength(9);
+    conventions::installDigitsOnly(edtproduto);
+    edtproduto->hide();
+    lbproduto = new QLabel(pnproduto);
+    lbproduto->setObjectName(QStringLiteral("lbproduto"));
+    QFont negrito = lbproduto->font();
+    negrito.setBold(true);
+    lbproduto->setFont(negrito);
+    lbproduto->setStyleSheet(QStringLiteral("color: #000080"));
+    linha->addWidget(lbproduto, 1);
+    const std::pair<const char *, QLineEdit **> figuras[] = {{"Qtde.", &edtqtde_produto},
+                                                             {"Venda R$", &edtvenda_produto},
+                                                             {"Líquido R$", &edtliquido_produto},
+                                                             {"Custo R$", &edtcusto_produto},
+                                                             {"Lucro R$", &edtlucro_produto}};
+    const char *nomes[] = {"edtqtde_produto", "edtvenda_produto", "edtliquido_produto", "edtcusto_produto",
+                           "edtlucro_produto"};
+    for (int i = 0; i < 5; ++i) {
+        linha->addWidget(new QLabel(QString::fromUtf8(figuras[i].first), pnproduto));
+        *figuras[i].second = conventions::totalEdit(nomes[i], pnproduto, 100);
+        linha->addWidget(*figuras[i].second);
+    }
+    pnproduto->setToolTip(porQueDifere);
+    pnproduto->hide();
+    return pnproduto;
+}
+
+void Tfrmrelvendaprod::mostraProduto(const vendaprod::Produto &p) {
+    const bool limitado = !p.nome.isEmpty();
+    lbproduto->setText(p.nome);
+    const std::pair<QLineEdit *, const QString *> figuras[] = {{edtqtde_produto, &p.qtde},
+                                                               {edtvenda_produto, &p.venda},
+                                                               {edtliquido_produto, &p.liquido},
+                                                               {edtcusto_produto, &p.custo},
+                                                               {edtlucro_produto, &p.lucro}};
+    for (const auto &[edit, texto] : figuras)
+        edit->setText(*texto);
+    pnproduto->setVisible(limitado);
+    // Only under the limit is there a line to set the panel against.
+    totais.painel->setToolTip(limitado ? porQueDifere : QString());
+}
+
+QList<QLineEdit *> Tfrmrelvendaprod::totalEdits() const {
+    QList<QLineEdit *> r = ReportWindow::totalEdits();
+    if (!vendas_.produto().nome.isEmpty())
+        r << edtqtde_produto << edtvenda_produto << edtliquido_produto << edtcusto_produto
+          << edtlucro_produto;
+    return r;
+}
+
 vendaprod::Filtro Tfrmrelvendaprod::filtro() const {
-    return {edtdti->text(), edtdtf->text()};
+    return {edtdti->text(), edtdtf->text(), edtproduto->text()};
 }
 
 void Tfrmrelvendaprod::aplica() {
@@ -106,6 +187,7 @@ void Tfrmrelvendaprod::aplica() {
         totaisLigados_.show(vendas_.aplica(filtro()));
         q.first();
     }
+    mostraProduto(vendas_.produto());
     DBGridvendas->setFocus(Qt::OtherFocusReason);
 }
 

@@ -9,6 +9,9 @@
 #include "app/kit/reportwindow.h"
 
 class DataGrid;
+class QFrame;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QToolButton;
 
@@ -23,12 +26,24 @@ public:
     PainelVendas totais;
     BoundTotals<vendaprod::Totais> totaisLigados_;
 
+    // The product limit: the code (never shown; the drill-down and the batch mode's --produto set it),
+    // and the line that names the product with its figures, shown only while the rows are limited.
+    QLineEdit *edtproduto;
+    QFrame *pnproduto;
+    QLabel *lbproduto;
+    QLineEdit *edtqtde_produto, *edtvenda_produto, *edtliquido_produto, *edtcusto_produto, *edtlucro_produto;
+
+    // The panel's edits, and the product line's after them while the rows are limited to a product.
+    QList<QLineEdit *> totalEdits() const override;
+
 protected:
     void aplica() override;
     void closing() override;
 
 private:
     vendaprod::Filtro filtro() const;
+    QFrame *montaLinhaDoProduto();
+    void mostraProduto(const vendaprod::Produto &p);
 
     vendaprod::VendaProd vendas_;
 };

@@ -2,6 +2,7 @@
 
 #include "listaresumoprodv.h"
 #include "ufrmabc.h"
+#include "ufrmvendasdoproduto.h"
 
 #include "app/conventions/banner.h"
 #include "app/conventions/controls.h"
@@ -114,8 +115,12 @@ Tfrmresumoprodvenda::Tfrmresumoprodvenda(QWidget *parent) : ReportWindow(parent)
 
     connect(btlistar, &QPushButton::clicked, this, [this] { print(); });
     // "F9 - Curva ABC": the curve of the rows shown, in its own window.
-    connect(btabc, &QPushButton::clicked, this,
-            [this] { curvaAbc(edtdti->text(), edtdtf->text(), progresso(), this)->exec(); });
+    connect(btabc, &QPushButton::clicked, this, [this] {
+        const auto [dti, dtf] = periodoDasLinhas();
+        curvaAbc(dti, dtf, progresso(), this)->exec();
+    });
+    // Enter or a double click on a product: its sales in the period of the rows.
+    ligaVendasDoProduto(dbgridprodr, [this] { return periodoAplicado_; });
     connect(ordens_, &QButtonGroup::idClicked, this, [this](int) { rgordemClick(); });
 
     tabOrder({dbgridprodr, rgordem, btlistar, btabc, btvoltar, edtdti, edtdtf, btaplicar});
@@ -126,6 +131,11 @@ Tfrmresumoprodvenda::Tfrmresumoprodvenda(QWidget *parent) : ReportWindow(parent)
         return resumoprodvenda::listagem(*dm, edtdti->text(), edtdtf->text(), totaisLigados_.shown());
     });
     onActivation(Activation::EveryTime, [this] { edtdti->setFocus(); });
+}
+
+std::pair<QString, QString> Tfrmresumoprodvenda::periodoDasLinhas() const {
+    return periodoAplicado_.first.isEmpty() ? std::make_pair(edtdti->text(), edtdtf->text())
+                                            : periodoAplicado_;
 }
 
 QString Tfrmresumoprodvenda::ordem() const {
@@ -143,7 +153,9 @@ void Tfrmresumoprodvenda::aplica() {
     // While it recomputes, no figure of the previous run stands beside the new rows.
     totaisLigados_.show({});
     const QString pedida = ordem();
+    periodoAplicado_ = {};
     totaisLigados_.show(resumo_.aplica({edtdti->text(), edtdtf->text(), pedida}, progresso()));
+    periodoAplicado_ = {edtdti->text(), edtdtf->text()};
     if (ordem() != pedida) // another order was chosen while Apply ran
         rgordemClick();
     dbgridprodr->setFocus(Qt::OtherFocusReason);

@@ -8,6 +8,8 @@
 
 #include "app/kit/reportwindow.h"
 
+#include <utility>
+
 class DataGrid;
 class QButtonGroup;
 class QGroupBox;
@@ -38,6 +40,10 @@ private:
     QString ordem() const;
     void rgordemClick();
 
+    // The period of the rows shown (their Apply's), or the edits' texts before any Apply here.
+    std::pair<QString, QString> periodoDasLinhas() const;
+
     QButtonGroup *ordens_ = nullptr;
+    std::pair<QString, QString> periodoAplicado_; // empty until an Apply has filled the rows
     resumoprodvenda::ResumoProdVenda resumo_;
 };

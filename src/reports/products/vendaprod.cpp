@@ -1,5 +1,7 @@
 #include "vendaprod.h"
 
+#include "base/filtrorecusado.h"
+#include "base/mensagens.h"
 #include "base/ufuncoes.h"
 #include "data/saleitem.h"
 #include "data/udm.h"
@@ -20,8 +22,9 @@ constexpr const char *ItensVendidos =
     "cliente.nome nome_cliente,produtos.comissao,produtos.barra "
     "from cupom1,cupom,produtos,funcion,cliente "
     "where cupom.numero=cupom1.numero and produtos.codigo=cupom1.codigo and cupom.estornado is not true "
-    "and funcion.codigo=cupom.vendedor and cliente.codigo=cupom.codigo and cupom.data>=? and cupom.data<=? "
-    "order by cupom.data,cupom1.numero,cupom1.item";
+    "and funcion.codigo=cupom.vendedor and cliente.codigo=cupom.codigo and cupom.data>=? and cupom.data<=?";
+constexpr const char *DoProduto = " and cupom1.codigo=?";
+constexpr const char *Ordem = " order by cupom.data,cupom1.numero,cupom1.item";
 
 // The texts of a panel row from its gross, discounts and cost.
 Linha linha(double bruto, double descontos, double custo) {
@@ -35,18 +38,21 @@ QString diferenca(const QString &a, const QString &b) {
 
 } // namespace
 
-void abreItensVendidos(Tdm &dm, const QDate &de, const QDate &ate) {
+void abreItensVendidos(Tdm &dm, const QDate &de, const QDate &ate, std::optional<int> produto) {
     dataset::Query &q = dm.qrlistavenda();
     sql::ReadSnapshot snapshot(dm.dbdados().connection());
     // Opening the query opens the lookups' sources that are closed; those already open are re-read.
     for (const char *fonte : {"tblcupom14", "tblcupom15"})
         dm.shopTable(QString::fromLatin1(fonte))->refresh();
     q.close();
-    q.setSql(ItensVendidos, {de, ate});
+    if (produto)
+        q.setSql(std::string(ItensVendidos) + DoProduto + Ordem, {de, ate, *produto});
+    else
+        q.setSql(std::string(ItensVendidos) + Ordem, {de, ate});
     q.open();
 }
 
-saleitem::Somas soma(Tdm &dm) {
+saleitem::Somas soma(Tdm &dm, resumoprodvenda::SomaProduto *produto) {
     dataset::Query &q = dm.qrlistavenda();
     saleitem::Somas s;
     if (!q.isActive())
@@ -58,8 +64,15 @@ saleitem::Somas soma(Tdm &dm) {
     const int linhas = q.recordCount();
     for (int i = 0; i < linhas; ++i) {
         const dataset::DataSet::RowScope linha(q, q.rowAt(i));
-        s.soma({qtde->asFloat(), valor->asFloat(), desconto->asFloat(), produtos->asFloat(),
-                arredondamento->asFloat(), custo->asFloat(), devolvida->asFloat()});
+        const saleitem::Linha l{qtde->asFloat(),     valor->asFloat(),          desconto->asFloat(),
+                                produtos->asFloat(), arredondamento->asFloat(), custo->asFloat(),
+                                devolvida->asFloat()};
+        const saleitem::Exibido e = s.soma(l);
+        if (produto) {
+            const double saldo = resumoprodvenda::SomaProduto::saldo(l);
+            if (saldo > 0)
+                produto->soma(l, saldo, e);
+        }
     }
     return s;
 }
@@ -74,10 +87,44 @@ Totais totais(const saleitem::Somas &s) {
     return t;
 }
 
+namespace {
+
+// The product a filter names, looked up in the register: its code and description. A code that is no
+// number, or no product's, is refused.
+std::optional<std::pair<int, QString>> produtoDoFiltro(Tdm &dm, const QString &codigo) {
+    const std::optional<int> n = codigoFiltro(codigo, mensagens::produto, "edtproduto");
+    if (!n)
+        return std::nullopt;
+    auto c = dm.dbdados().connection().query("select descricao from produtos where codigo=?", {*n});
+    if (!c->next())
+        throw FiltroRecusado(mensagens::produto, QStringLiteral("edtproduto"));
+    return std::make_pair(*n, c->isNull(0) ? QString() : c->text(0).trimmed());
+}
+
+} // namespace
+
+QString nomeDoProduto(int codigo, const QString &descricao) {
+    return QStringLiteral("Produto %1 – %2").arg(codigo).arg(descricao);
+}
+
 Totais VendaProd::aplica(const Filtro &filtro) {
     const QDate de = textodata(filtro.dti), ate = textodata(filtro.dtf);
-    abreItensVendidos(dm_, de, ate);
-    return totais(soma(dm_));
+    const auto limite = produtoDoFiltro(dm_, filtro.produto);
+    if (!limite) {
+        abreItensVendidos(dm_, de, ate);
+        produto_ = {};
+        return totais(soma(dm_));
+    }
+    abreItensVendidos(dm_, de, ate, limite->first);
+    resumoprodvenda::SomaProduto p;
+    const Totais t = totais(soma(dm_, &p));
+    produto_ = {nomeDoProduto(limite->first, limite->second),
+                formata2(p.qtde),
+                formata2(p.venda),
+                formata2(p.liquido),
+                formata2(p.custo),
+                formata2(p.lucro())};
+    return t;
 }
 
 } // namespace vendaprod
