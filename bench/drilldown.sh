@@ -32,6 +32,7 @@ alterna 5 "lote B --produto $produto" \
   echo "   itens do produto: $(($(wc -l <loteBp/DBGridvendas.csv) - 1))" &&
   grep _produto loteBp/totais.csv | tr -d '\r' | sed 's/^/   /')
 
+janela=$(readlink -f "$build/bench/bench_drilldown")
 echo "== a janela aberta no produto (bench_drilldown), carga $(cut -d' ' -f1-3 /proc/loadavg)"
-(cd "$work" && "$(readlink -f "$build/bench/bench_drilldown")" "01/01/$ano" "31/12/$ano" "$produto" 6)
+(cd "$work" && "$janela" "01/01/$ano" "31/12/$ano" "$produto" 6)
 echo "   carga no fim: $(cut -d' ' -f1-3 /proc/loadavg)"
