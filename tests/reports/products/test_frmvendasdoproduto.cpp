@@ -22,6 +22,7 @@
 
 #include <QDir>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,6 +60,7 @@ struct Aberta {
     QString periodo, produto, figuras;
     bool linhaVisivel = false;
     QStringList codigos;
+    QString dica; // the panel's tooltip
 };
 
 // Answers the next analytic sales window: reads it, then closes it.
@@ -69,6 +71,7 @@ RespondeModal lendo(Aberta &a) {
         a.periodo = w->edtdti->text() + QLatin1Char(' ') + w->edtdtf->text();
         a.produto = w->lbproduto->text();
         a.linhaVisivel = w->pnproduto->isVisible();
+        a.dica = w->totais.painel->toolTip();
         QStringList f;
         for (QLineEdit *e :
              {w->edtqtde_produto, w->edtvenda_produto, w->edtcusto_produto, w->edtlucro_produto})
@@ -135,6 +138,8 @@ private slots:
         QVERIFY(a.linhaVisivel);
         QCOMPARE(a.figuras, areia);
         QCOMPARE(a.codigos, QStringList{"2"});
+        // The panel says which of its figures part from the product line, and why.
+        QVERIFY(a.dica.contains(QStringLiteral("Líquido e Lucro (Totais): descontam a parte devolvida")));
 
         QVERIFY(volta(c.get()));
         Aberta b;
@@ -174,6 +179,20 @@ private slots:
         QCOMPARE(valortexto(f[0]), valortexto(linha[0]));
         QCOMPARE(valortexto(f[1]), valortexto(linha[1]));
         QCOMPARE(valortexto(f[2]), valortexto(linha[2]));
+    }
+
+    // Opened from the menu, the analytic sales have no limit: no product line, no tooltip on the panel,
+    // the fifteen totals alone.
+    void plainWindowHasNoLimit() {
+        Loja l;
+        Janela<Tfrmrelvendaprod> w;
+        w->edtdti->setText(dti);
+        w->edtdtf->setText(dtf);
+        w->btaplicar->click();
+        QCOMPARE(w->DBGridvendas->model()->rowCount(), 3);
+        QVERIFY(!w->pnproduto->isVisible());
+        QVERIFY(w->totais.painel->toolTip().isEmpty());
+        QCOMPARE(w->totalEdits().size(), 15);
     }
 
     // The batch mode gives the drilled window's files: the product's rows, the fifteen totals and the
