@@ -4,19 +4,19 @@
 #include <QMessageBox>
 
 namespace {
-ErrorAnswer &answer() {
+ErrorAnswer &errorAnswer() {
     static ErrorAnswer a;
     return a;
 }
 } // namespace
 
 void setErrorAnswer(ErrorAnswer a) {
-    answer() = std::move(a);
+    errorAnswer() = std::move(a);
 }
 
 void mostraerro(const QString &mensagem) {
-    if (answer()) {
-        answer()(mensagem);
+    if (errorAnswer()) {
+        errorAnswer()(mensagem);
         return;
     }
     QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), mensagem);

@@ -18,8 +18,9 @@ namespace {
 using Teclas = conventions::FilterKeys;
 // Enter and Down to the next control, Up to the previous; Esc does nothing here; Enter, Esc and the
 // double quote never reach the edit.
-const Teclas teclas{Teclas::Esc::None, Teclas::Esc::None, Teclas::EnterInEnd::Next,
-                    conventions::Arrows::Normal, Teclas::Enter | Teclas::EscKey | Teclas::DoubleQuote};
+const Teclas teclasResumoMov{Teclas::Esc::None, Teclas::Esc::None, Teclas::EnterInEnd::Next,
+                             conventions::Arrows::Normal,
+                             Teclas::Enter | Teclas::EscKey | Teclas::DoubleQuote};
 
 } // namespace
 
@@ -82,7 +83,7 @@ Tfrmresumomovprod::Tfrmresumomovprod(QWidget *parent) : ReportWindow(parent), re
     bottom->addWidget(btvolta);
 
     tabOrder({btvolta, edtdti, edtdtf, btaplicar, DBGridrfiscal});
-    installFilters(teclas);
+    installFilters(teclasResumoMov);
     using T = resumofiscal::Totais;
     totais_ = bindTotals<T>({{edtcompras, &T::compras},
                              {edtvendas, &T::vendas},

@@ -18,8 +18,8 @@ namespace {
 using Teclas = conventions::FilterKeys;
 // Enter and Down to the next control, Up to the previous, Esc closes (in the start date; the end date
 // has no Enter or Esc of its own).
-const Teclas teclas{Teclas::Esc::Close, Teclas::Esc::None, Teclas::EnterInEnd::None,
-                    conventions::Arrows::Normal, Teclas::Enter | Teclas::EscKey};
+const Teclas teclasCfop{Teclas::Esc::Close, Teclas::Esc::None, Teclas::EnterInEnd::None,
+                        conventions::Arrows::Normal, Teclas::Enter | Teclas::EscKey};
 
 } // namespace
 
@@ -60,7 +60,7 @@ Tfrmvendacfop::Tfrmvendacfop(QWidget *parent) : ReportWindow(parent), vendas_(*d
     bottom->addWidget(btvoltar);
 
     tabOrder({edtdti, edtdtf, btaplicar, DBGridvendas, btvoltar});
-    installFilters(teclas);
+    installFilters(teclasCfop);
     totais_ = bindTotals<vendacfop::Totais>({{edttotal, &vendacfop::Totais::total}});
 }
 

@@ -30,8 +30,8 @@ namespace {
 using Teclas = conventions::FilterKeys;
 // Enter and Down to the next control, Up to the previous, Esc to the grid; Enter in the final date runs
 // Apply.
-const Teclas teclas{Teclas::Esc::FocusGrid, Teclas::Esc::FocusGrid, Teclas::EnterInEnd::RunReport,
-                    conventions::Arrows::Normal, Teclas::Enter | Teclas::EscKey};
+const Teclas teclasResumoProd{Teclas::Esc::FocusGrid, Teclas::Esc::FocusGrid, Teclas::EnterInEnd::RunReport,
+                              conventions::Arrows::Normal, Teclas::Enter | Teclas::EscKey};
 
 QStringList legendasDasOrdens() {
     QStringList l;
@@ -124,7 +124,7 @@ Tfrmresumoprodvenda::Tfrmresumoprodvenda(QWidget *parent) : ReportWindow(parent)
     connect(ordens_, &QButtonGroup::idClicked, this, [this](int) { rgordemClick(); });
 
     tabOrder({dbgridprodr, rgordem, btlistar, btabc, btvoltar, edtdti, edtdtf, btaplicar});
-    installFilters(teclas, {}, {}, dbgridprodr);
+    installFilters(teclasResumoProd, {}, {}, dbgridprodr);
     totaisLigados_ = bindTotals<vendaprod::Totais>(totais.ligacoes());
     declareListing(QStringLiteral("Tqrresumoprodv"), [this] {
         reabreSistema();

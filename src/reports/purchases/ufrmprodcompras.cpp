@@ -26,10 +26,10 @@ namespace {
 
 using Teclas = conventions::FilterKeys;
 // Enter and Down to the next control, Up to the previous, Esc closes; Enter and Esc typed there vanish.
-const Teclas teclasFiltro{Teclas::Esc::Close, Teclas::Esc::Close, Teclas::EnterInEnd::Next,
-                          conventions::Arrows::Normal, Teclas::Enter | Teclas::EscKey};
+const Teclas teclasFiltroProd{Teclas::Esc::Close, Teclas::Esc::Close, Teclas::EnterInEnd::Next,
+                              conventions::Arrows::Normal, Teclas::Enter | Teclas::EscKey};
 // The supplier field inverts the arrows; Esc closes.
-const conventions::CodeKeys teclasCodigo{conventions::Arrows::Inverted, true};
+const conventions::CodeKeys teclasCodigoProd{conventions::Arrows::Inverted, true};
 
 const QString analitica = QStringLiteral("Tqrprodc"), sintetica = QStringLiteral("Tqrprodcr");
 
@@ -67,9 +67,9 @@ Tfrmprodcompras::Tfrmprodcompras(QWidget *parent) : ReportWindow(parent), prod_(
     });
 
     tabOrder({edtdti, edtdtf, edtcodigo, rgfiscal, btaplicar, dbgridprod, btlistaprod, btvoltar});
-    installFilters(teclasFiltro, {}, {edtcodigo});
+    installFilters(teclasFiltroProd, {}, {edtcodigo});
     fornecedor_.bind(
-        {conventions::CodeKind::Client, mensagens::cliente, [this] { apply(); }, teclasCodigo, {}});
+        {conventions::CodeKind::Client, mensagens::cliente, [this] { apply(); }, teclasCodigoProd, {}});
 
     using T = prodcompras::Totais;
     totais_ = bindTotals<T>({{edtcompra, &T::compra},

@@ -30,9 +30,9 @@ namespace {
 using Teclas = conventions::FilterKeys;
 // Enter and Down to the next control, Up to the previous, Esc closes; Enter, Esc and both quotes are not
 // typed.
-const Teclas teclas{Teclas::Esc::Close, Teclas::Esc::Close, Teclas::EnterInEnd::Next,
-                    conventions::Arrows::Normal,
-                    Teclas::Enter | Teclas::EscKey | Teclas::DoubleQuote | Teclas::SingleQuote};
+const Teclas teclasPrevisao{Teclas::Esc::Close, Teclas::Esc::Close, Teclas::EnterInEnd::Next,
+                            conventions::Arrows::Normal,
+                            Teclas::Enter | Teclas::EscKey | Teclas::DoubleQuote | Teclas::SingleQuote};
 
 QString dataTexto(const QDate &d) {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
@@ -108,7 +108,7 @@ Tfrmprevisaoestoque::Tfrmprevisaoestoque(QWidget *parent) : ReportWindow(parent)
 void Tfrmprevisaoestoque::ligaTeclas() {
     tabOrder({edtdti, edtdtf, edtdescricao, edtclasse, edtlinha, edtqtde_dias_comprar, btok, dbgridprevisao,
               btlista, btvolta});
-    installFilters(teclas, {edtdescricao, edtclasse, edtlinha},
+    installFilters(teclasPrevisao, {edtdescricao, edtclasse, edtlinha},
                    {edtdescricao, edtclasse, edtlinha, edtqtde_dias_comprar});
     // The days: digits only; Enter processes, Esc goes back, the arrows move along the tab order.
     conventions::KeyChain::of(edtqtde_dias_comprar).addAction([this](QKeyEvent &e) {
