@@ -7,6 +7,9 @@
 #   teste   fresh clone B, empty compiler cache: ./test
 #   quente  fresh clone C at another path, with the cache clone B (or A, without step teste) filled:
 #           ./test
+#   cpu     fresh clone D, no compiler cache: what ./run builds (relatorios), configured as ./run does,
+#           each compile timed; prints the CPU seconds per library and the costliest units (not in the
+#           default steps: run it on its own, PASSOS=cpu, to compare revisions on a loaded machine)
 # The clones and the cache are temporary folders, removed at the end; the user's own cache is not
 # touched. Each line: wall seconds, user+sys CPU seconds of all it ran (other work on the machine
 # stretches the wall time, hardly the CPU seconds: on an idle 2-core machine the wall is about half
@@ -48,6 +51,39 @@ medir() {
     "$nome" "$e" "$(awk -v u="$u" -v s="$s" 'BEGIN {print u + s}')" "$carga0" "$(cut -d' ' -f1-3 /proc/loadavg)" "$acertos" "${faltas:-0}"
 }
 
+# cpu PASTA: configures PASTA as scripts/setup.sh does, with a compiler launcher that notes each
+# compile's user+sys seconds instead of ccache, builds relatorios, and sums the seconds per library
+# (its objects; the precompiled headers are the pch_* lines). The step's own line (medir) is the whole
+# build: configuring, moc, archives and the link too.
+cpu() {
+  local pasta=$1 registro=$work/unidades lancador=$work/lancador
+  cat >"$lancador" <<'FIM'
+#!/usr/bin/env bash
+saida=? anterior=
+for a in "$@"; do
+  [[ $anterior == -o ]] && saida=$a
+  anterior=$a
+done
+tempo=$(mktemp)
+/usr/bin/time -o "$tempo" -f '%U %S' "$@"
+rc=$?
+echo "$(tail -n 1 "$tempo") $saida" >>"$REGISTRO_UNIDADES"
+rm -f "$tempo"
+exit $rc
+FIM
+  chmod +x "$lancador"
+  : >"$registro"
+  local l="env;REGISTRO_UNIDADES=$registro;$lancador"
+  medir cpu "$pasta" "$work/cache-d" env CCACHE_DISABLE=1 bash -c \
+    'cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "$1" "$2" && cmake --build build --target relatorios' \
+    _ "-DCMAKE_C_COMPILER_LAUNCHER=$l" "-DCMAKE_CXX_COMPILER_LAUNCHER=$l"
+  awk '{ n = $3; sub(/^.*CMakeFiles\//, "", n); sub(/\.dir\/.*$/, "", n); s[n] += $1 + $2; u[n]++; t += $1 + $2 }
+       END { for (n in s) printf "   %-22s %3d unidades %7.1f s de CPU\n", n, u[n], s[n] | "sort -k4 -rn"
+             close("sort -k4 -rn"); printf "   %-22s %3d unidades %7.1f s de CPU\n", "(compilações)", NR, t }' "$registro"
+  echo "   as mais caras:"
+  awk '{ printf "   %7.1f s  %s\n", $1 + $2, $3 }' "$registro" | sort -rn | head -n 12
+}
+
 echo "== $(git -C "$repo" rev-parse --short "$rev") em $(nproc) núcleos, $(date '+%F %H:%M')"
 for passo in $passos; do
   case $passo in
@@ -59,6 +95,7 @@ for passo in $passos; do
       [[ -d "$cache" ]] || cache="$work/cache-a"
       clonar "$work/outro-caminho/c" && medir quente "$work/outro-caminho/c" "$cache" ./test
       ;;
+    cpu) clonar "$work/d" && cpu "$work/d" ;;
     *) echo "passo desconhecido: $passo" >&2 && exit 2 ;;
   esac
 done
