@@ -1,6 +1,6 @@
 # moc runs for the libraries that link the widgets only. The layers below them have no QObject, and
 # moc's output for a library, even empty, is one more file to compile with the precompiled headers
-# (about a second each, in twenty libraries). A QObject added below the widgets fails to link
+# (about a second each, in fourteen libraries). A QObject added below the widgets fails to link
 # ("undefined reference to `vtable for ...'"): its library then needs AUTOMOC ON.
 
 # relatorios_moc_for_widgets_only(): called once, after every target of src/ is made.
