@@ -8,6 +8,8 @@
 # check compile every source on its own.
 
 option(RELATORIOS_UNITY_BUILD "Compile the program's libraries as unity batches" ON)
+# 16 makes every library one batch today (the largest has 16 sources) and no batch costs much over 15 s
+# of processor, so the two cores of a small machine stay busy until the link.
 set(RELATORIOS_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch (0: one batch per library)")
 
 # relatorios_unity_build(): called once, after every target of src/ is made.
