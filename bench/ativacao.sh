@@ -13,7 +13,7 @@ echo "== primeira ativação de cada janela a partir do menu, mês corrente; car
 for ((i = 0; i < n; i++)); do
   for l in $letras; do
     (cd "$work" && "$ativacao" "$l" 2>/dev/null |
-      sed -n "s/.*primeira ativação: \([0-9.]*\) ms, processador \([0-9.]*\) ms/$l \1 \2/p")
+      sed -n "s/.*primeira abertura \([0-9.]*\) ms, processador \([0-9.]*\) ms/$l \1 \2/p")
   done
 done > "$work/ativacoes"
 for l in $letras; do

@@ -3,20 +3,15 @@
 // shop: wall clock and processor time, the first opening apart (it warms the caches), then the median of
 // the others.
 // Usage (from that directory): bench_drilldown DD/MM/AAAA DD/MM/AAAA PRODUCT [repetitions]
+#include "aberturas.h"
+
 #include "data/udm.h"
 #include "data/udms.h"
 #include "reports/products/ufrmrelvendaprod.h"
 #include "reports/products/ufrmvendasdoproduto.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
-#include <QTest>
-
-#include <algorithm>
-#include <cstdio>
-#include <ctime>
-#include <vector>
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -32,40 +27,20 @@ int main(int argc, char **argv) {
     dm = &data;
     Tdms results;
     dms = &results;
-    auto cpuMs = [] {
-        timespec ts;
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-        return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-    };
-    std::vector<double> ms, cpu;
+    Aberturas aberturas;
     int linhas = 0;
     QString nome;
     for (int i = 0; i < vezes; ++i) {
-        QElapsedTimer t;
-        const double c0 = cpuMs();
-        t.start();
-        Tfrmrelvendaprod *w = vendasDoProduto(dti, dtf, produto, nullptr);
-        w->show();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w))
+        auto *w = static_cast<Tfrmrelvendaprod *>(
+            aberturas.abre([&] { return vendasDoProduto(dti, dtf, produto, nullptr); }));
+        if (!w)
             return 1;
-        QCoreApplication::processEvents(); // the grid painted
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-        cpu.push_back(cpuMs() - c0);
         linhas = data.qrlistavenda().recordCount();
         nome = w->lbproduto->text();
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->close();
         delete w;
     }
-    std::printf("%s, %d itens: primeira abertura %.1f ms, processador %.1f ms\n", nome.toUtf8().constData(),
-                linhas, ms[0], cpu[0]);
-    if (vezes > 1) {
-        std::vector<double> m(ms.begin() + 1, ms.end()), c(cpu.begin() + 1, cpu.end());
-        std::sort(m.begin(), m.end());
-        std::sort(c.begin(), c.end());
-        std::printf("as seguintes (%d): mediana %.1f ms (%.1f a %.1f), processador %.1f ms (%.1f a %.1f)\n",
-                    vezes - 1, m[m.size() / 2], m.front(), m.back(), c[c.size() / 2], c.front(), c.back());
-    }
+    aberturas.imprime(QStringLiteral("%1, %2 itens").arg(nome).arg(linhas).toUtf8());
     return 0;
 }

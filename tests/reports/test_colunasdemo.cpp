@@ -3,14 +3,13 @@
 // column of a grid that fits its width hidden under the scrollbar. Under each grid of a report window, its
 // row count, whole.
 #include "janela.h"
-#include "lojadb.h"
+#include "lojademo.h"
 
 #include "app/kit/registry.h"
 #include "app/kit/reportwindow.h"
 #include "app/kit/rowcount.h"
 #include "base/clock.h"
 #include "cli/controlvalue.h"
-#include "demo/demo.h"
 #include "engine/grid/datagrid.h"
 #include "lookup/ufrmbuscacli.h"
 #include "reports/registro.h"
@@ -105,26 +104,16 @@ QStringList cortesDaJanela(QWidget *w) {
     return problemas;
 }
 
-struct Demo : LojaDb {
-    Demo() : LojaDb(QStringLiteral("sqlite")) {
-        DemoOptions o;
-        o.today = hoje;
-        createDemoShop(*shop, o);
-        instala();
-        QDir::setCurrent(dir.path());
-    }
-};
-
 } // namespace
 
 class TestColunasDemo : public QObject {
     Q_OBJECT
-    std::unique_ptr<Demo> demo;
+    std::unique_ptr<LojaDemo> demo;
 private slots:
     void initTestCase() {
         appclock::setToday(hoje);
         registraRelatorios();
-        demo = std::make_unique<Demo>();
+        demo = std::make_unique<LojaDemo>(hoje);
     }
     void cleanupTestCase() {
         demo.reset();

@@ -3,7 +3,7 @@
 // to the largest as declared); its money axis and its category texts as the manager reads them. And
 // `lote R|C --grafico` writes the charts as PNG beside the CSV, none without the option.
 #include "janela.h"
-#include "lojadb.h"
+#include "lojademo.h"
 #include "lotenaloja.h"
 
 #include "app/kit/chartview.h"
@@ -11,7 +11,6 @@
 #include "app/kit/reportwindow.h"
 #include "base/clock.h"
 #include "base/ufuncoes.h"
-#include "demo/demo.h"
 #include "engine/grid/datagrid.h"
 #include "reports/registro.h"
 
@@ -31,16 +30,6 @@
 namespace {
 
 const QDate hoje(2024, 5, 15);
-
-struct Demo : LojaDb {
-    Demo() : LojaDb(QStringLiteral("sqlite")) {
-        DemoOptions o;
-        o.today = hoje;
-        createDemoShop(*shop, o);
-        instala();
-        QDir::setCurrent(dir.path());
-    }
-};
 
 long long centavos(double v) {
     return std::llround(v * 100);
@@ -141,12 +130,12 @@ void aFrente(QWidget *w, QWidget *janela) {
 
 class TestGraficosDemo : public QObject {
     Q_OBJECT
-    std::unique_ptr<Demo> demo;
+    std::unique_ptr<LojaDemo> demo;
 private slots:
     void initTestCase() {
         appclock::setToday(hoje);
         registraRelatorios();
-        demo = std::make_unique<Demo>();
+        demo = std::make_unique<LojaDemo>(hoje);
     }
     void cleanupTestCase() {
         demo.reset();
