@@ -78,7 +78,12 @@ int RowOrder::compareWith(size_t row, const std::vector<QVariant> &values) const
 void RowOrder::sort(std::vector<uint32_t> &rows) const {
     if (keys_.empty())
         return;
-    std::stable_sort(rows.begin(), rows.end(), [&](uint32_t a, uint32_t b) { return compare(a, b) < 0; });
+    const auto less = [&](uint32_t a, uint32_t b) { return compare(a, b) < 0; };
+    // Rows often come from SQL already in this order (a detail whose keys its master fixes): one pass to
+    // see it costs far less than sorting.
+    if (std::is_sorted(rows.begin(), rows.end(), less))
+        return;
+    std::stable_sort(rows.begin(), rows.end(), less);
 }
 
 size_t RowOrder::insertionPoint(const std::vector<uint32_t> &rows, uint32_t row) const {
