@@ -41,6 +41,9 @@ protected:
     qint64 writeData(const char *data, qint64 size) override {
         if (failed_)
             return -1;
+        // A large piece (a writer that gathers its own) goes straight to the file, after what waits.
+        if (size >= BufferSize / 4)
+            return drain() && writeThrough(data, size) ? size : -1;
         buffer_.append(data, size);
         if (buffer_.size() >= BufferSize && !drain())
             return -1;
@@ -52,12 +55,16 @@ private:
     bool drain() {
         if (failed_ || buffer_.isEmpty())
             return !failed_;
+        const bool written = writeThrough(buffer_.constData(), buffer_.size());
+        buffer_.resize(0); // keeps its room for the next pieces
+        return written;
+    }
+    bool writeThrough(const char *data, qint64 size) {
         errno = 0;
-        if (file_.write(buffer_) != buffer_.size()) {
+        if (file_.write(data, size) != size) {
             failed_ = true;
             cause_ = errno;
         }
-        buffer_.clear();
         return !failed_;
     }
     QFile file_;

@@ -146,8 +146,17 @@ private slots:
     }
 
     // A disk that fills up part-way: the message names the file and says why in Portuguese; the earlier
-    // file is whole and no temporary is left.
+    // file is whole and no temporary is left. Small pieces are gathered before they reach the file, large
+    // ones (a writer's own chunks) go straight to it: both ways.
+    void aFullDiskIsSaidAndUndone_data() {
+        QTest::addColumn<int>("bloco");
+        QTest::addColumn<int>("blocos");
+        QTest::newRow("pedaços pequenos") << 16 * 1024 << 16;
+        QTest::newRow("pedaços grandes") << 512 * 1024 << 2;
+    }
     void aFullDiskIsSaidAndUndone() {
+        QFETCH(int, bloco);
+        QFETCH(int, blocos);
         TinyDisk disk(64);
         if (!disk.mounted)
             QSKIP("this machine does not let the test mount a small file system");
@@ -158,9 +167,9 @@ private slots:
             RunFiles files(dir);
             files.write("a.csv", [](QIODevice &o) { o.write("pequeno"); });
             try {
-                files.write("lista.pdf", [](QIODevice &o) {
-                    const QByteArray block(16 * 1024, 'x');
-                    for (int i = 0; i < 16; ++i)
+                files.write("lista.pdf", [&](QIODevice &o) {
+                    const QByteArray block(bloco, 'x');
+                    for (int i = 0; i < blocos; ++i)
                         o.write(block);
                 });
             } catch (const std::runtime_error &e) {
