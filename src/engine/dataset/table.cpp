@@ -151,7 +151,8 @@ void Table::load(const QStringList &locateFields, const std::vector<QVariant> &l
             if (value.isNull()) {
                 where.push_back(nullKeyMatchesNull() ? columnSql(field) + " IS NULL" : std::string("1=0"));
             } else {
-                where.push_back(columnSql(field) + " = ?");
+                const bool unindexed = readByFilterIndex_ && db_.dialect() == sql::Dialect::SQLite;
+                where.push_back((unindexed ? "+" : "") + columnSql(field) + " = ?");
                 params.push_back(value);
             }
         }

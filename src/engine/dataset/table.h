@@ -25,6 +25,10 @@ public:
     // The table's key: its rows are read in key order. Without one they come in the order they were
     // written (SQLite's rowid, PostgreSQL's row position), so both engines give the same order.
     void setKeyFields(const QStringList &fields) { keyFields_ = fields; }
+    // On SQLite, which keeps no statistics of the shop, the master's key columns are compared without
+    // their index, so that the filter's range picks the rows: a short period's range of a date index
+    // costs less than every row of the key. PostgreSQL weighs the two itself.
+    void setReadByFilterIndex(bool on) { readByFilterIndex_ = on; }
     // Writes the rows posted, edited or deleted since the last write.
     void writePending();
 
@@ -62,6 +66,7 @@ private:
     QStringList keyFields_;
     bool readOnly_ = false;
     bool large_ = false;
+    bool readByFilterIndex_ = false;
     bool filterInSql_ = false;
     bool filterNarrowsRead_ = false; // the last read asked SQL for (some of) the filter's conditions
     // The master's content version and key the rows were last read for (none before a read).

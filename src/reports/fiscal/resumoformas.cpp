@@ -2,6 +2,7 @@
 
 #include "base/dinheiro.h"
 #include "base/ufuncoes.h"
+#include "data/periodocurto.h"
 #include "data/udm.h"
 #include "engine/dataset/quietwalk.h"
 
@@ -92,6 +93,7 @@ Totais ResumoFormas::aplica(const Filtro &filtro) {
     pdv1.setFilter(Filter::all({Filter::compare(QStringLiteral("data"), Filter::Op::GreaterOrEqual, inicio),
                                 Filter::compare(QStringLiteral("data"), Filter::Op::LessOrEqual, fim)}));
     pdv1.setFiltered(true);
+    pdv1.setReadByFilterIndex(periodoCurto(dm_.dbdados().connection(), "pdv1", "data", inicio, fim));
     pdv1.open();
     return {formata2(total.valor())};
 }

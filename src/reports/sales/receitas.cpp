@@ -5,6 +5,7 @@
 #include "base/mensagens.h"
 #include "base/ufuncoes.h"
 #include "data/buscas.h"
+#include "data/periodocurto.h"
 #include "data/udm.h"
 #include "data/udms.h"
 #include "engine/dataset/dataset.h"
@@ -72,28 +73,11 @@ void abre(dataset::Query &q, const std::string &texto, const sql::Params &params
     q.open();
 }
 
-// The receipts of the period in number order. SQLite keeps no statistics of the shop: asked for that
-// order it walks the whole table by number, to spare a sort, whatever the period. A period that covers
-// a small part of the days the shop has receipts for reads its range of the date index and sorts it,
-// which gives the same rows in the same order. PostgreSQL weighs the two with its own statistics.
+// The receipts of the period in number order. A short period reads its range of the date index and sorts
+// it, which gives the same rows in the same order.
 std::string ordemDaLista(sql::Connection &c, const QDate &inicio, const QDate &fim) {
-    constexpr const char *porNumero = " ORDER BY cupom.numero";
-    if (c.dialect() != sql::Dialect::SQLite || !inicio.isValid() || !fim.isValid())
-        return porNumero;
-    // Each bound alone is a step into the date index.
-    auto cur = c.query("SELECT (SELECT min(data) FROM cupom), (SELECT max(data) FROM cupom)");
-    if (!cur->next() || cur->isNull(0) || cur->isNull(1))
-        return porNumero;
-    auto data = [&](int coluna) {
-        return QDate::fromString(QString::fromUtf8(cur->textValue(coluna).substr(0, 10)), Qt::ISODate);
-    };
-    const QDate primeira = data(0), ultima = data(1);
-    if (!primeira.isValid() || !ultima.isValid())
-        return porNumero;
-    const qint64 dias = primeira.daysTo(ultima) + 1;
-    const qint64 cobertos = std::max(inicio, primeira).daysTo(std::min(fim, ultima)) + 1;
-    // Measured on two years of receipts: the range and its sort cost less up to about a sixth of them.
-    return cobertos * 8 <= dias ? " ORDER BY +cupom.numero" : porNumero;
+    return periodoCurto(c, "cupom", "data", inicio, fim) ? " ORDER BY +cupom.numero"
+                                                         : " ORDER BY cupom.numero";
 }
 
 QString inteiro(double valor) {
