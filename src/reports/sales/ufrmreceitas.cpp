@@ -4,6 +4,7 @@
 
 #include "app/conventions/banner.h"
 #include "app/conventions/coderow.h"
+#include "app/conventions/reloadicon.h"
 #include "app/conventions/digitsonly.h"
 #include "app/conventions/focusnav.h"
 #include "engine/grid/datagrid.h"
@@ -247,7 +248,7 @@ void Tfrmreceitas::montaTotais(QVBoxLayout *page) {
     baixo->addStretch(1);
 
     btatualiza = conventions::toolButton("btatualiza", QString(), this);
-    btatualiza->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    btatualiza->setIcon(conventions::reloadIcon(palette().color(QPalette::ButtonText)));
     btatualiza->setToolTip(QStringLiteral("Atualizar totalizadores dod movimentos"));
     btatualiza->setAutoRaise(true);
     BitBtn1 = exportButton("BitBtn1", QStringLiteral("Exportar CSV (Excel)"), dbgridcupom);
