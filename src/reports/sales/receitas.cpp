@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -84,31 +85,71 @@ QString inteiro(double valor) {
     return QString::number(qlonglong(valor));
 }
 
-// The checker summary; returns the count and value of the receipts of a known checker (C and V).
-std::pair<double, double> resumoConferentes(Tdm &dm, dataset::MemTable &resumo, const Condicoes &w) {
-    dataset::Query &qru = dm.qru();
-    abre(qru,
-         "SELECT cupom8.Conferente conferente, sum(cupom.total) total, count(cupom8.Conferente) qtde" +
-             std::string(Origem) + w.sql +
-             " GROUP BY cupom8.Conferente ORDER BY cupom8.Conferente NULLS FIRST",
-         w.params);
-    dataset::Field &fConferente = qru.fieldByName(QStringLiteral("conferente"));
-    dataset::Field &fTotal = qru.fieldByName(QStringLiteral("total"));
-    dataset::Field &fQtde = qru.fieldByName(QStringLiteral("qtde"));
-    for (qru.first(); !qru.eof(); qru.next()) {
+// The numbers of a column of the list's rows, null where the cell is (the list holds every row the totals
+// count: they read the same rows).
+class Coluna {
+public:
+    Coluna(const dataset::DataSet &lista, const char *nome)
+        : c_(lista.column(lista.fieldByName(QString::fromLatin1(nome)).column())) {}
+    bool nulo(size_t r) const { return c_.isNull(r); }
+    double valor(size_t r) const { return c_.floatAt(r); }
+    // SQL's IS TRUE: a number other than zero.
+    bool verdadeiro(size_t r) const { return !c_.isNull(r) && c_.floatAt(r) != 0; }
+    qlonglong codigo(size_t r) const { return qlonglong(c_.intAt(r)); }
+
+private:
+    const dataset::Column &c_;
+};
+
+// SQL's sum(): the values that are not null added in the rows' order, null when there are none.
+struct Soma {
+    double valor = 0;
+    bool algum = false;
+    void mais(const Coluna &c, size_t r) {
+        if (!c.nulo(r)) {
+            valor += c.valor(r);
+            algum = true;
+        }
+    }
+};
+
+// The checker summary, from the list's rows (one pass instead of another query of the same rows): per
+// checker code, ascending and the receipts without one first, the sum of the totals and how many there
+// are. Returns the count and value of the receipts of a known checker (C and V).
+std::pair<double, double> resumoConferentes(Tdm &dm, dataset::MemTable &resumo,
+                                            const dataset::DataSet &lista) {
+    const Coluna conferente(lista, "Conferente"), total(lista, "total");
+    struct Grupo {
+        Soma total;
+        double qtde = 0;
+    };
+    std::optional<Grupo> semConferente;
+    std::map<qlonglong, Grupo> grupos;
+    for (size_t r = 0, n = lista.storedRows(); r < n; ++r) {
+        Grupo &g = conferente.nulo(r) ? (semConferente ? *semConferente : semConferente.emplace())
+                                      : grupos[conferente.codigo(r)];
+        g.total.mais(total, r);
+        if (!conferente.nulo(r))
+            ++g.qtde;
+    }
+    auto poe = [&](const std::optional<qlonglong> &codigo, const Grupo &g) {
         resumo.append();
         // The group without a checker keeps an empty code and name and shows no quantity.
-        if (!fConferente.isNull()) {
-            resumo.fieldByName(QStringLiteral("codigo")).setInteger(fConferente.asInteger());
+        if (codigo) {
+            resumo.fieldByName(QStringLiteral("codigo")).setInteger(*codigo);
             resumo.fieldByName(QStringLiteral("nome"))
-                .setString(nomefuncionario(dm.qrubusca(), fConferente.asString()));
-            resumo.fieldByName(QStringLiteral("qtde")).setFloat(double(fQtde.asInteger()));
+                .setString(nomefuncionario(dm.qrubusca(), QString::number(*codigo)));
+            resumo.fieldByName(QStringLiteral("qtde")).setFloat(g.qtde);
         }
-        // The column shows its number as it is: the engine's sum to the cents the receipts carry.
-        if (!fTotal.isNull())
-            resumo.fieldByName(QStringLiteral("total")).setFloat(somaEmCentavos(fTotal.asFloat()));
+        // The column shows its number as it is: the sum to the cents the receipts carry.
+        if (g.total.algum)
+            resumo.fieldByName(QStringLiteral("total")).setFloat(somaEmCentavos(g.total.valor));
         resumo.post();
-    }
+    };
+    if (semConferente)
+        poe(std::nullopt, *semConferente);
+    for (const auto &[codigo, g] : grupos)
+        poe(codigo, g);
     // The stored numbers, not their plain texts: a sum such as 5.55e-17 has a text that does not read back.
     double c = 0;
     SomaDinheiro v;
@@ -142,30 +183,40 @@ Totais Receitas::aplica(const Filtro &filtro) {
     Tdms::esvazia(resumo);
     double c = 0, v = 0;
     if (filtro.conferencia == Conferencia::Conferido)
-        std::tie(c, v) = resumoConferentes(dm_, resumo, w);
+        std::tie(c, v) = resumoConferentes(dm_, resumo, lista);
 
-    dataset::Query &qru = dm_.qru();
-    abre(qru,
-         "SELECT sum(cupom.produtos) produtos, sum(cupom.servicos) servicos, sum(cupom.desconto) desconto, "
-         "sum(cupom.arredondamento) arredondamento, sum(cupom.encargos) encargos, "
-         "sum(cupom.despesas) despesas, sum(cupom.total) total, sum(CASE WHEN cupom.estornado IS TRUE THEN "
-         "cupom.total END) vlcancelada, "
-         "count(CASE WHEN cupom.estornado IS TRUE THEN 1 END) cancelado" +
-             std::string(Origem) + w.sql,
-         w.params);
-    qru.first();
-    auto soma = [&](const char *campo) { return qru.fieldByName(QString::fromLatin1(campo)).asFloat(); };
-    const double t = soma("total");
+    // The totals of the same rows, added up from the list rather than read again.
+    Soma produtos, servicos, desconto, arredondamento, encargos, despesas, total, vlcancelada;
+    double cancelado = 0;
+    {
+        const Coluna cProdutos(lista, "produtos"), cServicos(lista, "servicos"), cDesconto(lista, "desconto"),
+            cArredondamento(lista, "arredondamento"), cEncargos(lista, "encargos"),
+            cDespesas(lista, "despesas"), cTotal(lista, "total"), cEstornado(lista, "estornado");
+        for (size_t r = 0, linhas = lista.storedRows(); r < linhas; ++r) {
+            produtos.mais(cProdutos, r);
+            servicos.mais(cServicos, r);
+            desconto.mais(cDesconto, r);
+            arredondamento.mais(cArredondamento, r);
+            encargos.mais(cEncargos, r);
+            despesas.mais(cDespesas, r);
+            total.mais(cTotal, r);
+            if (cEstornado.verdadeiro(r)) {
+                vlcancelada.mais(cTotal, r);
+                ++cancelado;
+            }
+        }
+    }
+    const double t = total.valor;
 
     Totais r;
-    r.produtos = formata2(soma("produtos"));
-    r.servicos = formata2(soma("servicos"));
-    r.encargos = formata2(soma("encargos"));
-    r.descontos = formata2(soma("desconto") + soma("arredondamento"));
-    r.despesas = formata2(soma("despesas"));
+    r.produtos = formata2(produtos.valor);
+    r.servicos = formata2(servicos.valor);
+    r.encargos = formata2(encargos.valor);
+    r.descontos = formata2(desconto.valor + arredondamento.valor);
+    r.despesas = formata2(despesas.valor);
     r.total = formata2(t);
-    r.vlcancelada = formata2(soma("vlcancelada"));
-    r.cancelado = inteiro(soma("cancelado"));
+    r.vlcancelada = formata2(vlcancelada.valor);
+    r.cancelado = inteiro(cancelado);
 
     const int n = lista.recordCount();
     r.conferencias = inteiro(c);
