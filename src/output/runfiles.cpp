@@ -42,7 +42,7 @@ protected:
         if (failed_)
             return -1;
         // A large piece (a writer that gathers its own) goes straight to the file, after what waits.
-        if (size >= BufferSize / 4)
+        if (size >= LargePiece)
             return drain() && writeThrough(data, size) ? size : -1;
         buffer_.append(data, size);
         if (buffer_.size() >= BufferSize && !drain())
@@ -52,6 +52,7 @@ protected:
 
 private:
     static constexpr qsizetype BufferSize = 1 << 20;
+    static constexpr qsizetype LargePiece = 64 * 1024;
     bool drain() {
         if (failed_ || buffer_.isEmpty())
             return !failed_;
