@@ -7,7 +7,7 @@
 #include "engine/dataset/query.h"
 #include "output/pageframe.h"
 #include "engine/report/paginate.h"
-#include "engine/report/paint.h"
+#include "engine/report/pdfwriter.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -38,15 +38,6 @@ void trimMemory() {
 #endif
 }
 
-void keepLargeBlocks() {
-#if defined(__GLIBC__)
-    // glibc maps blocks from 128 KB on (a threshold that only creeps up as they are freed) and gives back a
-    // freed top above 128 KB; the Windows heap keeps what it grew.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-#endif
-}
-
 void useUtf8Console() {
 #ifdef _WIN32
     // A Windows console shows bytes in its own code page (850 on a Brazilian desktop) unless told.

@@ -19,11 +19,6 @@ Library postgresClient();
 // closed), so the shop's other programs see it free.
 void trimMemory();
 
-// Keeps large blocks in the heap, and the heap's freed top in the process: a long run that allocates
-// and frees the same few hundred kilobytes over and over (a PDF's pages) reuses them instead of having
-// them mapped, unmapped and faulted in again each time. The peak grows by a few megabytes at most.
-void keepLargeBlocks();
-
 // Makes the console show the UTF-8 the program writes (the batch mode's messages and file names).
 void useUtf8Console();
 

@@ -6,7 +6,7 @@
 #include "dialogs/errorbox.h"
 #include "data/udm.h"
 #include "engine/report/paginate.h"
-#include "engine/report/paint.h"
+#include "engine/report/pdfwriter.h"
 #include "engine/report/preview.h"
 #include "engine/report/printing.h"
 

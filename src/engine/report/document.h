@@ -6,6 +6,7 @@
 
 #include "layout.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
@@ -36,6 +37,7 @@ struct Document {
     QString name;
     QString caption; // the name where empty
     PageSetup page;
+    QDateTime printedAt; // what its date elements show; none for a document made by hand
     std::vector<Page> pages;
     std::vector<QImage> pictures;
 
@@ -54,6 +56,8 @@ public:
     // What users see the report called (the preview's title, the PDF's title, the print job); never empty.
     virtual QString caption() const = 0;
     virtual PageSetup setup() const = 0;
+    // When the pages were laid out for printing (the PDF's creation date); may be invalid.
+    virtual QDateTime printedAt() const = 0;
     virtual int pageCount() = 0;
     // Page `index` (0-based, below pageCount()); valid until the next call.
     virtual const Page &page(int index) = 0;
@@ -68,6 +72,7 @@ public:
     QString name() const override { return doc_.name; }
     QString caption() const override { return doc_.caption.isEmpty() ? doc_.name : doc_.caption; }
     PageSetup setup() const override { return doc_.page; }
+    QDateTime printedAt() const override { return doc_.printedAt; }
     int pageCount() override { return doc_.pageCount(); }
     const Page &page(int index) override { return doc_.pages.at(size_t(index)); }
     const std::vector<QImage> &pictures() const override { return doc_.pictures; }

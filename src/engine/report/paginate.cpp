@@ -16,7 +16,7 @@ constexpr double Tolerance = 1e-6;
 } // namespace
 
 PageStream::PageStream(const Layout &layout, const QDateTime &printedAt)
-    : layout_(layout), date_(printedAt.toString(QStringLiteral("dd/MM/yyyy"))),
+    : layout_(layout), printedAt_(printedAt), date_(printedAt.toString(QStringLiteral("dd/MM/yyyy"))),
       dateTime_(printedAt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))),
       limit_(layout.page.pageSize().height() - layout.page.bottom) {
     dataset::DataSet *ds = layout.detail.data;
@@ -168,6 +168,7 @@ Document paginate(const Layout &layout, const QDateTime &printedAt) {
     doc.name = layout.name;
     doc.caption = layout.caption;
     doc.page = layout.page;
+    doc.printedAt = printedAt;
     const int count = stream.pageCount();
     doc.pages.reserve(size_t(count));
     for (int p = 0; p < count; ++p)

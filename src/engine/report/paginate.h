@@ -35,6 +35,7 @@ public:
     QString name() const override { return layout_.name; }
     QString caption() const override { return layout_.caption.isEmpty() ? layout_.name : layout_.caption; }
     PageSetup setup() const override { return layout_.page; }
+    QDateTime printedAt() const override { return printedAt_; }
     int pageCount() override;
     // Laid out again from its first row unless it is the page asked for last.
     const Page &page(int index) override;
@@ -52,6 +53,7 @@ private:
     int pictureIndex(const Element &e);
 
     const Layout &layout_;
+    const QDateTime printedAt_;
     const QString date_, dateTime_;
     const double limit_;
     dataset::DataSet *rows_ = nullptr; // null when there is no row to print

@@ -2,13 +2,10 @@
 
 #include "fonts.h"
 
-#include "base/platform.h"
-
-#include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QGlyphRun>
 #include <QRawFont>
 
@@ -154,35 +151,6 @@ bool paint(PageSource &pages, QPagedPaintDevice &device, int first, int last) {
         paintItems(painter, pages, p, dotsPerMm, fonts);
     }
     return painter.end();
-}
-
-// Qt's PDF engine builds each page's content in a buffer that grows to a few hundred kilobytes, reads it
-// back into another to compress it, and frees both at the page's end: the next page reuses them when the
-// heap keeps them.
-bool writePdf(PageSource &pages, QIODevice &out) {
-    platform::keepLargeBlocks();
-    QPdfWriter writer(&out);
-    writer.setTitle(pages.caption());
-    writer.setCreator(QStringLiteral("Relatórios"));
-    writer.setResolution(300);
-    return paint(pages, writer);
-}
-
-bool writePdf(PageSource &pages, const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return writePdf(pages, file) && file.flush();
-}
-
-bool writePdf(const Document &doc, QIODevice &out) {
-    DocumentPages pages(doc);
-    return writePdf(pages, out);
-}
-
-bool writePdf(const Document &doc, const QString &path) {
-    DocumentPages pages(doc);
-    return writePdf(pages, path);
 }
 
 } // namespace report

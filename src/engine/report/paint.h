@@ -1,12 +1,12 @@
 #pragma once
-// Painting pages: the one thin step shared by the PDF writer, the printer and the preview. Pages are
-// taken from their source one at a time, so a long listing never stands whole in memory.
+// Painting pages: the one thin step shared by the printer and the preview (the PDF writer reads the
+// same pages with the same geometry). Pages are taken from their source one at a time, so a long
+// listing never stands whole in memory.
 
 #include "document.h"
 
 #include <QPageLayout>
 
-class QIODevice;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -21,11 +21,5 @@ void paintPage(QPainter &painter, PageSource &pages, int page, double dotsPerMm)
 // Sets the device to the pages' sheet and paints every page, or pages first to last (from 1) when
 // given. False when it cannot start painting on the device (a printer not ready, for example).
 bool paint(PageSource &pages, QPagedPaintDevice &device, int first = 0, int last = 0);
-
-// The pages as a PDF written to the device. False when it cannot be written.
-bool writePdf(PageSource &pages, QIODevice &out);
-bool writePdf(PageSource &pages, const QString &path);
-bool writePdf(const Document &doc, QIODevice &out);
-bool writePdf(const Document &doc, const QString &path);
 
 } // namespace report

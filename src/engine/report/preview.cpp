@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "paint.h"
+#include "pdfwriter.h"
 #include "printing.h"
 
 #include <QDir>

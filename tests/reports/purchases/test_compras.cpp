@@ -13,7 +13,7 @@
 #include "base/ufuncoes.h"
 #include "engine/report/fonts.h"
 #include "engine/report/paginate.h"
-#include "engine/report/paint.h"
+#include "engine/report/pdfwriter.h"
 #include "textos.h"
 
 #include <QFontMetricsF>

@@ -7,7 +7,7 @@
 #include "pdftext.h"
 
 #include "engine/report/paginate.h"
-#include "engine/report/paint.h"
+#include "engine/report/pdfwriter.h"
 
 #include <QTest>
 

@@ -13,7 +13,7 @@
 #include "base/filtrorecusado.h"
 #include "base/mensagens.h"
 #include "engine/report/paginate.h"
-#include "engine/report/paint.h"
+#include "engine/report/pdfwriter.h"
 #include "textos.h"
 
 #include <QRegularExpression>
