@@ -57,7 +57,46 @@ void appendHex16(QByteArray &out, quint16 v) {
 
 // Composite glyph flags.
 constexpr quint16 ArgsAreWords = 0x0001, HasScale = 0x0008, MoreComponents = 0x0020, HasXYScale = 0x0040,
-                  HasTwoByTwo = 0x0080;
+                  HasTwoByTwo = 0x0080, HasInstructions = 0x0100;
+
+// Calls f(offset of the flags, component glyph) for each part of a composite glyph; returns where the
+// parts end.
+template <class F> qsizetype forEachComponent(const QByteArray &glyph, F f) {
+    qsizetype at = 10;
+    for (;;) {
+        const quint16 flags = u16(glyph, at);
+        f(at, u16(glyph, at + 2));
+        at += 4 + ((flags & ArgsAreWords) ? 4 : 2);
+        if (flags & HasScale)
+            at += 2;
+        else if (flags & HasXYScale)
+            at += 4;
+        else if (flags & HasTwoByTwo)
+            at += 8;
+        if (!(flags & MoreComponents) || at >= glyph.size())
+            return std::min(at, glyph.size());
+    }
+}
+
+// The glyph without its hinting instructions: readers of PDF draw the outlines unhinted, and the
+// instructions are a good part of a hinted font's size.
+QByteArray withoutInstructions(const QByteArray &glyph) {
+    if (glyph.size() < 10)
+        return glyph;
+    if (const qint16 contours = s16(glyph, 0); contours >= 0) {
+        const qsizetype at = 10 + 2 * qsizetype(contours); // the instructions' length, then them
+        const qsizetype end = at + 2 + u16(glyph, at);
+        if (end > glyph.size())
+            return glyph;
+        return glyph.left(at) + QByteArray(2, '\0') + glyph.mid(end);
+    }
+    QByteArray out = glyph;
+    const qsizetype end = forEachComponent(glyph, [&](qsizetype flagsAt, quint16) {
+        put16(out, flagsAt, u16(out, flagsAt) & ~HasInstructions);
+    });
+    out.truncate(end);
+    return out;
+}
 
 } // namespace
 
@@ -72,9 +111,6 @@ EmbeddedFont::EmbeddedFont(const QRawFont &raw) : raw_(raw) {
     hmtx_ = raw.fontTable("hmtx");
     os2_ = raw.fontTable("OS/2");
     post_ = raw.fontTable("post");
-    cvt_ = raw.fontTable("cvt ");
-    fpgm_ = raw.fontTable("fpgm");
-    prep_ = raw.fontTable("prep");
     if (head_.size() < 54 || hhea_.size() < 36 || maxp_.size() < 6 || glyf_.isEmpty())
         return;
     unitsPerEm_ = u16(head_, 18);
@@ -141,24 +177,12 @@ void EmbeddedFont::addComponents(quint32 glyph, std::vector<bool> &keep) const {
     const QByteArray data = glyphData(glyph);
     if (data.size() < 10 || s16(data, 0) >= 0)
         return;
-    qsizetype at = 10;
-    for (;;) {
-        const quint16 flags = u16(data, at);
-        const quint16 component = u16(data, at + 2);
-        at += 4 + ((flags & ArgsAreWords) ? 4 : 2);
-        if (flags & HasScale)
-            at += 2;
-        else if (flags & HasXYScale)
-            at += 4;
-        else if (flags & HasTwoByTwo)
-            at += 8;
+    forEachComponent(data, [&](qsizetype, quint16 component) {
         if (component < glyphCount_ && !keep[component]) {
             keep[component] = true;
             addComponents(component, keep);
         }
-        if (!(flags & MoreComponents) || at >= data.size())
-            break;
-    }
+    });
 }
 
 QByteArray EmbeddedFont::subset() const {
@@ -173,7 +197,7 @@ QByteArray EmbeddedFont::subset() const {
     for (int g = 0; g < glyphCount_; ++g) {
         append32(loca, quint32(glyf.size()));
         if (keep[size_t(g)]) {
-            glyf += glyphData(quint32(g));
+            glyf += withoutInstructions(glyphData(quint32(g)));
             glyf.append((4 - glyf.size() % 4) % 4, '\0');
         }
     }
@@ -197,11 +221,10 @@ QByteArray EmbeddedFont::subset() const {
     else
         post.clear();
 
-    // Tables in the order of their tags, as the directory lists them.
-    const std::array<std::pair<const char *, const QByteArray *>, 11> tables{{
+    // Tables in the order of their tags, as the directory lists them; without the hinting programs (fpgm,
+    // prep, cvt), as the glyphs are without their instructions.
+    const std::array<std::pair<const char *, const QByteArray *>, 8> tables{{
         {"OS/2", &os2_},
-        {"cvt ", &cvt_},
-        {"fpgm", &fpgm_},
         {"glyf", &glyf},
         {"head", &head},
         {"hhea", &hhea_},
@@ -209,7 +232,6 @@ QByteArray EmbeddedFont::subset() const {
         {"loca", &loca},
         {"maxp", &maxp_},
         {"post", &post},
-        {"prep", &prep_},
     }};
     quint16 count = 0;
     for (const auto &t : tables)

@@ -29,7 +29,7 @@ public:
     // Marks the glyphs as drawn and remembers the characters they stand for.
     void use(const QList<quint32> &glyphs, const QString &text);
 
-    // The font file with only the drawn glyphs (and the parts of composite ones).
+    // The font file with only the drawn glyphs (and the parts of composite ones), unhinted.
     QByteArray subset() const;
     // The /W array of the drawn glyphs.
     QByteArray widths() const;
@@ -49,7 +49,7 @@ private:
     QRawFont raw_;
     bool valid_ = false;
     QByteArray name_;
-    QByteArray head_, hhea_, maxp_, loca_, glyf_, hmtx_, os2_, post_, cvt_, fpgm_, prep_;
+    QByteArray head_, hhea_, maxp_, loca_, glyf_, hmtx_, os2_, post_;
     int unitsPerEm_ = 1000;
     int glyphCount_ = 0;
     bool longOffsets_ = false;
