@@ -378,18 +378,18 @@ private slots:
 
     // A device that stops taking bytes, at the start, in the pages or at the very end, fails the writing.
     void writeFailure_data() {
-        QTest::addColumn<qint64>("failFrom");
-        QTest::newRow("no começo") << qint64(0);
-        QTest::newRow("nas páginas") << qint64(20000);
-        QTest::newRow("no fim") << qint64(-10);
+        QTest::addColumn<double>("share"); // of the whole file, where the device stops
+        QTest::newRow("no começo") << 0.0;
+        QTest::newRow("nas páginas") << 0.5;
+        QTest::newRow("no fim") << 0.999;
     }
     void writeFailure() {
-        QFETCH(qint64, failFrom);
+        QFETCH(double, share);
         auto data = listing::rows(200);
         const Document doc = paginate(listing::layout(data.get()), QDateTime(QDate(2024, 6, 3), QTime(9, 0)));
         Sink whole;
         QVERIFY(writePdf(doc, whole));
-        Sink failing(failFrom >= 0 ? failFrom : whole.written + failFrom);
+        Sink failing(qint64(whole.written * share));
         QVERIFY(!writePdf(doc, failing));
         QBuffer closed;
         QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): device not open");
