@@ -317,6 +317,35 @@ private slots:
                  qPrintable(lines[0]));
     }
 
+    // Accented letters drawn from parts (the letter and its accent, composite glyphs) keep both parts in
+    // the font's subset: each draws more ink than its letter alone, alone in its document.
+    void accentedLettersWhole() {
+        const FontSpec big{QStringLiteral("Arial"), 72, false};
+        const auto ink = [&](const QString &text) {
+            Document doc;
+            doc.pages.push_back({{textItem({20, 20, 100, 30}, text, Align::Left, big)}});
+            QTemporaryDir dir;
+            const QString pdf = writeFile(dir, doc, QStringLiteral("a.pdf"));
+            const QString png = dir.filePath(QStringLiteral("a"));
+            run(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"), QStringLiteral("-png"),
+                 QStringLiteral("-singlefile"), pdf, png});
+            const QImage page =
+                QImage(png + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+            int dark = 0;
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x)
+                    dark += page.constScanLine(y)[x] < 128;
+            return dark;
+        };
+        for (const auto &[plain, accented] : {std::pair{"A", "Ã"}, {"C", "Ç"}, {"a", "á"}, {"o", "ô"}}) {
+            const int letter = ink(QString::fromUtf8(plain)), whole = ink(QString::fromUtf8(accented));
+            QVERIFY2(
+                letter > 100 && whole > letter,
+                qPrintable(QStringLiteral("%1: %2, %3: %4").arg(plain).arg(letter).arg(accented).arg(whole)));
+        }
+    }
+
     // A picture with transparent parts keeps them (a soft mask beside its colours).
     void transparentPicture() {
         QImage picture(20, 10, QImage::Format_ARGB32);
