@@ -205,24 +205,31 @@ private slots:
         QVERIFY(q.locate(QStringLiteral("id"), 6));
         QVERIFY(!q.fieldByName(QStringLiteral("s")).isNull());
 
-        // Mostly distinct floats turn the dictionary plain (after 4 096 values; any past 65 535); the values
-        // and the nulls on both sides of the switch stay.
+        // Mostly distinct floats turn the dictionary plain (after 4 096 values; any past 65 535), and so do
+        // mostly distinct texts (after 1 024, here a name per row, then names seen before); the values and
+        // the nulls on both sides of the switch stay.
         c.executeScript(
-            "CREATE TABLE numeros (g INTEGER, f DOUBLE PRECISION);"
+            "CREATE TABLE numeros (g INTEGER, f DOUBLE PRECISION, t VARCHAR(20));"
             "WITH RECURSIVE s(g) AS (SELECT 1 UNION ALL SELECT g + 1 FROM s WHERE g < 70000) "
-            "INSERT INTO numeros (g, f) SELECT g, CASE WHEN g IN (3, 40000, 69000, 70000) THEN NULL "
-            "ELSE g + 0.25 END FROM s");
+            "INSERT INTO numeros (g, f, t) SELECT g, CASE WHEN g IN (3, 40000, 69000, 70000) THEN NULL "
+            "ELSE g + 0.25 END, CASE WHEN g = 1500 THEN NULL WHEN g <= 3000 THEN 'nome ' || g "
+            "ELSE 'nome ' || (g % 2000) END FROM s");
         Query nums(QStringLiteral("nums"), *e.data);
-        nums.setSql("SELECT g, f FROM numeros ORDER BY g");
+        nums.setSql("SELECT g, f, t FROM numeros ORDER BY g");
         nums.open();
         QCOMPARE(nums.recordCount(), 70000);
         const Field &g = nums.fieldByName(QStringLiteral("g"));
         const Field &fv = nums.fieldByName(QStringLiteral("f"));
+        const Field &tv = nums.fieldByName(QStringLiteral("t"));
         int bad = 0;
         for (nums.first(); !nums.eof(); nums.next()) {
             const qint64 k = g.asInteger();
             const bool null = k == 3 || k == 40000 || k == 69000 || k == 70000;
             if (fv.isNull() != null || (!null && fv.asFloat() != double(k) + 0.25))
+                ++bad;
+            const QString name =
+                k == 1500 ? QString() : QStringLiteral("nome %1").arg(k <= 3000 ? k : k % 2000);
+            if (tv.isNull() != (k == 1500) || tv.asString() != name)
                 ++bad;
         }
         QCOMPARE(bad, 0);
