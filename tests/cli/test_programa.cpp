@@ -87,7 +87,7 @@ private slots:
     void batchFilesDoNotDependOnTheLocale() {
         QVERIFY2(localeInstalado("pt_BR.UTF-8"), "pt_BR.UTF-8 não está instalado (scripts/setup.sh)");
         const QDir work(work_.path());
-        for (const QString letter : {QStringLiteral("R"), QStringLiteral("P")}) {
+        for (const QString &letter : {QStringLiteral("R"), QStringLiteral("P")}) {
             QCOMPARE(run({"lote", letter, "--saida", "c-" + letter, "--xlsx", "--pdf"}, "C.UTF-8").status, 0);
             QCOMPARE(
                 run({"lote", letter, "--saida", "br-" + letter, "--xlsx", "--pdf"}, "pt_BR.UTF-8").status, 0);

@@ -27,7 +27,8 @@ public:
     void setKeyFields(const QStringList &fields) { keyFields_ = fields; }
     // On SQLite, which keeps no statistics of the shop, the master's key columns are compared without
     // their index, so that the filter's range picks the rows: a short period's range of a date index
-    // costs less than every row of the key. PostgreSQL weighs the two itself.
+    // costs less than every row of the key. PostgreSQL weighs the two itself. The master's values must be
+    // of the key columns' own types: compared without its index, a column no longer converts them.
     void setReadByFilterIndex(bool on) { readByFilterIndex_ = on; }
     // Writes the rows posted, edited or deleted since the last write.
     void writePending();
