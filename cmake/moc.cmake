@@ -5,13 +5,8 @@
 
 # relatorios_moc_for_widgets_only(): called once, after every target of src/ is made.
 function(relatorios_moc_for_widgets_only)
-  relatorios_targets(${CMAKE_SOURCE_DIR} targets)
+  relatorios_program_targets(targets)
   foreach(target IN LISTS targets)
-    get_target_property(type ${target} TYPE)
-    get_target_property(source_dir ${target} SOURCE_DIR)
-    if(NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$" OR NOT source_dir MATCHES "^${CMAKE_SOURCE_DIR}/src(/|$)")
-      continue()
-    endif()
     relatorios_links(${target} Qt6::Widgets widgets)
     if(NOT widgets)
       set_target_properties(${target} PROPERTIES AUTOMOC OFF)

@@ -48,6 +48,20 @@ function(relatorios_targets dir out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
+# relatorios_program_targets(OUT): the libraries and executables that src/ makes (the program's code).
+function(relatorios_program_targets out)
+  relatorios_targets(${CMAKE_SOURCE_DIR} targets)
+  set(program "")
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    if(type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$" AND source_dir MATCHES "^${CMAKE_SOURCE_DIR}/src(/|$)")
+      list(APPEND program ${target})
+    endif()
+  endforeach()
+  set(${out} ${program} PARENT_SCOPE)
+endfunction()
+
 # relatorios_precompile_headers(): called once, after every target is made.
 function(relatorios_precompile_headers)
   set(empty ${CMAKE_BINARY_DIR}/generated/pch_empty.cpp)
