@@ -29,6 +29,19 @@ Library postgresClient() {
 #endif
 }
 
+Library xlsxWriter() {
+#if defined(_MSC_VER)
+    // vcpkg's build names its DLL without the "lib" prefix.
+    return {"xlsxwriter", -1};
+#elif defined(_WIN32)
+    // MSYS2's MinGW build keeps the prefix.
+    return {"libxlsxwriter", -1};
+#else
+    // The major version of its soname, as Debian ships it (libxlsxwriter4).
+    return {"xlsxwriter", 4};
+#endif
+}
+
 void trimMemory() {
 #ifdef _WIN32
     // Windows keeps freed pages in the process's working set until asked to let them go.

@@ -14,6 +14,8 @@ struct Library {
     int version;
 };
 Library postgresClient();
+// libxlsxwriter, which writes the workbooks, as QLibrary looks it up.
+Library xlsxWriter();
 
 // Gives the memory the heap freed back to the system (a report window that read many rows has
 // closed), so the shop's other programs see it free.

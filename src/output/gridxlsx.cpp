@@ -2,6 +2,7 @@
 
 #include "engine/grid/datagrid.h"
 #include "runfiles.h"
+#include "xlsxlib.h"
 
 #include "base/oserror.h"
 #include "base/ufuncoes.h"
@@ -13,7 +14,6 @@
 #include <QHeaderView>
 #include <QTabWidget>
 
-#include <xlsxwriter.h>
 
 #include <array>
 #include <cerrno>
@@ -30,6 +30,10 @@ constexpr int MaxCellText = 32767;
 // calendar from 01/03/1900 (serial 61) on. Earlier dates are written as their text.
 const qint64 SerialEpoch = QDate(1899, 12, 30).toJulianDay();
 constexpr double FirstTrueSerial = 61;
+
+const xlsxlib::Functions &lxw() {
+    return xlsxlib::functions();
+}
 
 // libxlsxwriter writes numbers with printf, which takes the decimal separator from the C library's
 // locale; the toolkit sets that locale from the environment, and under pt_BR.UTF-8 the cells would hold
@@ -133,11 +137,11 @@ public:
         lxw_workbook_options options{};
         options.constant_memory = LXW_TRUE;
         options.use_zip64 = LXW_TRUE;
-        wb_ = workbook_new_opt(QFile::encodeName(tempName).constData(), &options);
+        wb_ = lxw().workbook_new_opt(QFile::encodeName(tempName).constData(), &options);
         if (!wb_)
             fail(fileName_, QStringLiteral("memória insuficiente"));
-        bold_ = workbook_add_format(wb_);
-        format_set_bold(bold_);
+        bold_ = lxw().workbook_add_format(wb_);
+        lxw().format_set_bold(bold_);
         integer_ = numberFormat("0");
         date_ = numberFormat("dd/mm/yyyy");
         time_ = numberFormat("hh:mm:ss");
@@ -145,13 +149,13 @@ public:
     }
     ~Workbook() {
         if (wb_)
-            lxw_workbook_free(wb_);
+            lxw().lxw_workbook_free(wb_);
     }
     Workbook(const Workbook &) = delete;
     Workbook &operator=(const Workbook &) = delete;
 
     lxw_worksheet *addSheet(const QString &name) {
-        lxw_worksheet *ws = workbook_add_worksheet(wb_, name.toUtf8().constData());
+        lxw_worksheet *ws = lxw().workbook_add_worksheet(wb_, name.toUtf8().constData());
         if (!ws)
             fail(fileName_, QStringLiteral("não foi possível criar a planilha ") + name);
         return ws;
@@ -159,7 +163,7 @@ public:
     // Writes the file; the workbook is gone afterwards, whatever the outcome.
     void close() {
         errno = 0;
-        const lxw_error e = workbook_close(wb_);
+        const lxw_error e = lxw().workbook_close(wb_);
         const int cause = errno;
         wb_ = nullptr;
         // The library's own text says which step failed; the system's error says why (a full disk).
@@ -169,7 +173,7 @@ public:
     }
     void check(lxw_error e) const {
         if (e != LXW_NO_ERROR)
-            fail(fileName_, QString::fromUtf8(lxw_strerror(e)));
+            fail(fileName_, QString::fromUtf8(lxw().lxw_strerror(e)));
     }
 
     lxw_format *bold() const { return bold_; }
@@ -187,8 +191,8 @@ public:
 
 private:
     lxw_format *numberFormat(const char *code) {
-        lxw_format *f = workbook_add_format(wb_);
-        format_set_num_format(f, code);
+        lxw_format *f = lxw().workbook_add_format(wb_);
+        lxw().format_set_num_format(f, code);
         return f;
     }
 
@@ -236,23 +240,23 @@ private:
         row_ = 0;
         for (size_t c = 0; c < columns_.size(); ++c) {
             if (columns_[c].width > 0)
-                wb_.check(worksheet_set_column_pixels(ws_, lxw_col_t(c), lxw_col_t(c),
+                wb_.check(lxw().worksheet_set_column_pixels(ws_, lxw_col_t(c), lxw_col_t(c),
                                                       uint32_t(columns_[c].width), nullptr));
             if (!columns_[c].title.isEmpty())
                 text(lxw_col_t(c), columns_[c].title, wb_.bold());
         }
-        worksheet_freeze_panes(ws_, 1, 0);
+        lxw().worksheet_freeze_panes(ws_, 1, 0);
     }
     void finishSheet() {
         if (!columns_.empty())
-            wb_.check(worksheet_autofilter(ws_, 0, 0, row_, lxw_col_t(columns_.size() - 1)));
+            wb_.check(lxw().worksheet_autofilter(ws_, 0, 0, row_, lxw_col_t(columns_.size() - 1)));
     }
 
     void number(lxw_col_t c, double v, lxw_format *format) {
-        wb_.check(worksheet_write_number(ws_, row_, c, v, format));
+        wb_.check(lxw().worksheet_write_number(ws_, row_, c, v, format));
     }
     void text(lxw_col_t c, const QString &t, lxw_format *format = nullptr) {
-        wb_.check(worksheet_write_string(ws_, row_, c, t.left(MaxCellText).toUtf8().constData(), format));
+        wb_.check(lxw().worksheet_write_string(ws_, row_, c, t.left(MaxCellText).toUtf8().constData(), format));
     }
     // A date as Excel's serial number; a date before 01/03/1900 (which Excel miscounts) as its text.
     bool date(lxw_col_t c, const QDate &d, double timeFraction, lxw_format *format) {

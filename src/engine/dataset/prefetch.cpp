@@ -23,16 +23,26 @@ PrefetchCursor::~PrefetchCursor() {
     thread_.join();
 }
 
+// The first batch grows with the rows that come: a result of a few rows (a grouping, a small table) never
+// takes room for a full batch of a wide table, some megabytes. Once one batch came full, the others take
+// the full room at once, so a large result copies no cells and touches no fresh memory twice.
+void PrefetchCursor::grow(Batch &b) const {
+    const size_t width = size_t(columns_);
+    const size_t rows = large_ ? RowsPerBatch : std::min(std::max(b.rows * 2, size_t(16)), RowsPerBatch);
+    auto cells = std::make_unique_for_overwrite<Cell[]>(rows * width);
+    std::copy_n(b.cells.get(), b.rows * width, cells.get());
+    b.cells = std::move(cells);
+    b.capacityRows = rows;
+}
+
 void PrefetchCursor::fill(Batch &b) {
     b.text.clear();
     b.rows = 0;
     const size_t width = size_t(columns_);
     while (b.rows < RowsPerBatch && source_.next()) {
-        // The batch grows with the rows that come: a result of a few rows (a grouping, a small table)
-        // never allocates and clears room for a full batch of a wide table, some megabytes.
-        if (b.cells.size() < (b.rows + 1) * width)
-            b.cells.resize(std::min(std::max(b.rows * 2, size_t(16)), RowsPerBatch) * width);
-        Cell *out = b.cells.data() + b.rows * width;
+        if (b.rows == b.capacityRows)
+            grow(b);
+        Cell *out = b.cells.get() + b.rows * width;
         for (int c = 0; c < columns_; ++c, ++out) {
             if (source_.isNull(c)) {
                 out->kind = Cell::Null;
@@ -83,6 +93,7 @@ void PrefetchCursor::produce() {
                 b = std::make_unique<Batch>();
             fill(*b);
             const bool last = b->rows < RowsPerBatch;
+            large_ = large_ || !last;
             {
                 std::lock_guard lock(mutex_);
                 if (b->rows > 0)

@@ -45,7 +45,9 @@ private:
         };
     };
     struct Batch {
-        std::vector<Cell> cells;
+        // Left uninitialised: every cell of a row is written before the row is counted.
+        std::unique_ptr<Cell[]> cells;
+        size_t capacityRows = 0;
         std::string text;
         size_t rows = 0;
     };
@@ -55,6 +57,7 @@ private:
     const Cell &cell(int c) const { return current_->cells[row_ * size_t(columns_) + size_t(c)]; }
     void produce();
     void fill(Batch &b);
+    void grow(Batch &b) const;
 
     sql::Cursor &source_;
     int columns_;
@@ -66,6 +69,7 @@ private:
     std::condition_variable changed_;
     std::deque<std::unique_ptr<Batch>> full_, free_;
     bool done_ = false, stop_ = false;
+    bool large_ = false; // the producer's own: a batch came full, so new batches take full room at once
     std::exception_ptr error_;
     std::thread thread_;
 
