@@ -31,8 +31,8 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The linked libraries come from dpkg-shlibdeps. libpq is loaded only when a server connection opens,
-# and the toolkit's platform plugins, its Portuguese texts and the listings' fonts are read at run
-# time: none of them shows in the executable's links.
+# libxlsxwriter only when a workbook is written, and the toolkit's platform plugins, its Portuguese
+# texts and the listings' fonts are read at run time: none of them shows in the executable's links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpq5, qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpq5, libxlsxwriter4, qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation")
 include(CPack)

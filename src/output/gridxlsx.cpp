@@ -14,7 +14,6 @@
 #include <QHeaderView>
 #include <QTabWidget>
 
-
 #include <array>
 #include <cerrno>
 #include <clocale>
@@ -241,7 +240,7 @@ private:
         for (size_t c = 0; c < columns_.size(); ++c) {
             if (columns_[c].width > 0)
                 wb_.check(lxw().worksheet_set_column_pixels(ws_, lxw_col_t(c), lxw_col_t(c),
-                                                      uint32_t(columns_[c].width), nullptr));
+                                                            uint32_t(columns_[c].width), nullptr));
             if (!columns_[c].title.isEmpty())
                 text(lxw_col_t(c), columns_[c].title, wb_.bold());
         }
@@ -256,7 +255,8 @@ private:
         wb_.check(lxw().worksheet_write_number(ws_, row_, c, v, format));
     }
     void text(lxw_col_t c, const QString &t, lxw_format *format = nullptr) {
-        wb_.check(lxw().worksheet_write_string(ws_, row_, c, t.left(MaxCellText).toUtf8().constData(), format));
+        wb_.check(
+            lxw().worksheet_write_string(ws_, row_, c, t.left(MaxCellText).toUtf8().constData(), format));
     }
     // A date as Excel's serial number; a date before 01/03/1900 (which Excel miscounts) as its text.
     bool date(lxw_col_t c, const QDate &d, double timeFraction, lxw_format *format) {
