@@ -2,9 +2,12 @@
 
 #include "base/dinheiro.h"
 #include "base/ufuncoes.h"
+#include "data/fieldcache.h"
 #include "data/periodocurto.h"
 #include "data/udm.h"
 #include "engine/dataset/quietwalk.h"
+
+#include <memory>
 
 namespace formas {
 
@@ -53,9 +56,13 @@ void preparaObjetos(Tdm &dm) {
                          return formata2(valorOuZero(ds.fieldByName(QStringLiteral("entrada"))) -
                                          valorOuZero(ds.fieldByName(QStringLiteral("saida"))));
                      });
-    dm.defineCalculo(QStringLiteral("tblpdv1"), QStringLiteral("descricao"), [](const dataset::DataSet &ds) {
-        return descricaoStatus(ds.fieldByName(QStringLiteral("status")).value());
-    });
+    // Run once per movement shown or exported: the field is found once per opening, not by name per row.
+    auto status = std::make_shared<FieldCache>(FieldCache{"status"});
+    dm.defineCalculo(QStringLiteral("tblpdv1"), QStringLiteral("descricao"),
+                     [status](const dataset::DataSet &ds) {
+                         const dataset::Field *f = status->of(ds)[0];
+                         return descricaoStatus(f ? f->value() : QVariant());
+                     });
     dataset::Table &pdv1 = *dm.shopTable(QStringLiteral("tblpdv1"));
     pdv1.setIndexName(QStringLiteral("forma"));
     pdv1.setMaster(&dm.qrresumoformas(), {QStringLiteral("forma")}, {QStringLiteral("forma")});
