@@ -5,7 +5,9 @@
 namespace dataset {
 
 PrefetchCursor::PrefetchCursor(sql::Cursor &source, std::vector<bool> byValue)
-    : source_(source), columns_(source.columnCount()), byValue_(std::move(byValue)) {
+    : source_(source), columns_(source.columnCount()),
+      rowsPerBatch_(std::max(CellsPerBatch / size_t(std::max(columns_, 1)), size_t(16))),
+      byValue_(std::move(byValue)) {
     byValue_.resize(size_t(columns_), false);
     for (int c = 0; c < columns_; ++c) {
         names_.push_back(source.columnName(c));
@@ -23,25 +25,11 @@ PrefetchCursor::~PrefetchCursor() {
     thread_.join();
 }
 
-// The first batch grows with the rows that come: a result of a few rows (a grouping, a small table) never
-// takes room for a full batch of a wide table, some megabytes. Once one batch came full, the others take
-// the full room at once, so a large result copies no cells and touches no fresh memory twice.
-void PrefetchCursor::grow(Batch &b) const {
-    const size_t width = size_t(columns_);
-    const size_t rows = large_ ? RowsPerBatch : std::min(std::max(b.rows * 2, size_t(16)), RowsPerBatch);
-    auto cells = std::make_unique_for_overwrite<Cell[]>(rows * width);
-    std::copy_n(b.cells.get(), b.rows * width, cells.get());
-    b.cells = std::move(cells);
-    b.capacityRows = rows;
-}
-
 void PrefetchCursor::fill(Batch &b) {
     b.text.clear();
     b.rows = 0;
     const size_t width = size_t(columns_);
-    while (b.rows < RowsPerBatch && source_.next()) {
-        if (b.rows == b.capacityRows)
-            grow(b);
+    while (b.rows < rowsPerBatch_ && source_.next()) {
         Cell *out = b.cells.get() + b.rows * width;
         for (int c = 0; c < columns_; ++c, ++out) {
             if (source_.isNull(c)) {
@@ -89,11 +77,12 @@ void PrefetchCursor::produce() {
                     free_.pop_front();
                 }
             }
-            if (!b)
+            if (!b) {
                 b = std::make_unique<Batch>();
+                b->cells = std::make_unique_for_overwrite<Cell[]>(rowsPerBatch_ * size_t(columns_));
+            }
             fill(*b);
-            const bool last = b->rows < RowsPerBatch;
-            large_ = large_ || !last;
+            const bool last = b->rows < rowsPerBatch_;
             {
                 std::lock_guard lock(mutex_);
                 if (b->rows > 0)

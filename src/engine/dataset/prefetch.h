@@ -47,20 +47,22 @@ private:
     struct Batch {
         // Left uninitialised: every cell of a row is written before the row is counted.
         std::unique_ptr<Cell[]> cells;
-        size_t capacityRows = 0;
         std::string text;
         size_t rows = 0;
     };
-    static constexpr size_t RowsPerBatch = 2048;
+    // A batch holds about this many cells (64 KB), whatever the width: the few batches in flight stay in
+    // the processor's cache and in the heap's reused blocks, where batches of thousands of wide rows were
+    // fresh memory of their own, page faults on every first write.
+    static constexpr size_t CellsPerBatch = 4096;
     static constexpr size_t MaxQueued = 4;
 
     const Cell &cell(int c) const { return current_->cells[row_ * size_t(columns_) + size_t(c)]; }
     void produce();
     void fill(Batch &b);
-    void grow(Batch &b) const;
 
     sql::Cursor &source_;
     int columns_;
+    size_t rowsPerBatch_;
     std::vector<QString> names_;
     std::vector<sql::ColumnType> types_;
     std::vector<bool> byValue_;
@@ -69,7 +71,6 @@ private:
     std::condition_variable changed_;
     std::deque<std::unique_ptr<Batch>> full_, free_;
     bool done_ = false, stop_ = false;
-    bool large_ = false; // the producer's own: a batch came full, so new batches take full room at once
     std::exception_ptr error_;
     std::thread thread_;
 
