@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QString>
 #include <QtGlobal>
 
@@ -16,6 +17,10 @@
 #elif defined(__GLIBC__)
 #include <malloc.h>
 #endif
+
+#include <map>
+#include <mutex>
+#include <string>
 
 namespace platform {
 
@@ -40,6 +45,30 @@ Library xlsxWriter() {
     // The major version of its soname, as Debian ships it (libxlsxwriter4).
     return {"xlsxwriter", 4};
 #endif
+}
+
+QFunctionPointer libraryFunction(const Library &library, const char *function) {
+    static std::mutex guard;
+    // Never unloaded, so never deleted: callers keep the functions to the end of the program.
+    static std::map<std::string, QLibrary *> loaded;
+    const std::lock_guard lock(guard);
+    QLibrary *&l = loaded[library.name];
+    if (!l) {
+        auto *candidate = new QLibrary;
+        if (library.version >= 0)
+            candidate->setFileNameAndVersion(QString::fromLatin1(library.name), library.version);
+        else
+            candidate->setFileName(QString::fromLatin1(library.name));
+        if (!candidate->load()) {
+            const std::string why = candidate->errorString().toStdString();
+            delete candidate;
+            throw LibraryMissing(std::string(library.name) + ": " + why);
+        }
+        l = candidate;
+    }
+    if (QFunctionPointer f = l->resolve(function))
+        return f;
+    throw LibraryMissing(std::string(function) + ": " + l->errorString().toStdString());
 }
 
 void trimMemory() {

@@ -3,6 +3,10 @@
 // standard library; what differs between Windows and the Unix systems stands here, each call with
 // its branches side by side.
 
+#include <QtGlobal>
+
+#include <stdexcept>
+
 class QString;
 
 namespace platform {
@@ -16,6 +20,15 @@ struct Library {
 Library postgresClient();
 // libxlsxwriter, which writes the workbooks, as QLibrary looks it up.
 Library xlsxWriter();
+
+// A library not found, or without a function the program calls: what was looked for, and the system's
+// reason.
+struct LibraryMissing : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// The address of `function` in `library`, loaded on the first call for it and kept to the end of the program
+// (the functions handed out stay valid); throws LibraryMissing.
+QFunctionPointer libraryFunction(const Library &library, const char *function);
 
 // Gives the memory the heap freed back to the system (a report window that read many rows has
 // closed), so the shop's other programs see it free.
