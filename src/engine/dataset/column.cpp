@@ -151,14 +151,7 @@ public:
         // Neighbouring rows often repeat a text (the items of one receipt): try the last one first.
         if (last_ && utf8(last_) == s)
             return last_;
-        last_ = plain_ ? add(s) : internNew(s);
-        // A column of mostly distinct texts (names, addresses) gains nothing from looking each one up: once
-        // this many have come and more than half of them were new, the rest are only stored.
-        if (!plain_ && ++looked_ == Sample && count_ * 2 > looked_) {
-            plain_ = true;
-            slots_ = {};
-            tags_ = {};
-        }
+        last_ = internNew(s);
         return last_;
     }
     uint32_t internNew(std::string_view s) {
@@ -175,15 +168,12 @@ public:
                 return code;
             i = (i + 1) & mask;
         }
-        const uint32_t code = add(s);
+        arena_.append(s);
+        offsets_.push_back(arena_.size());
+        const uint32_t code = uint32_t(++count_);
         slots_[i] = code;
         tags_[i] = tag;
         return code;
-    }
-    uint32_t add(std::string_view s) {
-        arena_.append(s);
-        offsets_.push_back(arena_.size());
-        return uint32_t(++count_);
     }
     std::string_view utf8(uint32_t code) const {
         return std::string_view(arena_.data() + offsets_[code], offsets_[code + 1] - offsets_[code]);
@@ -224,9 +214,6 @@ private:
     std::vector<uint32_t> tags_;
     size_t count_ = 0;
     uint32_t last_ = 0;
-    static constexpr size_t Sample = 1024;
-    size_t looked_ = 0; // texts looked up, up to Sample
-    bool plain_ = false;
     // A deque, so that growing it leaves the texts already handed out (by reference) in place.
     mutable std::deque<QString> strings_;
 };

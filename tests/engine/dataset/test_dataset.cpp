@@ -205,9 +205,9 @@ private slots:
         QVERIFY(q.locate(QStringLiteral("id"), 6));
         QVERIFY(!q.fieldByName(QStringLiteral("s")).isNull());
 
-        // Mostly distinct floats turn the dictionary plain (after 4 096 values; any past 65 535), and so do
-        // mostly distinct texts (after 1 024, here a name per row, then names seen before); the values and
-        // the nulls on both sides of the switch stay.
+        // Mostly distinct floats turn the dictionary plain (after 4 096 values; any past 65 535); the values
+        // and the nulls on both sides of the switch stay. Texts stay coded however distinct the first ones
+        // are (a name per row, then names seen before), and each row keeps its own.
         c.executeScript(
             "CREATE TABLE numeros (g INTEGER, f DOUBLE PRECISION, t VARCHAR(20));"
             "WITH RECURSIVE s(g) AS (SELECT 1 UNION ALL SELECT g + 1 FROM s WHERE g < 70000) "
