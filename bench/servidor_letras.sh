@@ -73,6 +73,9 @@ t0=$EPOCHREALTIME
     --porta "$PGPORT" --banco "$PGDATABASE" --usuario "$PGUSER" &&
   "$novo" demo --servidor --receitas 200000) | sed 's/^/   /'
 echo "   carga em $(awk -v a="$t0" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }') s"
+# A shop's server has long since vacuumed and written out its tables; right after the load, the
+# autovacuum of the new rows and the checkpoint of their WAL would run under the first measurements.
+psql -q -c "VACUUM" -c "CHECKPOINT"
 
 if [[ -n $com_sqlite ]]; then
   mkdir -p "$work/local"
