@@ -15,12 +15,25 @@ QString lower(const QString &s) {
 // ---- Opening ------------------------------------------------------------------------------------
 
 void DataSet::open() {
-    if (isActive())
-        return;
-    // Opening a data set opens the closed sources of its lookup fields, which then stay open.
-    for (auto &[name, def] : lookupDefs_)
-        if (def.source && !def.source->isActive())
-            def.source->open();
+    if (isActive()) {
+        if (!partlyRead())
+            return;
+        close();
+    }
+    // Opening a data set opens the sources of its lookup fields, which then stay open, each with the
+    // columns its lookups read.
+    std::vector<std::pair<DataSet *, QStringList>> sources;
+    for (auto &[name, def] : lookupDefs_) {
+        if (!def.source)
+            continue;
+        auto it = std::find_if(sources.begin(), sources.end(),
+                               [&](const auto &s) { return s.first == def.source; });
+        if (it == sources.end())
+            it = sources.insert(sources.end(), {def.source, {}});
+        it->second << def.sourceKeyFields << def.resultField;
+    }
+    for (auto &[source, columns] : sources)
+        source->openForLookups(columns);
     resetStore();
     state_ = State::Browse;
     try {

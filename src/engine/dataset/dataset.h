@@ -83,6 +83,13 @@ public:
     void declareFieldType(const QString &name, sql::ColumnType type);
     // True once a lookup field of another set reads this one.
     bool servesLookups() const { return servesLookups_; }
+    // Opening a set opens its lookups' sources this way, each with the columns its lookups read (their keys
+    // and results). A set that reads them apart (a table no one else opened) may read only those; open()
+    // and refresh() read it whole again.
+    virtual void openForLookups(const QStringList & /*columns*/) {
+        if (!isActive())
+            open();
+    }
 
     // ---- Navigation --------------------------------------------------------------------------
     int recordCount() const;
@@ -191,6 +198,8 @@ protected:
     // Before the rows read are dropped (close, re-read, a new master range): a table writes what it holds.
     virtual void beforeDrop() {}
     virtual bool editable() const { return true; }
+    // The rows hold only some of the stored columns (read for lookups alone): open() reads them whole.
+    virtual bool partlyRead() const { return false; }
     // Where the rows come from SQL, a master range or filter can be asked of the database instead.
     virtual bool reloadsForRange() const { return false; }
     // Called on master scroll when reloadsForRange(): reload rows for the new master values.
@@ -217,6 +226,7 @@ protected:
     void appendFrom(sql::Cursor &cursor, Repeated repeated = Repeated::Suffixed);
     // True when the design declares a lookup or calculated field of that name (letter case ignored).
     bool declaresDerived(const QString &name) const;
+    bool hasDerivedFields() const { return !lookupDefs_.empty() || !calcDefs_.empty(); }
     void resetStore();
     // The detail range as (detail field, master value) pairs; empty without a master. A null master value
     // selects the null detail rows, or nothing (nullKeyMatchesNull()).

@@ -131,7 +131,50 @@ bool Table::storedColumn(const QString &field) const {
 }
 
 void Table::loadRows() {
+    // Any read but the lookups' own (open, refresh, a new filter or master) reads every column.
+    if (!readingForLookups_)
+        lookupColumns_.clear();
     load();
+}
+
+void Table::openForLookups(const QStringList &columns) {
+    if (isActive() && !partlyRead())
+        return;
+    // Rows written back, or derived fields that may read any column, want the whole row.
+    readColumnNames();
+    bool narrow = !editable() && !hasDerivedFields();
+    for (const QString &c : columns)
+        narrow = narrow && storedColumn(c);
+    if (!narrow) {
+        open();
+        return;
+    }
+    std::vector<QString> wanted = isActive() ? lookupColumns_ : std::vector<QString>{};
+    const auto add = [&wanted](const QString &c) {
+        for (const QString &w : wanted)
+            if (w.compare(c, Qt::CaseInsensitive) == 0)
+                return false;
+        wanted.push_back(c);
+        return true;
+    };
+    bool more = !isActive();
+    for (const QString &c : columns)
+        more = add(c) || more;
+    for (const QString &k : keyFields_)
+        add(k);
+    if (!more)
+        return;
+    close();
+    lookupColumns_ = std::move(wanted);
+    readingForLookups_ = true;
+    try {
+        DataSet::open();
+    } catch (...) {
+        readingForLookups_ = false;
+        lookupColumns_.clear();
+        throw;
+    }
+    readingForLookups_ = false;
 }
 
 void Table::load(const QStringList &locateFields, const std::vector<QVariant> &locateValues,
@@ -191,8 +234,11 @@ void Table::load(const QStringList &locateFields, const std::vector<QVariant> &l
     if (large_ && where.empty())
         where.push_back("1=0");
     const bool withRowid = editable();
-    std::string text =
-        std::string("SELECT ") + (withRowid ? "rowid, " : "") + "* FROM " + tableName_.toStdString();
+    std::string columns;
+    for (const QString &c : lookupColumns_)
+        columns += (columns.empty() ? "" : ", ") + columnSql(c);
+    std::string text = std::string("SELECT ") + (withRowid ? "rowid, " : "") +
+                       (columns.empty() ? "*" : columns) + " FROM " + tableName_.toStdString();
     for (size_t i = 0; i < where.size(); ++i)
         text += (i ? " AND " : " WHERE ") + where[i];
     text += " ORDER BY " + orderSql();
@@ -216,7 +262,8 @@ bool Table::readForCurrentMaster() const {
 void Table::filterChanged() {
     if (!isActive())
         return;
-    if (filterNarrowsRead_ || filterFitsSql() || !sqlPartOfFilter().isEmpty())
+    // A filter may name any column: a table read for lookups alone is read whole for it.
+    if (partlyRead() || filterNarrowsRead_ || filterFitsSql() || !sqlPartOfFilter().isEmpty())
         refresh();
     else
         DataSet::filterChanged();

@@ -32,6 +32,9 @@ public:
     void setReadByFilterIndex(bool on) { readByFilterIndex_ = on; }
     // Writes the rows posted, edited or deleted since the last write.
     void writePending();
+    // A read-only table that nothing else opened, with no derived fields of its own, reads only the
+    // lookups' columns and its key: the client register's name for the receipts, not its 31 columns.
+    void openForLookups(const QStringList &columns) override;
 
 protected:
     void loadRows() override;
@@ -40,6 +43,7 @@ protected:
     void rowsEmptied() override;
     void beforeDrop() override { writePending(); }
     bool editable() const override;
+    bool partlyRead() const override { return !lookupColumns_.empty(); }
     bool reloadsForRange() const override { return true; }
     void masterChanged() override { loadRows(); }
     bool readForCurrentMaster() const override;
@@ -73,6 +77,9 @@ private:
     // The master's content version and key the rows were last read for (none before a read).
     std::optional<std::pair<quint64, std::vector<std::pair<QString, QVariant>>>> readFor_;
     std::vector<QString> columnNames_;
+    // The stored columns read while only lookups read the table; empty when it is read whole.
+    std::vector<QString> lookupColumns_;
+    bool readingForLookups_ = false;
     std::vector<int64_t> rowids_;
     std::vector<uint8_t> rowState_;
     std::vector<int64_t> deletedRowids_;

@@ -546,6 +546,88 @@ private slots:
         QCOMPARE(orphan->recordCount(), 7);
     }
 
+    // A read-only table that only lookups read holds only their columns and its key; a later lookup of
+    // another column widens it, and any other reading (open, refresh, a filter) takes every column.
+    void lookupSourceReadsItsColumns_data() { testdb::addEngineRows(); }
+    void lookupSourceReadsItsColumns() {
+        Env e = env();
+        createShop(e.data->connection());
+        Table source(QStringLiteral("clientesT"), *e.data, QStringLiteral("clientes"));
+        source.setReadOnly(true);
+        source.setKeyFields({QStringLiteral("id")});
+        Query names(QStringLiteral("nomesQ"), *e.data), cities(QStringLiteral("cidadesQ"), *e.data);
+        names.setSql("SELECT * FROM pedidos ORDER BY id");
+        cities.setSql("SELECT * FROM pedidos ORDER BY id");
+        names.addLookupField(
+            QStringLiteral("nomeCliente"),
+            {{QStringLiteral("cliente")}, &source, {QStringLiteral("ID")}, QStringLiteral("Nome")});
+        cities.addLookupField(
+            QStringLiteral("cidade"),
+            {{QStringLiteral("cliente")}, &source, {QStringLiteral("id")}, QStringLiteral("cidade")});
+        const auto stored = [&source] {
+            QStringList f;
+            for (int i = 0; i < source.fieldCount(); ++i)
+                f << source.field(i).name().toLower();
+            return f;
+        };
+        const auto column = [](Query &q, const char *field) {
+            QStringList v;
+            for (q.first(); !q.eof(); q.next())
+                v << q.fieldByName(QString::fromLatin1(field)).asString();
+            return v;
+        };
+        const QStringList wantNames{QStringLiteral("Ana Souza"), QStringLiteral("João Paulo"), QString(),
+                                    QStringLiteral("Ana Souza")};
+        const QStringList wantCities{QStringLiteral("São Paulo"), QStringLiteral("Campinas"), QString(),
+                                     QStringLiteral("São Paulo")};
+        const QStringList all{"id", "nome", "cidade", "valor", "ativo", "nasc", "visita", "obs"};
+
+        names.open();
+        QCOMPARE(stored(), (QStringList{"id", "nome"}));
+        QCOMPARE(column(names, "nomeCliente"), wantNames);
+        cities.open();
+        QCOMPARE(stored(), (QStringList{"id", "nome", "cidade"}));
+        QCOMPARE(column(cities, "cidade"), wantCities);
+        QCOMPARE(column(names, "nomeCliente"), wantNames);
+
+        // Whoever opens or re-reads the table itself gets every column, and the lookups still read it.
+        source.open();
+        QCOMPARE(stored(), all);
+        QCOMPARE(column(names, "nomeCliente"), wantNames);
+        names.close();
+        names.open(); // already read whole: not narrowed again
+        QCOMPARE(stored(), all);
+
+        source.close();
+        cities.close();
+        cities.open();
+        QCOMPARE(stored(), (QStringList{"id", "cidade"}));
+        source.refresh();
+        QCOMPARE(stored(), all);
+        QCOMPARE(source.fieldByName(QStringLiteral("obs")).isNull(), false);
+
+        source.close();
+        cities.close();
+        cities.open();
+        source.setFilter(Filter::equal(QStringLiteral("valor"), 20.0));
+        source.setFiltered(true);
+        QCOMPARE(stored(), all);
+        QCOMPARE(source.recordCount(), 2);
+        QCOMPARE(column(cities, "cidade"), wantCities);
+
+        // A table that writes its rows back (a local one, on SQLite) reads them whole.
+        if (e.data->dialect() != sql::Dialect::SQLite)
+            return;
+        Table editable(QStringLiteral("clientesE"), *e.data, QStringLiteral("clientes"));
+        Query reader(QStringLiteral("leitorQ"), *e.data);
+        reader.setSql("SELECT * FROM pedidos ORDER BY id");
+        reader.addLookupField(
+            QStringLiteral("nomeCliente"),
+            {{QStringLiteral("cliente")}, &editable, {QStringLiteral("id")}, QStringLiteral("nome")});
+        reader.open();
+        QCOMPARE(editable.fieldCount(), int(all.size()));
+    }
+
     void lookupFields_data() { testdb::addEngineRows(); }
     void lookupFields() {
         Env e = env();
