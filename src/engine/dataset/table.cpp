@@ -140,9 +140,10 @@ void Table::loadRows() {
 void Table::openForLookups(const QStringList &columns) {
     if (isActive() && !partlyRead())
         return;
-    // Rows written back, or derived fields that may read any column, want the whole row.
+    // Rows written back, derived fields that may read any column, or a large table's reads by key (a
+    // locate reads the row it finds, to be read whole) want the whole row.
     readColumnNames();
-    bool narrow = !editable() && !hasDerivedFields();
+    bool narrow = !editable() && !hasDerivedFields() && !large_;
     for (const QString &c : columns)
         narrow = narrow && storedColumn(c);
     if (!narrow) {

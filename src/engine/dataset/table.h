@@ -32,8 +32,9 @@ public:
     void setReadByFilterIndex(bool on) { readByFilterIndex_ = on; }
     // Writes the rows posted, edited or deleted since the last write.
     void writePending();
-    // A read-only table that nothing else opened, with no derived fields of its own, reads only the
-    // lookups' columns and its key: the client register's name for the receipts, not its 31 columns.
+    // A read-only table that nothing else opened, not large and with no derived fields of its own, reads
+    // only the lookups' columns and its key: the client register's name for the receipts, not its 31
+    // columns.
     void openForLookups(const QStringList &columns) override;
 
 protected:
